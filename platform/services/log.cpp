@@ -20,4 +20,4 @@ bool Log::contains(std::string_view exact) const {
     return std::find(lines_.begin(), lines_.end(), exact) != lines_.end();
 }
 
-} // namespace eng
+}  // namespace eng

@@ -22,4 +22,4 @@ private:
     bool echo_ = true;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -1,13 +1,14 @@
 #include "platform/services/preferences.h"
 
-#include "platform/services/log.h"
-#include "platform/services/preferences_format.h"
-#include "platform/services/user_dirs.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/services/log.h"
+#include "platform/services/preferences_format.h"
+#include "platform/services/user_dirs.h"
 
 namespace eng {
 
@@ -15,9 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText(std::string_view step) {
-    return std::string(step) + ": " + std::strerror(errno);
-}
+std::string errnoText(std::string_view step) { return std::string(step) + ": " + std::strerror(errno); }
 
 fs::path directoryOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -26,8 +25,7 @@ fs::path directoryOf(const fs::path& file) {
 // Reads the whole file. Returns 0 or the errno of the failing call.
 int readFile(const fs::path& file, std::string& text) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     char buffer[4096];
     int result = 0;
     for (;;) {
@@ -48,10 +46,8 @@ int readFile(const fs::path& file, std::string& text) {
 bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
         ssize_t put = ::write(fd, data.data(), data.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(put));
     }
     return true;
@@ -63,12 +59,11 @@ fs::path asideName(const fs::path& file) {
         fs::path candidate = file;
         candidate += ".damaged-" + std::to_string(n);
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(candidate, ec)))
-            return candidate;
+        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
     }
 }
 
-} // namespace
+}  // namespace
 
 Preferences::Preferences(Log& log) : log_(log) {}
 
@@ -89,8 +84,7 @@ int Preferences::getInt(std::string_view key, int fallback) const {
 
 void Preferences::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value)
-        return;
+    if (it != values_.end() && it->second == value) return;
     if (it != values_.end())
         it->second = value;
     else
@@ -98,21 +92,17 @@ void Preferences::setInt(std::string_view key, int value) {
     save();
 }
 
-bool Preferences::has(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool Preferences::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void Preferences::remove(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return;
+    if (it == values_.end()) return;
     values_.erase(it);
     save();
 }
 
 void Preferences::clear() {
-    if (values_.empty())
-        return;
+    if (values_.empty()) return;
     values_.clear();
     save();
 }
@@ -127,8 +117,7 @@ void Preferences::load() {
     std::string problem;
     if (int error = readFile(file_, text)) {
         // Nothing there yet (first run, or its directory does not exist): an empty store, not a fault.
-        if (error == ENOENT || error == ENOTDIR)
-            return;
+        if (error == ENOENT || error == ENOTDIR) return;
         problem = "cannot be read (" + std::string(std::strerror(error)) + ")";
     } else if (auto store = prefs_format::parse(text, problem)) {
         values_ = std::move(*store);
@@ -145,11 +134,9 @@ void Preferences::load() {
 }
 
 void Preferences::save() {
-    if (!persistent_)
-        return;
+    if (!persistent_) return;
     std::string failure;
-    if (writeStore(failure))
-        return;
+    if (writeStore(failure)) return;
     // One report per run: after the first failure the values stay in memory only.
     persistent_ = false;
     log_.line("preferences: cannot save " + file_.string() + " (" + failure +
@@ -171,8 +158,7 @@ bool Preferences::writeStore(std::string& failure) {
         return false;
     }
     bool ok = writeAll(fd, prefs_format::serialize(values_));
-    if (!ok)
-        failure = errnoText("write");
+    if (!ok) failure = errnoText("write");
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         failure = errnoText("sync");
@@ -185,14 +171,12 @@ bool Preferences::writeStore(std::string& failure) {
         ok = false;
         failure = errnoText("rename");
     }
-    if (!ok)
-        ::unlink(temp.c_str());
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 
 bool Preferences::commit(const fs::path& temp, const fs::path& file) {
-    if (::rename(temp.c_str(), file.c_str()) != 0)
-        return false;
+    if (::rename(temp.c_str(), file.c_str()) != 0) return false;
     // Makes the rename itself durable. The new file is already complete, so a failure here is not reported.
     int dir = ::open(directoryOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -202,4 +186,4 @@ bool Preferences::commit(const fs::path& temp, const fs::path& file) {
     return true;
 }
 
-} // namespace eng
+}  // namespace eng

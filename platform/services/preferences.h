@@ -49,4 +49,4 @@ private:
     bool persistent_ = false;
 };
 
-} // namespace eng
+}  // namespace eng

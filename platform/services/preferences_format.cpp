@@ -10,11 +10,20 @@ namespace {
 void appendEscaped(std::string& out, std::string_view key) {
     for (char c : key) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -24,20 +33,27 @@ std::optional<std::string> unescape(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         // Raw tabs and line ends only appear in keys when the file was damaged or hand-edited badly.
-        if (c == '\t' || c == '\r')
-            return std::nullopt;
+        if (c == '\t' || c == '\r') return std::nullopt;
         if (c != '\\') {
             key += c;
             continue;
         }
-        if (++i == text.size())
-            return std::nullopt;
+        if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-        case '\\': key += '\\'; break;
-        case 't': key += '\t'; break;
-        case 'n': key += '\n'; break;
-        case 'r': key += '\r'; break;
-        default: return std::nullopt;
+            case '\\':
+                key += '\\';
+                break;
+            case 't':
+                key += '\t';
+                break;
+            case 'n':
+                key += '\n';
+                break;
+            case 'r':
+                key += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return key;
@@ -47,7 +63,7 @@ std::string lineFailure(std::size_t number, std::string_view what) {
     return "line " + std::to_string(number) + ": " + std::string(what);
 }
 
-} // namespace
+}  // namespace
 
 std::string serialize(const Store& store) {
     std::string out(kHeader);
@@ -116,4 +132,4 @@ std::optional<Store> parse(std::string_view text, std::string& failure) {
     return store;
 }
 
-} // namespace eng::prefs_format
+}  // namespace eng::prefs_format

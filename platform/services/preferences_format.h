@@ -16,4 +16,4 @@ std::string serialize(const Store& store);
 // Parses a whole file. On failure returns nothing and says why in `failure`.
 std::optional<Store> parse(std::string_view text, std::string& failure);
 
-} // namespace eng::prefs_format
+}  // namespace eng::prefs_format

@@ -20,4 +20,4 @@ struct Settings {
     static Settings load(Log& log, const std::filesystem::path& file);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -8,4 +8,4 @@ namespace eng {
 // (a relative one must be ignored), otherwise `homeRelative` under the home directory.
 std::filesystem::path userDir(const char* xdgVar, const std::filesystem::path& homeRelative);
 
-} // namespace eng
+}  // namespace eng

@@ -34,4 +34,4 @@ TEST(Log, ContainsMatchesWholeLinesOnly) {
     EXPECT_FALSE(log.contains("level 3 done"));
 }
 
-} // namespace
+}  // namespace

@@ -1,11 +1,11 @@
 #include "platform/services/preferences.h"
 
-#include "platform/services/log.h"
-#include "tests/services/temp_dir.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "platform/services/log.h"
+#include "tests/services/temp_dir.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ TEST_F(PreferencesTest, OddKeysAndValuesReadBackExactly) {
     {
         eng::Preferences prefs(log);
         prefs.open(file);
-        for (const auto& [key, value] : cases)
-            prefs.setInt(key, value);
+        for (const auto& [key, value] : cases) prefs.setInt(key, value);
     }
     eng::Preferences fresh(log);
     fresh.open(file);
@@ -71,8 +70,8 @@ TEST_F(PreferencesTest, HandWrittenFileLoads) {
     writeText(file, "# mathgames preferences 1\n-2147483648\tlow\n7\tline\\nbreak\n0\t\n");
     eng::Preferences prefs(log);
     prefs.open(file);
-    EXPECT_EQ(prefs.entries(), (std::vector<std::pair<std::string, int>>{
-                                   {"", 0}, {"line\nbreak", 7}, {"low", INT_MIN}}));
+    EXPECT_EQ(prefs.entries(),
+              (std::vector<std::pair<std::string, int>>{{"", 0}, {"line\nbreak", 7}, {"low", INT_MIN}}));
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -209,4 +208,4 @@ TEST(PreferencesPath, FollowsXdgDataHome) {
     }
 }
 
-} // namespace
+}  // namespace

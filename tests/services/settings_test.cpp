@@ -1,9 +1,9 @@
 #include "platform/services/settings.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/services/log.h"
 #include "tests/services/temp_dir.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,8 +19,10 @@ struct SettingsCase {
 TEST(Settings, ReadsWebsiteAndReportsEachLineItDoesNotKnow) {
     const std::vector<SettingsCase> cases = {
         {"plain", "website = https://school.example/maths\n", "https://school.example/maths", 0},
-        {"no spaces, CRLF, no final newline", "website=https://a.example/x?y=1\r", "https://a.example/x?y=1", 0},
-        {"comments and blanks", "# our school\n\n   \n  # website = https://not.this\n", eng::kDefaultWebsite, 0},
+        {"no spaces, CRLF, no final newline", "website=https://a.example/x?y=1\r", "https://a.example/x?y=1",
+         0},
+        {"comments and blanks", "# our school\n\n   \n  # website = https://not.this\n", eng::kDefaultWebsite,
+         0},
         {"last one wins", "website = https://one.example\nwebsite = https://two.example\n",
          "https://two.example", 0},
         {"unknown keys", "colour = red\nwebsite = https://b.example\nsound=off\n", "https://b.example", 2},
@@ -76,4 +78,4 @@ TEST(SettingsPath, FollowsXdgConfigHome) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@ class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "mg-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
     ~TempDir() {
@@ -46,8 +45,7 @@ inline std::string readText(const std::filesystem::path& file) {
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
+        if (const char* old = std::getenv(name)) old_ = old;
         set(value);
     }
     ~ScopedEnv() { set(old_ ? old_->c_str() : nullptr); }
@@ -66,4 +64,4 @@ private:
     std::optional<std::string> old_;
 };
 
-} // namespace eng::test
+}  // namespace eng::test
