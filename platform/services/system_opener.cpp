@@ -1,0 +1,43 @@
+#include "platform/services/system_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <system_error>
+#include <thread>
+
+extern char** environ;
+
+namespace eng {
+
+namespace {
+
+void reap(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+bool launchSystemOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (int error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ)) {
+        errno = error;
+        return false;
+    }
+    // The opener may keep running until a browser is up; a detached waiter reaps it whenever it ends, so
+    // no zombie is left and no SIGCHLD handler is needed.
+    try {
+        std::thread(reap, pid).detach();
+    } catch (const std::system_error&) {
+        reap(pid);
+    }
+    return true;
+}
+
+}  // namespace eng
