@@ -1,0 +1,199 @@
+#pragma once
+// What a component class tells the engine about itself: its name, its fields and the operations that can be
+// run by name. One description serves copying (references into a template are remapped into the copy),
+// scenario files (`@Class.field`, `expect field`), buttons and diagnostics.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/clip.h"
+#include "platform/core/object.h"
+#include "platform/core/value.h"
+
+namespace eng {
+
+class Component;
+class Node;
+class Routine;
+// Starts a routine owned by the component (defined with the routine runner).
+void startRoutineOn(Component& owner, Routine&& routine);
+
+// Maps objects of a template to their counterparts in a copy.
+class Remap {
+public:
+    void add(const Object* from, Object* to) { map_[from] = to; }
+    Object* find(const Object* from) const {
+        auto it = map_.find(from);
+        return it == map_.end() ? nullptr : it->second;
+    }
+    template <class T>
+    void apply(Ref<T>& ref) const {
+        if (T* p = ref.get())
+            if (Object* q = find(p)) ref = static_cast<T*>(q);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+enum class FieldKind { Plain, Reference, ReferenceList, Clip, ClipList, Other };
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Other;
+    // Plain fields: the value, for scenario checks and diagnostics.
+    std::function<Value(const Component&)> read;
+    // Reference fields and lists: the node that element i refers to (a component's node for a component).
+    std::function<Node*(const Component&, size_t)> node;
+    std::function<size_t(const Component&)> count;
+    std::function<void(Component&, const Remap&)> remap;
+    // Clip fields and lists: clip i.
+    std::function<Clip(const Component&, size_t)> clip;
+};
+
+enum class ArgKind { None, Int, Float, Bool, Text };
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const Value&)> call;
+};
+
+class ClassInfo {
+public:
+    std::string name;
+    const ClassInfo* base = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
+    // True when this class is `n` or derives from a class so named.
+    bool is(std::string_view n) const;
+    // Every field of this class and its bases, bases first.
+    void forEachField(const std::function<void(const FieldInfo&)>& f) const;
+};
+
+// Converts a Value to the argument type an operation takes; false if it cannot.
+bool convertArg(const Value& in, ArgKind kind, Value& out);
+
+namespace detail {
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsRefVector : std::false_type {};
+template <class T>
+struct IsRefVector<std::vector<Ref<T>>> : std::true_type {
+    using Target = T;
+};
+Node* nodeOf(Object* o);
+template <class A>
+constexpr ArgKind argKind() {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::Text;
+    else static_assert(sizeof(D) == 0, "operations take at most one int, float, bool or string");
+}
+}  // namespace detail
+
+// Filled in by a class's static `describe(Describe<T>&)`.
+template <class T>
+class Describe {
+public:
+    explicit Describe(ClassInfo& info) : info_(info) {}
+
+    Describe& name(std::string n) {
+        info_.name = std::move(n);
+        return *this;
+    }
+
+    template <class F>
+    Describe& field(std::string name, F T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        if constexpr (detail::IsRef<F>::value) {
+            f.kind = FieldKind::Reference;
+            f.count = [member](const Component& c) -> size_t { return self(c).*member ? 1 : 0; };
+            f.node = [member](const Component& c, size_t) { return detail::nodeOf((self(c).*member).get()); };
+            f.remap = [member](Component& c, const Remap& r) { r.apply(self(c).*member); };
+        } else if constexpr (detail::IsRefVector<F>::value) {
+            f.kind = FieldKind::ReferenceList;
+            f.count = [member](const Component& c) { return (self(c).*member).size(); };
+            f.node = [member](const Component& c, size_t i) -> Node* {
+                auto& v = self(c).*member;
+                return i < v.size() ? detail::nodeOf(v[i].get()) : nullptr;
+            };
+            f.remap = [member](Component& c, const Remap& r) {
+                for (auto& ref : self(c).*member) r.apply(ref);
+            };
+        } else if constexpr (std::is_same_v<F, Clip>) {
+            f.kind = FieldKind::Clip;
+            f.count = [member](const Component& c) -> size_t { return self(c).*member ? 1 : 0; };
+            f.clip = [member](const Component& c, size_t) { return self(c).*member; };
+        } else if constexpr (std::is_same_v<F, std::vector<Clip>>) {
+            f.kind = FieldKind::ClipList;
+            f.count = [member](const Component& c) { return (self(c).*member).size(); };
+            f.clip = [member](const Component& c, size_t i) {
+                auto& v = self(c).*member;
+                return i < v.size() ? v[i] : Clip();
+            };
+        } else if constexpr (std::is_same_v<F, int> || std::is_same_v<F, float> || std::is_same_v<F, bool> ||
+                             std::is_same_v<F, std::string>) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) { return Value(self(c).*member); };
+        } else if constexpr (std::is_same_v<F, double>) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) { return Value(float(self(c).*member)); };
+        } else if constexpr (std::is_enum_v<F>) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) { return Value(int(self(c).*member)); };
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    Describe& op(std::string name, void (T::*fn)()) {
+        info_.operations.push_back({std::move(name), ArgKind::None,
+                                    [fn](Component& c, const Value&) { (self(c).*fn)(); }});
+        return *this;
+    }
+    template <class A>
+    Describe& op(std::string name, void (T::*fn)(A)) {
+        using D = std::decay_t<A>;
+        info_.operations.push_back({std::move(name), detail::argKind<A>(), [fn](Component& c, const Value& v) {
+                                        (self(c).*fn)(std::get<D>(v));
+                                    }});
+        return *this;
+    }
+    // Operations whose return value callers ignore (routines started by name, counters).
+    template <class R>
+    Describe& op(std::string name, R (T::*fn)())
+        requires(!std::is_void_v<R>)
+    {
+        info_.operations.push_back({std::move(name), ArgKind::None, [fn](Component& c, const Value&) {
+                                        if constexpr (std::is_same_v<R, Routine>)
+                                            startRoutineOn(c, (self(c).*fn)());
+                                        else
+                                            (void)(self(c).*fn)();
+                                    }});
+        return *this;
+    }
+
+private:
+    static T& self(Component& c) { return static_cast<T&>(c); }
+    static const T& self(const Component& c) { return static_cast<const T&>(c); }
+    ClassInfo& info_;
+};
+
+}  // namespace eng

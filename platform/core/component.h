@@ -1,0 +1,96 @@
+#pragma once
+// Components sit on nodes. Behaviours are components with a lifecycle (awake, start, update, routines,
+// schedules); the game scripts are behaviours. Engine parts (labels, bodies, sources) are plain components
+// unless they need a frame step.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/class_info.h"
+#include "platform/core/events.h"
+#include "platform/core/object.h"
+
+namespace eng {
+
+class Engine;
+class Node;
+class Routine;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    ~Component() override = default;
+
+    Node& node() const { return *node_; }
+    Engine& engine() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, on a node that is active in the scene and not destroyed.
+    bool isActiveAndEnabled() const;
+
+    virtual const ClassInfo& classInfo() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual bool isBehaviour() const { return false; }
+
+    // Lifecycle. awake runs once, when the component first exists on an active node (for a scene load,
+    // after every node of the scene exists). onEnable/onDisable follow the node's activity and the flag.
+    // onDestroy runs before the component is freed, also when its scene is left.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Physics events.
+    virtual void onTriggerEnter(const Contact&) {}
+    virtual void onTriggerExit(const Contact&) {}
+    virtual void onCollisionEnter(const Contact&) {}
+
+    // World-object pointer events (the node has a collider).
+    virtual void onPointerPressed(const PointerEvent&) {}
+    virtual void onPointerDragged(const PointerEvent&) {}
+    virtual void onPointerReleased(const PointerEvent&) {}
+    // Released over the same object it was pressed on.
+    virtual void onPointerReleasedOver(const PointerEvent&) {}
+
+    // User-interface events (the node has a UI element that takes hits).
+    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
+    virtual void onBeginDrag(const PointerEvent&) {}
+    virtual void onDrag(const PointerEvent&) {}
+    virtual void onEndDrag(const PointerEvent&) {}
+    virtual void onDrop(const PointerEvent&) {}
+    virtual void onClick(const PointerEvent&) {}
+
+private:
+    friend class Engine;
+    friend class Node;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledNotified_ = false;  // onEnable was called and onDisable not yet
+};
+
+// The component's own class description and copy, for a component class T.
+template <class T, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    static const ClassInfo& staticInfo() {
+        static const ClassInfo info = [] {
+            ClassInfo c;
+            if constexpr (requires { Base::staticInfo(); }) c.base = &Base::staticInfo();
+            Describe<T> d(c);
+            T::describe(d);
+            return c;
+        }();
+        return info;
+    }
+    const ClassInfo& classInfo() const override { return staticInfo(); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+}  // namespace eng

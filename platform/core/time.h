@@ -1,0 +1,41 @@
+#pragma once
+// The engine's clocks. Game time runs at the time scale; real time does not.
+
+#include <cstdint>
+
+namespace eng {
+
+class Time {
+public:
+    static constexpr double kFixedStep = 0.02;   // physics step, in game seconds
+    static constexpr double kMaxFrame = 0.1;     // longer real frames are clamped
+
+    float scale() const { return scale_; }
+    void setScale(float s) { scale_ = s < 0 ? 0 : s; }
+    // This frame's game and real seconds.
+    float deltaTime() const { return float(dtGame_); }
+    float unscaledDeltaTime() const { return float(dtReal_); }
+    // Game and real seconds since the engine started.
+    double now() const { return game_; }
+    double realNow() const { return real_; }
+    uint64_t frame() const { return frame_; }
+
+    void advance(double realDt) {
+        if (realDt > kMaxFrame) realDt = kMaxFrame;
+        if (realDt < 0) realDt = 0;
+        dtReal_ = realDt;
+        dtGame_ = realDt * scale_;
+        real_ += dtReal_;
+        game_ += dtGame_;
+        ++frame_;
+    }
+    double gameDelta() const { return dtGame_; }
+
+private:
+    float scale_ = 1;
+    double dtGame_ = 0, dtReal_ = 0;
+    double game_ = 0, real_ = 0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace eng
