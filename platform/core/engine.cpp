@@ -126,22 +126,23 @@ bool Engine::loadNow(std::string_view name) {
 }
 
 void Engine::unloadScene() {
+    removeDestroyed();
     for (auto& s : systems_) s->sceneUnloaded();
     std::vector<std::unique_ptr<Node>> leaving;
     for (auto& r : roots_)
         if (!r->keptAlive_) leaving.push_back(std::move(r));
     roots_.erase(std::remove(roots_.begin(), roots_.end(), nullptr), roots_.end());
     for (auto& r : leaving) forEachInTree(*r, [this](Node& n) { markDestroyed(n); });
+    doomed_.clear();  // freed right here, all of them
+    purgeDestroyed();
     for (auto& r : leaving) freeNode(std::move(r));
     for (auto& t : templates_) {
-        Node* raw = t.get();
-        forEachInTree(*raw, [this](Node& n) {
+        forEachInTree(*t, [this](Node& n) {
             for (auto& s : systems_) s->nodeRemoved(n);
         });
     }
     templates_.clear();
     delayed_.clear();
-    removeDestroyed();
 }
 
 void Engine::performLoad(const std::string& name) {
@@ -305,6 +306,17 @@ void Engine::forget(Node& n) {
     listsDirty_ = true;
 }
 
+void Engine::purgeDestroyed() {
+    // One pass over the lists for all the nodes that are about to be freed; their pointers are still valid.
+    auto nodeGone = [](Node* n) { return !n || n->destroyed_; };
+    auto compGone = [](Component* c) { return !c || c->node_->destroyed_; };
+    nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(), nodeGone), nodes_.end());
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), compGone), behaviours_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), compGone), pendingStart_.end());
+    for (auto& p : pendingAwake_)
+        if (p && p->node_->destroyed_) p = nullptr;
+}
+
 void Engine::freeNode(std::unique_ptr<Node> n) {
     // Children first, so that components see their parents while they let go.
     while (!n->children_.empty()) {
@@ -320,7 +332,6 @@ void Engine::freeNode(std::unique_ptr<Node> n) {
         if (c->awoken_) c->onDestroy();
     }
     for (auto& s : systems_) s->nodeRemoved(*n);
-    if (!n->template_) forget(*n);
     n.reset();
 }
 
@@ -342,11 +353,15 @@ void Engine::removeDestroyed() {
     }
     doomedComponents_.clear();
 
-    // Nodes: free the topmost destroyed ones; their subtrees go with them.
+    // Nodes: free the topmost destroyed ones; their subtrees go with them. Pick them all before freeing any,
+    // since freeing a parent frees the doomed children listed after it.
     std::vector<Node*> doomed;
     doomed.swap(doomed_);
-    for (Node* n : doomed) {
-        if (n->parent_ && n->parent_->destroyed_) continue;  // freed with its parent
+    std::vector<Node*> tops;
+    for (Node* n : doomed)
+        if (!(n->parent_ && n->parent_->destroyed_)) tops.push_back(n);
+    if (!tops.empty()) purgeDestroyed();
+    for (Node* n : tops) {
         auto& list = n->parent_ ? n->parent_->children_ : (n->template_ ? templates_ : roots_);
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == n; });
         if (it == list.end()) continue;

@@ -126,6 +126,7 @@ private:
     void markDestroyed(Node& n);
     void freeNode(std::unique_ptr<Node> n);
     void forget(Node& n);
+    void purgeDestroyed();
     void setTemplateFlag(Node& n, bool on);
     Node* copyTree(const Node& src, Node* parent, Remap& remap, std::vector<Component*>& made);
 
