@@ -1,0 +1,55 @@
+#pragma once
+// The front end without a window: fixed real frames, nothing drawn. Pointer and key input goes in through the
+// engine's input queue, exactly as the window front end feeds a real mouse or touch.
+
+#include "platform/core/input_state.h"
+#include "platform/core/math.h"
+#include "platform/runtime/app.h"
+#include "platform/runtime/app_options.h"
+
+namespace eng {
+
+class HeadlessFrontend {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // The logical view, in pixels, origin bottom left.
+    static constexpr float kViewWidth = 1920;
+    static constexpr float kViewHeight = 1080;
+
+    explicit HeadlessFrontend(App& app, double frameSeconds = kFrameSeconds)
+        : app_(app), frameSeconds_(frameSeconds) {}
+
+    App& app() { return app_; }
+    Engine& engine() { return app_.engine(); }
+    double frameSeconds() const { return frameSeconds_; }
+
+    void frame() { app_.engine().frame(frameSeconds_); }
+    void frames(long n) {
+        for (long i = 0; i < n; ++i) frame();
+    }
+    // The number of frames that covers `seconds` of real time (a microsecond of slack, as deadlines have).
+    long framesFor(double seconds) const;
+
+    static bool inView(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= kViewWidth && p.y <= kViewHeight; }
+
+    // Input for the next frame.
+    void pointerDown(Vec2 p);
+    void pointerMove(Vec2 p);
+    void pointerUp(Vec2 p);
+    void pointerUp() { pointerUp(pointer_); }
+    void key(Key k) { app_.engine().inputQueue().key(k); }
+    Vec2 pointer() const { return pointer_; }
+    bool pointerHeld() const { return held_; }
+
+private:
+    App& app_;
+    double frameSeconds_;
+    Vec2 pointer_{kViewWidth / 2, kViewHeight / 2};
+    bool held_ = false;
+};
+
+// A headless run without a scenario: starts the app and runs frames until it asks to quit, or for --at T
+// seconds. Returns the exit status.
+int runHeadless(App& app, const AppOptions& options);
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// What the `mathgames` command line asks of the app.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+struct AppOptions {
+    bool headless = false;
+    std::vector<std::filesystem::path> scenarios;
+    std::optional<std::string> scene;
+    std::optional<uint64_t> seed;
+    std::optional<std::filesystem::path> prefs;
+    std::optional<std::string> website;
+    std::optional<WindowSize> window;
+    bool fullscreen = false;
+    bool software = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> at;
+
+    // Not on the command line: tests and scenario runs set these.
+    // A preferences store in a fresh temporary directory, removed with the app.
+    bool temporaryPrefs = false;
+    // The settings file; empty means the user's own (Settings::defaultPath()).
+    std::filesystem::path settingsFile;
+    // Whether diagnostic lines also go to standard error (they are always captured).
+    bool echoLog = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include "platform/runtime/command_line.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/runtime/decimal.h"
+
+namespace eng {
+
+const std::string& usageText() {
+    static const std::string text =
+        "Usage: mathgames [OPTIONS]\n"
+        "\n"
+        "  --headless             run without a window (the headless front end)\n"
+        "  --scenario FILE...     play one or more scenario files headless, then exit\n"
+        "                         (0: all passed, 1: an expectation failed, 2: a file could not be read or parsed)\n"
+        "  --scene NAME           start in the named scene instead of the first of the build list\n"
+        "  --seed N               seed the game's random draws, so a run repeats exactly\n"
+        "  --prefs FILE           keep preferences in FILE instead of the user's data directory\n"
+        "  --website URL          use URL as the maker's website address\n"
+        "  --window WxH           window size in pixels, e.g. --window 1280x720\n"
+        "  --fullscreen           start full screen\n"
+        "  --software             use the software renderer\n"
+        "  --screenshot FILE      save a picture of the window to FILE (at --at T, else after the first frame)\n"
+        "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop after\n"
+        "                         T seconds (otherwise it runs until the app asks to quit)\n"
+        "  --help                 print this text and exit\n";
+    return text;
+}
+
+namespace {
+
+std::optional<WindowSize> parseWindowSize(std::string_view text) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos || text.find_first_not_of("0123456789x") != std::string_view::npos)
+        return std::nullopt;
+    auto w = parseUnsigned(text.substr(0, x));
+    auto h = parseUnsigned(text.substr(x + 1));
+    if (!w || !h || *w == 0 || *h == 0 || *w > 16384 || *h > 16384) return std::nullopt;
+    return WindowSize{int(*w), int(*h)};
+}
+
+bool isOption(const std::string& word) { return word.size() > 2 && word.compare(0, 2, "--") == 0; }
+
+}  // namespace
+
+ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    AppOptions& o = result.options;
+    auto fail = [&](const std::string& reason) {
+        result.exitCode = 2;
+        result.message = "mathgames: " + reason + "\n\n" + usageText();
+        return result;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& opt = args[i];
+        // The value of an option that takes one; a missing value is an error naming the option.
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size() || isOption(args[i + 1])) return nullptr;
+            return &args[++i];
+        };
+        if (opt == "--help") {
+            result.exitCode = 0;
+            result.message = usageText();
+            return result;
+        } else if (opt == "--headless") {
+            o.headless = true;
+        } else if (opt == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (opt == "--software") {
+            o.software = true;
+        } else if (opt == "--scenario") {
+            size_t before = o.scenarios.size();
+            while (i + 1 < args.size() && !isOption(args[i + 1])) o.scenarios.emplace_back(args[++i]);
+            if (o.scenarios.size() == before) return fail("--scenario needs at least one FILE");
+        } else if (opt == "--scene") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--scene needs a scene NAME");
+            o.scene = *v;
+        } else if (opt == "--seed") {
+            const std::string* v = value();
+            if (!v) return fail("--seed needs a number N");
+            auto n = parseUnsigned(*v);
+            if (!n) return fail("--seed needs a whole number of 0 or more, not '" + *v + "'");
+            o.seed = *n;
+        } else if (opt == "--prefs") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--prefs needs a FILE");
+            o.prefs = *v;
+        } else if (opt == "--website") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--website needs a URL");
+            o.website = *v;
+        } else if (opt == "--window") {
+            const std::string* v = value();
+            if (!v) return fail("--window needs a size WxH");
+            auto size = parseWindowSize(*v);
+            if (!size) return fail("--window needs a size WxH such as 1280x720, not '" + *v + "'");
+            o.window = *size;
+        } else if (opt == "--screenshot") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--screenshot needs a FILE");
+            o.screenshot = *v;
+        } else if (opt == "--at") {
+            const std::string* v = value();
+            if (!v) return fail("--at needs a time T in seconds");
+            auto t = parseDecimal(*v);
+            if (!t || *t < 0) return fail("--at needs a time of 0 seconds or more, not '" + *v + "'");
+            o.at = *t;
+        } else if (isOption(opt)) {
+            return fail("unknown option '" + opt + "'");
+        } else {
+            return fail("unexpected argument '" + opt + "'");
+        }
+    }
+    return result;
+}
+
+AppOptions parseCommandLine(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    ParsedCommandLine parsed = tryParseCommandLine(args);
+    if (parsed.exitCode) {
+        (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << std::flush;
+        std::exit(*parsed.exitCode);
+    }
+    return parsed.options;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// The `mathgames` command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/app_options.h"
+
+namespace eng {
+
+// The options text printed by --help and after a command-line error.
+const std::string& usageText();
+
+struct ParsedCommandLine {
+    AppOptions options;
+    // Set when the program should stop at once: 0 after --help, 2 after a bad command line.
+    std::optional<int> exitCode;
+    // What to print before stopping: the usage (to stdout for --help), or the reason and the usage (stderr).
+    std::string message;
+};
+
+// Reads the arguments after the program name. Never prints or exits, so tests can call it.
+ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args);
+
+// For main: prints the usage and exits (0 for --help, 2 for a bad command line) when parsing says so.
+AppOptions parseCommandLine(int argc, char** argv);
+
+}  // namespace eng

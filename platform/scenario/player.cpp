@@ -1,0 +1,163 @@
+#include "platform/scenario/player.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/scenario/ui_lookup.h"
+
+namespace eng {
+
+namespace {
+
+std::string describe(Vec2 p) {
+    std::ostringstream s;
+    s << "(" << p.x << ", " << p.y << ")";
+    return s.str();
+}
+
+}  // namespace
+
+AppOptions Player::scriptedOptions(AppOptions base) {
+    base.headless = true;
+    base.temporaryPrefs = true;
+    return base;
+}
+
+Player::Player(SceneCatalogue catalogue, AppOptions options)
+    : app_(std::move(catalogue), std::move(options)), front_(app_) {
+    soundMark_ = soundMark(engine());
+}
+
+Problem Player::load(const std::string& scene) {
+    if (!engine().loadNow(scene)) return "expected scene " + scene + " in the build list, found no such scene";
+    front_.frame();
+    return std::nullopt;
+}
+
+Problem Player::start() {
+    if (!app_.start()) {
+        const auto& list = app_.catalogue().buildList();
+        std::string wanted = app_.options().scene ? *app_.options().scene : "the first scene of the build list";
+        return "expected to start " + wanted + ", found " +
+               (list.empty() ? std::string("an empty build list") : std::string("no such scene"));
+    }
+    front_.frame();
+    return std::nullopt;
+}
+
+Problem Player::place(const NodeQuery& query, Vec2& out) {
+    NodeLookup found = node(query);
+    if (!found) return "expected a node matching " + query.text + ", found " + found.problem;
+    std::string why;
+    auto p = screenPlace(engine(), *found.node, why);
+    if (!p) return "expected " + query.text + " on screen, found " + why;
+    if (!HeadlessFrontend::inView(*p))
+        return "expected " + query.text + " inside the view, found it at " + describe(*p);
+    out = *p;
+    return std::nullopt;
+}
+
+Problem Player::tap(const NodeQuery& query) {
+    Vec2 p;
+    if (Problem problem = place(query, p)) return problem;
+    front_.pointerDown(p);
+    front_.frame();
+    front_.pointerUp(p);
+    front_.frame();
+    return std::nullopt;
+}
+
+Problem Player::press(const NodeQuery& query) {
+    Vec2 p;
+    if (Problem problem = place(query, p)) return problem;
+    front_.pointerDown(p);
+    front_.frame();
+    return std::nullopt;
+}
+
+void Player::release() {
+    front_.pointerUp();
+    front_.frame();
+}
+
+void Player::moveTo(Vec2 to) {
+    const Vec2 from = front_.pointer();
+    for (int i = 1; i <= kMoveFrames; ++i) {
+        float t = float(i) / float(kMoveFrames);
+        front_.pointerMove(from + (to - from) * t);
+        front_.frame();
+    }
+}
+
+Problem Player::move(const NodeQuery& query) {
+    Vec2 p;
+    if (Problem problem = place(query, p)) return problem;
+    moveTo(p);
+    return std::nullopt;
+}
+
+Problem Player::drag(const NodeQuery& from, const NodeQuery& to) {
+    Vec2 a, b;
+    if (Problem problem = place(from, a)) return problem;
+    // Both ends are checked before the pointer goes down, so a failed drag leaves no button held.
+    if (Problem problem = place(to, b)) return problem;
+    front_.pointerDown(a);
+    front_.frame();
+    moveTo(b);
+    release();
+    return std::nullopt;
+}
+
+void Player::key(Key k) {
+    front_.key(k);
+    front_.frame();
+}
+
+void Player::wait(double seconds) { front_.frames(front_.framesFor(seconds)); }
+
+void Player::frames(long n) { front_.frames(n); }
+
+Problem Player::text(const NodeQuery& query, std::string& out) {
+    NodeLookup found = node(query);
+    if (!found) return "expected a node matching " + query.text + ", found " + found.problem;
+    std::string why;
+    auto t = labelText(*found.node, why);
+    if (!t) return "expected a label on " + query.text + ", found " + why;
+    out = *t;
+    return std::nullopt;
+}
+
+Problem Player::fieldValue(const FieldPath& f, Value& out) {
+    Behaviour* b = engine().findBehaviour(f.className, f.classIndex);
+    if (!b) {
+        return "expected a live " + f.className + (f.classIndex ? "[" + std::to_string(f.classIndex) + "]" : "") +
+               ", found none";
+    }
+    const FieldInfo* info = b->classInfo().field(f.field);
+    if (!info) return "expected " + f.className + " to have a field " + f.field + ", found none";
+    if (info->kind != FieldKind::Plain || !info->read)
+        return "expected " + f.text + " to be a plain value, found a reference or clip";
+    out = info->read(*b);
+    return std::nullopt;
+}
+
+std::vector<std::string> Player::takeLogLines() {
+    const auto& lines = engine().log().lines();
+    size_t from = std::min(logMark_, lines.size());
+    std::vector<std::string> out(lines.begin() + long(from), lines.end());
+    logMark_ = lines.size();
+    return out;
+}
+
+std::vector<std::string> Player::takeSoundsStarted() {
+    std::vector<std::string> out = soundsStartedSince(engine(), soundMark_);
+    soundMark_ = soundMark(engine());
+    return out;
+}
+
+bool Player::urlOpened() {
+    const auto& urls = engine().device().openedUrls();
+    return std::find(urls.begin(), urls.end(), engine().settings().website) != urls.end();
+}
+
+}  // namespace eng

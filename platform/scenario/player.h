@@ -1,0 +1,77 @@
+#pragma once
+// Plays the headless app as a child would and reads back what a child would see, hear and leave behind. The
+// scenario runner is a thin layer over it, and so is the C++ test harness, so both take the same input path
+// (the engine's input queue) and find nodes the same way.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/headless_frontend.h"
+#include "platform/core/value.h"
+#include "platform/runtime/app.h"
+#include "platform/scenario/audio_lookup.h"
+#include "platform/scenario/node_query.h"
+
+namespace eng {
+
+// Empty when a step went as asked; otherwise "expected ..., found ...".
+using Problem = std::optional<std::string>;
+
+class Player {
+public:
+    static constexpr int kMoveFrames = 10;
+
+    // Options for a scripted run: headless, with an empty temporary preferences store.
+    static AppOptions scriptedOptions(AppOptions base = {});
+
+    Player(SceneCatalogue catalogue, AppOptions options);
+
+    App& app() { return app_; }
+    Engine& engine() { return app_.engine(); }
+    HeadlessFrontend& front() { return front_; }
+
+    // Loads a scene as the app would, then runs its first frame.
+    Problem load(const std::string& scene);
+    // Starts as a child would: the first scene of the build list (or --scene), then its first frame.
+    Problem start();
+
+    // Pointer input at a node's place on screen. tap: press in one frame, release in the next. move and drag
+    // take kMoveFrames frames for the way.
+    Problem tap(const NodeQuery& node);
+    Problem press(const NodeQuery& node);
+    void release();
+    Problem move(const NodeQuery& node);
+    Problem drag(const NodeQuery& from, const NodeQuery& to);
+    void moveTo(Vec2 place);
+    // Presses and releases the key in one frame.
+    void key(Key key);
+    // Frames covering `seconds` of real time.
+    void wait(double seconds);
+    void frames(long n);
+
+    NodeLookup node(const NodeQuery& query) { return findNode(engine(), query); }
+    // Where a node is on screen; a problem when it is not found, cannot be shown or lies outside the view.
+    Problem place(const NodeQuery& query, Vec2& out);
+
+    // The label text on the node or its first labelled descendant.
+    Problem text(const NodeQuery& query, std::string& out);
+    // A plain field of a behaviour.
+    Problem fieldValue(const FieldPath& field, Value& out);
+
+    // Diagnostic lines written since the previous call (or the start).
+    std::vector<std::string> takeLogLines();
+    // Clips started since the previous call (or the start).
+    std::vector<std::string> takeSoundsStarted();
+
+    // Whether the maker's website (the setting) was opened.
+    bool urlOpened();
+
+private:
+    App app_;
+    HeadlessFrontend front_;
+    size_t logMark_ = 0;
+    SoundMark soundMark_ = 0;
+};
+
+}  // namespace eng
