@@ -2,6 +2,11 @@
 
 #include "platform/core/engine.h"
 
+#if __has_include("platform/audio/audio.h")
+#include "platform/audio/audio.h"
+#define MG_SCENARIO_AUDIO 1
+#endif
+
 namespace eng {
 
 std::optional<ClipQuery> parseClipQuery(std::string_view text, std::string& error) {
@@ -59,6 +64,22 @@ std::optional<std::string> clipName(Engine& engine, const ClipQuery& q, std::str
     return clip.name();
 }
 
+#ifdef MG_SCENARIO_AUDIO
+
+SoundMark soundMark(Engine& engine) { return SoundMark(engine.system<Audio>().mark()); }
+
+std::vector<std::string> soundsStartedSince(Engine& engine, SoundMark mark) {
+    std::vector<std::string> out;
+    for (const ClipStart& s : engine.system<Audio>().startsSince(mark)) out.push_back(s.clip);
+    return out;
+}
+
+bool clipPlaying(Engine& engine, const std::string& clip) { return engine.system<Audio>().isPlaying(clip); }
+
+bool soundAvailable(std::string&) { return true; }
+
+#else
+
 SoundMark soundMark(Engine&) { return 0; }
 std::vector<std::string> soundsStartedSince(Engine&, SoundMark) { return {}; }
 bool clipPlaying(Engine&, const std::string&) { return false; }
@@ -66,5 +87,7 @@ bool soundAvailable(std::string& problem) {
     problem = "no sound layer in this build";
     return false;
 }
+
+#endif
 
 }  // namespace eng

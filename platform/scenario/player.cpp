@@ -51,7 +51,7 @@ Problem Player::place(const NodeQuery& query, Vec2& out) {
     std::string why;
     auto p = screenPlace(engine(), *found.node, why);
     if (!p) return "expected " + query.text + " on screen, found " + why;
-    if (!HeadlessFrontend::inView(*p))
+    if (!front_.inView(*p))
         return "expected " + query.text + " inside the view, found it at " + describe(*p);
     out = *p;
     return std::nullopt;

@@ -2,7 +2,42 @@
 
 #include "platform/core/engine.h"
 
+#if __has_include("platform/ui/button.h") && __has_include("platform/ui/label.h") && \
+    __has_include("platform/ui/image.h")
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#define MG_SCENARIO_UI 1
+#endif
+
 namespace eng {
+
+#ifdef MG_SCENARIO_UI
+
+NodeLookup findButtonNode(Engine& engine, const NodeQuery& q) {
+    NodeLookup result;
+    Value arg = q.argument ? Value(*q.argument) : Value();
+    if (ui::Button* b = ui::findButton(engine, q.className, q.operation, q.argument ? &arg : nullptr))
+        result.node = &b->node();
+    else
+        result.problem = "no active button bound to " + q.className + "." + q.operation +
+                         (q.argument ? " with " + *q.argument : std::string());
+    return result;
+}
+
+std::optional<std::string> labelText(Node& node, std::string& problem) {
+    if (ui::Label* label = node.getInChildren<ui::Label>()) return label->text;
+    problem = "no label on '" + node.name() + "' or below it";
+    return std::nullopt;
+}
+
+std::optional<float> fillFraction(Node& node, std::string& problem) {
+    if (ui::Image* image = node.get<ui::Image>()) return image->fillAmount;
+    problem = "no image on '" + node.name() + "'";
+    return std::nullopt;
+}
+
+#else
 
 NodeLookup findButtonNode(Engine&, const NodeQuery&) {
     NodeLookup none;
@@ -19,5 +54,7 @@ std::optional<float> fillFraction(Node& node, std::string& problem) {
     problem = "no image on '" + node.name() + "' (this build has no user interface)";
     return std::nullopt;
 }
+
+#endif
 
 }  // namespace eng

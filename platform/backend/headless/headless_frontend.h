@@ -12,12 +12,12 @@ namespace eng {
 class HeadlessFrontend {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
-    // The logical view, in pixels, origin bottom left.
+    // The logical view, in pixels, origin bottom left, when the engine has no view of its own.
     static constexpr float kViewWidth = 1920;
     static constexpr float kViewHeight = 1080;
 
-    explicit HeadlessFrontend(App& app, double frameSeconds = kFrameSeconds)
-        : app_(app), frameSeconds_(frameSeconds) {}
+    // The pointer rests at the middle of the view until it is used.
+    explicit HeadlessFrontend(App& app, double frameSeconds = kFrameSeconds);
 
     App& app() { return app_; }
     Engine& engine() { return app_.engine(); }
@@ -30,7 +30,12 @@ public:
     // The number of frames that covers `seconds` of real time (a microsecond of slack, as deadlines have).
     long framesFor(double seconds) const;
 
-    static bool inView(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= kViewWidth && p.y <= kViewHeight; }
+    // The logical view's size, and whether a point lies in it (edges included).
+    Vec2 viewSize() const;
+    bool inView(Vec2 p) const {
+        Vec2 size = viewSize();
+        return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y;
+    }
 
     // Input for the next frame.
     void pointerDown(Vec2 p);
@@ -44,7 +49,7 @@ public:
 private:
     App& app_;
     double frameSeconds_;
-    Vec2 pointer_{kViewWidth / 2, kViewHeight / 2};
+    Vec2 pointer_;
     bool held_ = false;
 };
 
