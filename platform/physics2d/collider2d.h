@@ -1,0 +1,101 @@
+#pragma once
+// 2D colliders: boxes and circles, each solid or a trigger, with an optional bounce (restitution) and
+// friction of their own. Sizes are in the scene's units and are multiplied by the node's lossy scale.
+// A collider takes part while it is enabled on an active node: on a node with a Body2D it moves with that
+// body, otherwise it gets a static body of its own that follows the node.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+class b2Fixture;
+
+namespace eng {
+
+class Physics2D;
+
+// The collider's outline in its node's space, before scale.
+struct ColliderShape2D {
+    enum class Kind { Box, Circle };
+    Kind kind = Kind::Box;
+    Vec2 size;         // boxes
+    float radius = 0;  // circles
+};
+
+class Collider2D : public Component {
+public:
+    Collider2D() = default;
+    // A copy has the settings and none of the original's place in the world.
+    Collider2D(const Collider2D& o);
+    ~Collider2D() override;
+    static const ClassInfo& staticInfo();
+    static void describe(Describe<Collider2D>& d);
+
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool on);
+    // Centre of the shape in the node's space.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    // Unset: the scene's default.
+    std::optional<float> restitution() const { return restitution_; }
+    void setRestitution(std::optional<float> r);
+    std::optional<float> friction() const { return friction_; }
+    void setFriction(std::optional<float> f);
+
+    // In the world now (enabled, on an active node).
+    bool inWorld() const { return fixture_ != nullptr; }
+    virtual ColliderShape2D shape() const = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    // Settings changed: the world's copy of the shape is rebuilt before the next step or query.
+    void changed() { dirty_ = true; }
+
+private:
+    friend class Physics2D;
+    friend class ContactLog2D;
+    bool trigger_ = false;
+    Vec2 offset_;
+    std::optional<float> restitution_;
+    std::optional<float> friction_;
+
+    Physics2D* system_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    uint32_t id_ = 0;  // unique while in the world; names the collider in pairs
+    Vec2 builtScale_;  // the node's scale the fixture was made for
+    bool dirty_ = false;
+};
+
+class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
+public:
+    BoxCollider2D() = default;
+    explicit BoxCollider2D(Vec2 size, Vec2 offset = {}) : size_(size) { setOffset(offset); }
+    static void describe(Describe<BoxCollider2D>& d);
+
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
+    ColliderShape2D shape() const override;
+
+private:
+    Vec2 size_{1, 1};
+};
+
+class CircleCollider2D : public ComponentOf<CircleCollider2D, Collider2D> {
+public:
+    CircleCollider2D() = default;
+    explicit CircleCollider2D(float radius, Vec2 offset = {}) : radius_(radius) { setOffset(offset); }
+    static void describe(Describe<CircleCollider2D>& d);
+
+    float radius() const { return radius_; }
+    void setRadius(float radius);
+    ColliderShape2D shape() const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace eng

@@ -1,0 +1,411 @@
+#include "platform/physics2d/physics2d.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/physics2d/body2d.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/contact_log2d.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Box2D cannot weigh a shape without area; a collider sized zero stays a speck instead.
+constexpr float kMinExtent = 0.001f;
+
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+b2AABB boundsOf(const b2Fixture& f) {
+    b2AABB box;
+    f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+b2BodyType toBox2D(BodyType t) {
+    switch (t) {
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+    }
+    return b2_staticBody;
+}
+
+bool sameTransform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+}  // namespace
+
+struct Physics2D::Record {
+    Node* node = nullptr;
+    Body2D* body = nullptr;  // null: the implied static body of lone colliders
+    b2Body* b2 = nullptr;
+    std::vector<Collider2D*> colliders;
+    Pose synced;             // the node's pose as last read or written
+    bool forcePose = false;  // the units changed: place the body afresh
+    b2Transform before;      // the body's pose before the step
+};
+
+Physics2D::Physics2D(Engine&)
+    : contacts_(std::make_unique<ContactLog2D>()),
+      world_(std::make_unique<b2World>(b2Vec2(settings_.gravity.x, settings_.gravity.y))) {
+    world_->SetContactListener(contacts_.get());
+}
+
+Physics2D::~Physics2D() {
+    while (!records_.empty()) dropRecord(*records_.back());
+    world_->SetContactListener(nullptr);
+}
+
+void Physics2D::configure(const Physics2DSettings& settings) {
+    const float before = settings_.unitsPerMetre;
+    settings_ = settings;
+    if (!(settings_.unitsPerMetre > 0)) settings_.unitsPerMetre = 1;
+    const float now = settings_.unitsPerMetre;
+    contacts_->setUnitsPerMetre(now);
+    world_->SetGravity({settings_.gravity.x, settings_.gravity.y});
+    for (auto& r : records_) {
+        for (Collider2D* c : r->colliders) c->dirty_ = true;
+        if (before == now) continue;
+        r->forcePose = true;
+        r->b2->SetLinearVelocity((before / now) * r->b2->GetLinearVelocity());
+    }
+}
+
+// ---- membership ------------------------------------------------------------------------------------------
+
+Physics2D::Pose Physics2D::poseOf(const Node& node) {
+    Vec3 p = node.position();
+    Vec3 x = node.rotation().rotate({1, 0, 0});
+    return {{p.x, p.y}, std::atan2(x.y, x.x)};
+}
+
+Physics2D::Record* Physics2D::find(const Node& node) const {
+    auto it = byNode_.find(&node);
+    return it == byNode_.end() ? nullptr : it->second;
+}
+
+Physics2D::Record& Physics2D::recordFor(Node& node) {
+    if (Record* r = find(node)) return *r;
+    auto r = std::make_unique<Record>();
+    r->node = &node;
+    r->synced = poseOf(node);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {r->synced.position.x / unitsPerMetre(), r->synced.position.y / unitsPerMetre()};
+    def.angle = r->synced.angle;
+    r->b2 = world_->CreateBody(&def);
+    Record& ref = *r;
+    byNode_[&node] = &ref;
+    records_.push_back(std::move(r));
+    return ref;
+}
+
+void Physics2D::dropRecord(Record& r) {
+    if (r.body) {
+        r.body->velocity_ = r.body->velocity();
+        r.body->angularVelocity_ = r.body->angularVelocity();
+    }
+    world_->DestroyBody(r.b2);  // the world reports the ends of its contacts here
+    for (Collider2D* c : r.colliders) {
+        contacts_->forget(*c);
+        c->fixture_ = nullptr;
+        c->system_ = nullptr;
+    }
+    if (r.body) {
+        r.body->body_ = nullptr;
+        r.body->system_ = nullptr;
+    }
+    byNode_.erase(r.node);
+    auto it = std::find_if(records_.begin(), records_.end(), [&](auto& p) { return p.get() == &r; });
+    records_.erase(it);
+}
+
+void Physics2D::add(Body2D& body) {
+    if (body.system_) return;
+    Record& r = recordFor(body.node());
+    if (r.body) return;  // one body per node; a second one stays out of the world
+    r.body = &body;
+    body.system_ = this;
+    body.body_ = r.b2;
+    applyBody(r);
+    const float k = 1 / unitsPerMetre();
+    r.b2->SetLinearVelocity({body.velocity_.x * k, body.velocity_.y * k});
+    r.b2->SetAngularVelocity(body.angularVelocity_ * kDegToRad);
+    r.b2->SetAwake(true);
+}
+
+void Physics2D::remove(Body2D& body) {
+    Record* r = find(body.node());
+    if (!r || r->body != &body) {
+        body.system_ = nullptr;
+        body.body_ = nullptr;
+        return;
+    }
+    body.velocity_ = body.velocity();
+    body.angularVelocity_ = body.angularVelocity();
+    body.system_ = nullptr;
+    body.body_ = nullptr;
+    r->body = nullptr;
+    if (r->colliders.empty())
+        dropRecord(*r);
+    else
+        applyBody(*r);
+}
+
+void Physics2D::bodyChanged(Body2D& body) {
+    if (Record* r = find(body.node()); r && r->body == &body) applyBody(*r);
+}
+
+void Physics2D::add(Collider2D& c) {
+    if (c.system_) return;
+    Record& r = recordFor(c.node());
+    c.system_ = this;
+    if (++nextId_ == 0) ++nextId_;
+    c.id_ = nextId_;
+    r.colliders.push_back(&c);
+    build(c, r);
+    applyMass(r);
+}
+
+void Physics2D::remove(Collider2D& c) {
+    Record* r = c.fixture_ ? find(c.node()) : nullptr;
+    if (!r) {
+        c.system_ = nullptr;
+        return;
+    }
+    unbuild(c);
+    contacts_->forget(c);
+    c.system_ = nullptr;
+    std::erase(r->colliders, &c);
+    if (!r->body && r->colliders.empty())
+        dropRecord(*r);
+    else
+        applyMass(*r);
+}
+
+void Physics2D::applyBody(Record& r) {
+    b2Body& b = *r.b2;
+    if (!r.body) {
+        if (b.GetType() != b2_staticBody) b.SetType(b2_staticBody);
+        return;
+    }
+    const Body2D& body = *r.body;
+    if (b.GetType() != toBox2D(body.type_)) b.SetType(toBox2D(body.type_));
+    b.SetGravityScale(body.gravityScale_);
+    b.SetFixedRotation(body.fixedRotation_);
+    applyMass(r);
+}
+
+void Physics2D::applyMass(Record& r) {
+    if (!r.body || r.body->type_ != BodyType::Dynamic) return;
+    b2MassData m;
+    r.b2->ResetMassData();
+    r.b2->GetMassData(&m);
+    const float mass = r.body->mass_;
+    m.I = m.mass > 0 ? m.I * (mass / m.mass) : 0;
+    m.mass = mass;
+    r.b2->SetMassData(&m);
+}
+
+void Physics2D::build(Collider2D& c, Record& r) {
+    const Vec3 s = c.node().lossyScale();
+    const Vec2 scale{s.x, s.y};
+    const float k = 1 / unitsPerMetre();
+    const ColliderShape2D shape = c.shape();
+    const b2Vec2 centre{c.offset_.x * scale.x * k, c.offset_.y * scale.y * k};
+
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = c.friction_.value_or(settings_.friction);
+    def.restitution = c.restitution_.value_or(settings_.restitution);
+    def.isSensor = c.trigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (shape.kind == ColliderShape2D::Kind::Box) {
+        float hx = std::fmax(std::fabs(shape.size.x * scale.x) * 0.5f * k, kMinExtent);
+        float hy = std::fmax(std::fabs(shape.size.y * scale.y) * 0.5f * k, kMinExtent);
+        box.SetAsBox(hx, hy, centre, 0);
+        def.shape = &box;
+    } else {
+        float grow = std::fmax(std::fabs(scale.x), std::fabs(scale.y));
+        circle.m_p = centre;
+        circle.m_radius = std::fmax(std::fabs(shape.radius) * grow * k, kMinExtent);
+        def.shape = &circle;
+    }
+    c.fixture_ = r.b2->CreateFixture(&def);
+    c.builtScale_ = scale;
+    c.dirty_ = false;
+}
+
+void Physics2D::unbuild(Collider2D& c) {
+    if (!c.fixture_) return;
+    c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+}
+
+void Physics2D::nodeRemoved(Node& node) {
+    if (Record* r = find(node)) dropRecord(*r);
+}
+
+void Physics2D::sceneUnloaded() { configure({}); }
+
+// ---- the step --------------------------------------------------------------------------------------------
+
+void Physics2D::sync() {
+    const float k = 1 / unitsPerMetre();
+    for (auto& owned : records_) {
+        Record& r = *owned;
+        Node& n = *r.node;
+        b2Body& b = *r.b2;
+        const bool live = !n.destroyed() && n.activeInScene() && (!r.body || r.body->simulated_);
+        if (!live) {
+            if (b.IsEnabled()) {
+                b.SetEnabled(false);
+                for (Collider2D* c : r.colliders) contacts_->forget(*c);
+            }
+            continue;
+        }
+        if (!r.colliders.empty()) {
+            const Vec3 s = n.lossyScale();
+            bool reshaped = false;
+            for (Collider2D* c : r.colliders) {
+                if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
+                unbuild(*c);
+                build(*c, r);
+                reshaped = true;
+            }
+            if (reshaped) applyMass(r);
+        }
+        const Pose p = poseOf(n);
+        const bool moved = r.forcePose || !(p == r.synced);
+        if (moved) {
+            b.SetTransform({p.position.x * k, p.position.y * k}, p.angle);
+            r.synced = p;
+            r.forcePose = false;
+        }
+        const bool returned = !b.IsEnabled();
+        if (returned) b.SetEnabled(true);
+        if (moved || returned) wakeAround(r);
+    }
+}
+
+void Physics2D::wakeAround(Record& r) {
+    b2Body& b = *r.b2;
+    b.SetAwake(true);
+    // Bodies resting on it may have lost their support, and sleeping bodies where it arrived would not
+    // notice it otherwise.
+    for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) world_->QueryAABB(&waker, boundsOf(*f));
+}
+
+void Physics2D::writeBack() {
+    const float upm = unitsPerMetre();
+    for (auto& owned : records_) {
+        Record& r = *owned;
+        b2Body& b = *r.b2;
+        if (!b.IsEnabled() || b.GetType() == b2_staticBody) continue;
+        const b2Transform& t = b.GetTransform();
+        if (sameTransform(t, r.before)) continue;
+        Node& n = *r.node;
+        n.setPosition({t.p.x * upm, t.p.y * upm, n.position().z});
+        n.setRotation(Quat::axisAngle({0, 0, 1}, b.GetAngle() * kRadToDeg));
+        r.synced = poseOf(n);
+    }
+}
+
+void Physics2D::findKinematicOverlaps() {
+    // The world pairs nothing without a dynamic body, but a dragged kinematic piece must still notice the
+    // trigger it is dropped on.
+    contacts_->beginOwnPass();
+    struct Finder : b2QueryCallback {
+        ContactLog2D* log = nullptr;
+        b2Fixture* mine = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* a = mine->GetBody();
+            b2Body* b = f->GetBody();
+            if (b == a || b->GetType() == b2_dynamicBody) return true;
+            if (!mine->IsSensor() && !f->IsSensor()) return true;
+            if (b2TestOverlap(mine->GetShape(), 0, f->GetShape(), 0, a->GetTransform(), b->GetTransform()))
+                log->ownOverlap(*colliderOf(mine), *colliderOf(f));
+            return true;
+        }
+    } finder;
+    finder.log = contacts_.get();
+    for (auto& owned : records_) {
+        b2Body& b = *owned->b2;
+        if (!b.IsEnabled() || b.GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            finder.mine = f;
+            world_->QueryAABB(&finder, boundsOf(*f));
+        }
+    }
+}
+
+void Physics2D::fixedStep(double dt) {
+    sync();
+    for (auto& r : records_) r->before = r->b2->GetTransform();
+    contacts_->setInStep(true);
+    world_->Step(float(dt), kVelocityIterations, kPositionIterations);
+    contacts_->setInStep(false);
+    writeBack();
+    findKinematicOverlaps();
+    contacts_->deliver();
+}
+
+// ---- queries ---------------------------------------------------------------------------------------------
+
+std::vector<Node*> Physics2D::pickAll(Vec2 worldPoint) {
+    sync();
+    struct Query : b2QueryCallback {
+        b2Vec2 point;
+        std::vector<Node*> hits;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!f->TestPoint(point)) return true;
+            Node* n = &colliderOf(f)->node();
+            if (std::find(hits.begin(), hits.end(), n) == hits.end()) hits.push_back(n);
+            return true;
+        }
+    } query;
+    const float k = 1 / unitsPerMetre();
+    query.point = {worldPoint.x * k, worldPoint.y * k};
+    const b2Vec2 slack{b2_epsilon, b2_epsilon};
+    world_->QueryAABB(&query, {query.point - slack, query.point + slack});
+
+    struct Ranked {
+        Node* node;
+        float z;
+    };
+    std::vector<Ranked> ranked;
+    for (Node* n : query.hits) ranked.push_back({n, n->position().z});
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.z != b.z) return a.z < b.z;
+        return a.node->order() > b.node->order();
+    });
+    std::vector<Node*> out;
+    for (auto& r : ranked) out.push_back(r.node);
+    return out;
+}
+
+Node* Physics2D::pick(Vec2 worldPoint) {
+    std::vector<Node*> all = pickAll(worldPoint);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace eng
