@@ -1,0 +1,75 @@
+#pragma once
+// Pictures for the renderer: SVG art rasterised at the pixel size it is drawn at (rounded up to a bucket),
+// cached per (file, raster width) and bounded by texture bytes. A missing or unreadable file is drawn as a
+// checker placeholder and reported once.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/backend/sdl/lru_budget.h"
+#include "platform/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+class Log;
+}
+
+namespace eng::window {
+
+// The placeholder's colours; the smoke test looks for the magenta.
+inline constexpr unsigned kPlaceholderMagenta = 0xff00ff;
+inline constexpr unsigned kPlaceholderGrey = 0x808080;
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // texture pixels
+    bool placeholder = false;
+};
+
+class ArtCache {
+public:
+    static constexpr size_t kDefaultBudget = size_t(40) << 20;
+
+    ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes = kDefaultBudget);
+    ~ArtCache();
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+
+    // The picture for drawing `path` into a box of this many output pixels.
+    Picture get(const std::string& path, float pixelWidth, float pixelHeight);
+    // The picture's own aspect (width / height), or nullopt when it cannot be read.
+    std::optional<float> aspect(const std::string& path);
+
+    // Drops every raster (after the window changed size, every picture is wanted at a new size anyway).
+    void clearRasters() { rasters_.clear(); }
+    size_t usedBytes() const { return rasters_.usedBytes(); }
+    size_t rasterCount() const { return rasters_.size(); }
+    uint64_t rasterisations() const { return rasterisations_; }
+
+private:
+    struct Source {
+        std::string bytes;         // the file, read once
+        std::optional<Vec2> size;  // declared size
+        bool svg = false;
+        bool missing = false;
+    };
+    using Key = std::pair<std::string, int>;  // path, raster width
+
+    Source& source(const std::string& path);
+    SDL_Texture* rasterise(const std::string& path, Source& src, int width, int& outW, int& outH);
+    Picture placeholder();
+
+    SDL_Renderer* renderer_;
+    Log& log_;
+    std::map<std::string, Source, std::less<>> sources_;
+    LruBudget<Key, Picture> rasters_;
+    SDL_Texture* placeholder_ = nullptr;
+    uint64_t rasterisations_ = 0;
+};
+
+}  // namespace eng::window

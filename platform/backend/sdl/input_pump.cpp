@@ -1,0 +1,86 @@
+#include "platform/backend/sdl/input_pump.h"
+
+#include <SDL.h>
+
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/core/input_state.h"
+
+namespace eng::window {
+
+namespace {
+
+void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finger, bool& mouseDown,
+            PumpResult& r) {
+    auto mouseAt = [&](int x, int y) {
+        return toLogical(window.viewport(), window.windowToOutput(float(x), float(y)));
+    };
+    auto fingerAt = [&](float nx, float ny) {
+        int w, h;
+        window.outputSize(w, h);
+        return toLogical(window.viewport(), {nx * float(w), ny * float(h)});
+    };
+    switch (e.type) {
+        case SDL_QUIT: r.quit = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: r.redraw = true; break;
+                default: break;
+            }
+            break;
+        // Touches arrive twice, as fingers and as made-up mouse events; the fingers are the ones kept.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger < 0) {
+                mouseDown = true;
+                q.pointerDown(mouseAt(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                mouseDown = false;
+                q.pointerUp(mouseAt(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && finger < 0) q.pointerMove(mouseAt(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (finger < 0 && !mouseDown) {
+                finger = int64_t(e.tfinger.fingerId);
+                q.pointerDown(fingerAt(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (int64_t(e.tfinger.fingerId) == finger) q.pointerMove(fingerAt(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (int64_t(e.tfinger.fingerId) == finger) {
+                finger = -1;
+                q.pointerUp(fingerAt(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) q.key(Key::Back);
+            if (e.key.keysym.sym == SDLK_SPACE) q.key(Key::Space);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+PumpResult InputPump::pump(int waitMs) {
+    PumpResult r;
+    SDL_Event e;
+    bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
+    while (got) {
+        handle(e, window_, queue_, finger_, mouseDown_, r);
+        got = SDL_PollEvent(&e) != 0;
+    }
+    return r;
+}
+
+}  // namespace eng::window

@@ -1,0 +1,195 @@
+#include "platform/backend/sdl/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/fill_geometry.h"
+
+namespace eng::window {
+
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color sdlColor(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+constexpr int kEllipseSegments = 48;
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, Log& log) : renderer_(renderer), art_(renderer, log), text_(renderer, log) {}
+
+Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
+    // unit: 0..1 across the item's own box, v up; rotated about the centre.
+    Vec2 local{(unit.x - 0.5f) * item.size.x, (unit.y - 0.5f) * item.size.y};
+    float r = item.angle * kDegToRad, c = std::cos(r), s = std::sin(r);
+    Vec2 logical{item.centre.x + local.x * c - local.y * s, item.centre.y + local.x * s + local.y * c};
+    return toPixels(vp_, logical);
+}
+
+void Painter::setClip(const DrawItem& item) {
+    if (!item.clipped) {
+        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipOn_ = false;
+        return;
+    }
+    Vec2 tl = toPixels(vp_, {item.clip.x, item.clip.y + item.clip.h});
+    Vec2 br = toPixels(vp_, {item.clip.x + item.clip.w, item.clip.y});
+    SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)), int(std::ceil(br.y - tl.y))};
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipOn_ = true;
+}
+
+void Painter::paint(const DrawList& list, const Viewport& viewport) {
+    vp_ = viewport;
+    if (!(vp_ == lastViewport_)) {
+        // Everything is wanted at a new pixel size now; old rasters would only crowd the budget.
+        if (lastViewport_.scale != vp_.scale) {
+            art_.clearRasters();
+            text_.clear();
+        }
+        lastViewport_ = vp_;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Color bg = sdlColor(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
+    SDL_RenderFillRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0) continue;
+        setClip(item);
+        switch (item.kind) {
+            case DrawKind::Picture: picture(item); break;
+            case DrawKind::Box:
+            case DrawKind::Ellipse: solid(item); break;
+            case DrawKind::Text: label(item); break;
+        }
+    }
+    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::picture(const DrawItem& item) {
+    if (item.source.empty()) {
+        solid(item);
+        return;
+    }
+    const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
+    if (pw < 0.5f || ph < 0.5f) return;
+    Picture pic = art_.get(item.source, pw, ph);
+    if (!pic.texture) return;
+    SDL_Color c = sdlColor(item.color);
+    if (pic.placeholder) c = {255, 255, 255, c.a};
+
+    const bool plain = item.fill == FillKind::None || item.fillAmount >= 1.0f;
+    if (plain) {
+        SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(pic.texture, c.a);
+        Vec2 centre = toPixels(vp_, item.centre);
+        SDL_FRect dst{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
+        int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+        if (item.angle == 0 && flip == 0)
+            SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.angle, nullptr, SDL_RendererFlip(flip));
+    } else {
+        SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(pic.texture, 255);
+        std::vector<UnitTriangle> tris = fillTriangles(item.fill, item.fillOrigin, item.fillAmount, item.clockwise);
+        std::vector<SDL_Vertex> v;
+        v.reserve(tris.size() * 3);
+        for (const UnitTriangle& t : tris)
+            for (Vec2 u : {t.a, t.b, t.c}) {
+                Vec2 p = corner(item, u);
+                float tu = item.flipX ? 1 - u.x : u.x, tv = item.flipY ? u.y : 1 - u.y;
+                v.push_back({{p.x, p.y}, c, {tu, tv}});
+            }
+        if (!v.empty()) SDL_RenderGeometry(renderer_, pic.texture, v.data(), int(v.size()), nullptr, 0);
+    }
+
+    if (pic.placeholder) {
+        // The border makes the box's extent clear even where the checker meets a similar background.
+        DrawItem border = item;
+        border.kind = DrawKind::Box;
+        border.color = Color::rgb(0x000000, item.color.a);
+        border.outline = std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
+        solid(border);
+    }
+}
+
+void Painter::solid(const DrawItem& item) {
+    SDL_Color c = sdlColor(item.color);
+    std::vector<Vec2> ring;  // outline of the shape in unit coordinates, counter-clockwise
+    if (item.kind == DrawKind::Ellipse) {
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            float a = 2 * kPi * float(i) / kEllipseSegments;
+            ring.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+        }
+    } else {
+        if (item.angle == 0 && item.outline <= 0) {
+            Vec2 tl = toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2, item.centre.y + std::fabs(item.size.y) / 2});
+            SDL_FRect r{tl.x, tl.y, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale};
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &r);
+            return;
+        }
+        ring = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    }
+
+    std::vector<SDL_Vertex> v;
+    auto vertex = [&](Vec2 p) { v.push_back({{p.x, p.y}, c, {0, 0}}); };
+    if (item.outline <= 0) {
+        Vec2 centre = corner(item, {0.5f, 0.5f});
+        for (size_t i = 0; i < ring.size(); ++i) {
+            vertex(centre);
+            vertex(corner(item, ring[i]));
+            vertex(corner(item, ring[(i + 1) % ring.size()]));
+        }
+    } else {
+        // The band between the shape and the shape shrunk by the outline width, in the item's own box.
+        float sx = item.size.x != 0 ? item.outline / std::fabs(item.size.x) : 0;
+        float sy = item.size.y != 0 ? item.outline / std::fabs(item.size.y) : 0;
+        auto inner = [&](Vec2 u) {
+            return Vec2{0.5f + (u.x - 0.5f) * std::max(0.0f, 1 - 2 * sx), 0.5f + (u.y - 0.5f) * std::max(0.0f, 1 - 2 * sy)};
+        };
+        for (size_t i = 0; i < ring.size(); ++i) {
+            Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
+            Vec2 ao = corner(item, a), bo = corner(item, b), ai = corner(item, inner(a)), bi = corner(item, inner(b));
+            vertex(ao), vertex(bo), vertex(bi);
+            vertex(ao), vertex(bi), vertex(ai);
+        }
+    }
+    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+void Painter::label(const DrawItem& item) {
+    int px = int(std::lround(item.fontSize * vp_.scale));
+    if (px <= 0) return;
+    int wrap = item.wrap ? std::max(1, int(std::floor(std::fabs(item.size.x) * vp_.scale))) : 0;
+    uint32_t rgb = (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) | channel(item.color.b);
+    TextPicture t = text_.get(item.source, px, rgb, item.bold, wrap, item.alignX);
+    if (!t.texture) return;
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, channel(item.color.a));
+
+    // Placed inside the box by the alignment; text may overflow the box, as it does in the layout tools.
+    float bw = std::fabs(item.size.x) * vp_.scale, bh = std::fabs(item.size.y) * vp_.scale;
+    float ox = item.alignX < 0 ? -bw / 2 : item.alignX > 0 ? bw / 2 - t.width : -t.width / 2.0f;
+    float oy = item.alignY > 0 ? -bh / 2 : item.alignY < 0 ? bh / 2 - t.height : -t.height / 2.0f;  // y down
+    Vec2 c = toPixels(vp_, item.centre);
+    SDL_FRect dst{c.x + ox, c.y + oy, float(t.width), float(t.height)};
+    if (item.angle == 0) {
+        SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    } else {
+        SDL_FPoint pivot{-ox, -oy};
+        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -item.angle, &pivot, SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace eng::window

@@ -1,0 +1,69 @@
+#include "platform/backend/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+namespace eng::window {
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::open(const WindowRequest& request, std::string& error) {
+    // A click that focuses the window is also a tap on the game: children do not expect to tap twice.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Maths games", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               request.width > 0 ? request.width : 1280, request.height > 0 ? request.height : 720,
+                               flags);
+    if (!window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+
+    if (!request.software)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    rendererName_ = info.name ? info.name : "?";
+    return true;
+}
+
+void SdlWindow::outputSize(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+Viewport SdlWindow::viewport() const {
+    int w, h;
+    outputSize(w, h);
+    return letterbox(w, h);
+}
+
+Vec2 SdlWindow::windowToOutput(float x, float y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    outputSize(ow, oh);
+    if (ww <= 0 || wh <= 0) return {x, y};
+    return {x * float(ow) / float(ww), y * float(oh) / float(wh)};
+}
+
+}  // namespace eng::window

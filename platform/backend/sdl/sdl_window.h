@@ -1,0 +1,51 @@
+#pragma once
+// The window and its renderer. The accelerated renderer is tried first (with vsync) and the software one is
+// the fallback, so the app runs on machines without a usable GPU.
+
+#include <string>
+
+#include "platform/backend/sdl/view_mapping.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng::window {
+
+struct WindowRequest {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool software = false;
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // SDL's video and the window. On failure returns false with `error` set to one line.
+    bool open(const WindowRequest& request, std::string& error);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool software() const { return software_; }
+    bool vsync() const { return vsync_; }
+    const std::string& rendererName() const { return rendererName_; }
+
+    // The renderer's output size in pixels (differs from the window size on high-density screens).
+    void outputSize(int& w, int& h) const;
+    Viewport viewport() const;
+    // A window position (as mouse events report it) in output pixels.
+    Vec2 windowToOutput(float x, float y) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    bool vsync_ = false;
+    bool videoStarted_ = false;
+    std::string rendererName_;
+};
+
+}  // namespace eng::window

@@ -1,0 +1,92 @@
+// The window's caches without a window: the byte-bounded LRU, the raster size buckets and reading a
+// picture's declared size.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/lru_budget.h"
+#include "platform/backend/sdl/size_bucket.h"
+#include "platform/backend/sdl/svg_size.h"
+
+namespace eng::window {
+namespace {
+
+TEST(LruBudget, EvictsTheLeastRecentlyUsedUntilWithinBudget) {
+    std::vector<int> released;
+    LruBudget<std::string, int> c(100, [&](int& v) { released.push_back(v); });
+    c.put("a", 1, 40);
+    c.put("b", 2, 40);
+    ASSERT_NE(c.find("a"), nullptr);  // a is now the most recent
+    c.put("c", 3, 40);                // over budget: b goes
+    EXPECT_EQ(released, std::vector<int>{2});
+    EXPECT_EQ(c.find("b"), nullptr);
+    EXPECT_EQ(*c.find("a"), 1);
+    EXPECT_EQ(c.usedBytes(), 80u);
+
+    // Replacing an entry releases the old value and counts only the new size.
+    c.put("a", 4, 10);
+    EXPECT_EQ(released, (std::vector<int>{2, 1}));
+    EXPECT_EQ(c.usedBytes(), 50u);
+
+    c.clear();
+    EXPECT_EQ(released.size(), 4u);
+    EXPECT_EQ(c.usedBytes(), 0u);
+}
+
+TEST(LruBudget, KeepsAnEntryLargerThanTheBudgetUntilTheNextOne) {
+    std::vector<int> released;
+    LruBudget<int, int> c(100, [&](int& v) { released.push_back(v); });
+    c.put(1, 1, 30);
+    c.put(2, 2, 500);  // the frame that asked for it must be able to draw it
+    EXPECT_EQ(released, std::vector<int>{1});
+    ASSERT_NE(c.find(2), nullptr);
+    c.put(3, 3, 10);
+    EXPECT_EQ(released, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.size(), 1u);
+}
+
+TEST(SizeBucket, RoundsUpByAtMostAnEighth) {
+    int distinct = 0, last = 0;
+    for (int n = 1; n <= 5000; ++n) {
+        int b = sizeBucket(n);
+        EXPECT_GE(b, std::min(n, kMaxRasterSize)) << n;
+        if (n > kMinRasterSize && n < kMaxRasterSize) {
+            EXPECT_LE(b, n + n / 8 + 1) << n;
+        }
+        EXPECT_EQ(sizeBucket(b), b) << n;
+        EXPECT_GE(b, last) << n;
+        if (b != last) ++distinct;
+        last = b;
+    }
+    // A picture growing from nothing to full screen passes few sizes, each rasterised once.
+    EXPECT_LT(distinct, 80);
+}
+
+TEST(SvgDeclaredSize, ReadsWidthHeightOrViewBox) {
+    struct Case {
+        const char* text;
+        bool found;
+        float w, h;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128" viewBox="0 0 10 10">)", true, 256, 128},
+        {R"(<?xml version="1.0"?><svg viewBox="0 0 1920 1080" xmlns="x">)", true, 1920, 1080},
+        {R"(<svg width="100%" height="100%" viewBox="0,0,40,30">)", true, 40, 30},
+        {R"(<svg stroke-width="3" viewBox="0 0 64 32">)", true, 64, 32},
+        {R"(<svg width='12px' height='6px'>)", true, 12, 6},
+        {R"(<svg width="2em" height="1em">)", false, 0, 0},
+        {R"(<html></html>)", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto s = svgDeclaredSize(c.text);
+        ASSERT_EQ(s.has_value(), c.found) << c.text;
+        if (!s) continue;
+        EXPECT_FLOAT_EQ(s->x, c.w) << c.text;
+        EXPECT_FLOAT_EQ(s->y, c.h) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace eng::window
