@@ -1,0 +1,29 @@
+#pragma once
+// A group shades and gates everything below it: its alpha multiplies the opacity of the elements beneath,
+// blocksRaycasts false lets pointer hits pass through them, interactable false turns their buttons off.
+// Nested groups combine. A disabled group has no effect.
+
+#include "platform/core/component.h"
+
+namespace eng::ui {
+
+class Group final : public ComponentOf<Group> {
+public:
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+
+    static void describe(Describe<Group>& d) {
+        d.name("Group")
+            .field("alpha", &Group::alpha)
+            .field("blocksRaycasts", &Group::blocksRaycasts)
+            .field("interactable", &Group::interactable);
+    }
+};
+
+// The product of the alphas of the enabled groups on the node and above it.
+float effectiveAlpha(const Node& node);
+// False when an enabled group on the node or above it is not interactable.
+bool groupsInteractable(const Node& node);
+
+}  // namespace eng::ui

@@ -1,0 +1,42 @@
+#pragma once
+// A picture filling a UI element's rectangle, tinted by its colour, optionally only partly shown (a fill).
+// With raycastTarget on, the element takes pointer hits (and shields what lies beneath it).
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace eng::ui {
+
+// Fill origins: horizontal 0 = left, 1 = right; vertical 0 = bottom, 1 = top; radial 0 = bottom, 1 = right,
+// 2 = top, 3 = left (where the shown wedge starts).
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+class Image final : public ComponentOf<Image> {
+public:
+    std::string picture;  // art file relative to the project root; empty: a plain rectangle of the colour
+    Color color;
+    FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;
+    float fillAmount = 1;  // 0..1 of the picture shown
+    bool fillClockwise = true;
+    bool raycastTarget = true;
+    bool preserveAspect = false;
+
+    void setFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
+
+    static void describe(Describe<Image>& d) {
+        d.name("Image")
+            .field("picture", &Image::picture)
+            .field("color", &Image::color)
+            .field("fillMethod", &Image::fillMethod)
+            .field("fillOrigin", &Image::fillOrigin)
+            .field("fillAmount", &Image::fillAmount)
+            .field("fillClockwise", &Image::fillClockwise)
+            .field("raycastTarget", &Image::raycastTarget)
+            .field("preserveAspect", &Image::preserveAspect);
+    }
+};
+
+}  // namespace eng::ui
