@@ -1,8 +1,23 @@
 #include "platform/core/behaviour.h"
 
+#include <charconv>
+
 #include "platform/core/engine.h"
 
 namespace eng {
+
+namespace {
+// Scripts pass delays and periods as floats, and 0.1f is 0.100000001...: added up by a repeating schedule,
+// that slips a run by a whole frame after a thousand periods. The float's shortest decimal form is what the
+// author wrote, so schedule on that.
+double authoredSeconds(float seconds) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    double exact = seconds;
+    if (ec == std::errc()) std::from_chars(text, end, exact);
+    return exact;
+}
+}  // namespace
 
 Engine& Component::engine() const { return node_->engine(); }
 
@@ -25,11 +40,12 @@ void Behaviour::startRoutine(Routine routine) {
 void Behaviour::stopRoutines() { engine().routines().stopOwnedBy(*this); }
 
 void Behaviour::schedule(std::string_view operation, float delay) {
-    engine().scheduler().add(*this, operation, engine().time().now() + delay, 0);
+    engine().scheduler().add(*this, operation, engine().time().now() + authoredSeconds(delay), 0);
 }
 
 void Behaviour::scheduleRepeating(std::string_view operation, float delay, float period) {
-    engine().scheduler().add(*this, operation, engine().time().now() + delay, period);
+    engine().scheduler().add(*this, operation, engine().time().now() + authoredSeconds(delay),
+                             authoredSeconds(period));
 }
 
 void Behaviour::cancelSchedules() { engine().scheduler().cancelOwnedBy(*this); }
