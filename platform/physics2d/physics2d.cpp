@@ -18,6 +18,9 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Box2D cannot weigh a shape without area; a collider sized zero stays a speck instead.
 constexpr float kMinExtent = 0.001f;
+// A kinematic body moved further than this in one step (metres) is placed, not driven: a jump across the
+// scene must not sweep everything on its way.
+constexpr float kMaxDrive = 2.0f;
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -53,6 +56,11 @@ struct Physics2D::Record {
     Pose synced;             // the node's pose as last read or written
     bool forcePose = false;  // the units changed: place the body afresh
     b2Transform before;      // the body's pose before the step
+    // A kinematic body travelling to its node's pose in this step, and its own velocity to restore.
+    bool driven = false;
+    Pose target;
+    b2Vec2 ownVelocity;
+    float ownSpin = 0;
 };
 
 Physics2D::Physics2D(Engine&)
@@ -262,41 +270,73 @@ void Physics2D::sceneUnloaded() { configure({}); }
 
 // ---- the step --------------------------------------------------------------------------------------------
 
-void Physics2D::sync() {
+bool Physics2D::live(const Record& r) const {
+    const Node& n = *r.node;
+    return !n.destroyed() && n.activeInScene() && (!r.body || r.body->simulated_);
+}
+
+void Physics2D::refreshShapes(Record& r) {
+    if (r.colliders.empty()) return;
+    const Vec3 s = r.node->lossyScale();
+    bool reshaped = false;
+    for (Collider2D* c : r.colliders) {
+        if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
+        unbuild(*c);
+        build(*c, r);
+        reshaped = true;
+    }
+    if (reshaped) applyMass(r);
+}
+
+void Physics2D::sync(float dt) {
     const float k = 1 / unitsPerMetre();
     for (auto& owned : records_) {
         Record& r = *owned;
-        Node& n = *r.node;
         b2Body& b = *r.b2;
-        const bool live = !n.destroyed() && n.activeInScene() && (!r.body || r.body->simulated_);
-        if (!live) {
+        if (!live(r)) {
             if (b.IsEnabled()) {
                 b.SetEnabled(false);
                 for (Collider2D* c : r.colliders) contacts_->forget(*c);
             }
             continue;
         }
-        if (!r.colliders.empty()) {
-            const Vec3 s = n.lossyScale();
-            bool reshaped = false;
-            for (Collider2D* c : r.colliders) {
-                if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
-                unbuild(*c);
-                build(*c, r);
-                reshaped = true;
-            }
-            if (reshaped) applyMass(r);
-        }
-        const Pose p = poseOf(n);
+        refreshShapes(r);
+        const Pose p = poseOf(*r.node);
         const bool moved = r.forcePose || !(p == r.synced);
+        const bool returned = !b.IsEnabled();
+        const b2Vec2 to{p.position.x * k, p.position.y * k};
+        if (moved && !returned && !r.forcePose && b.GetType() == b2_kinematicBody &&
+            b2Distance(to, b.GetPosition()) <= kMaxDrive) {
+            r.driven = true;
+            r.target = p;
+            r.ownVelocity = b.GetLinearVelocity();
+            r.ownSpin = b.GetAngularVelocity();
+            const float turn = std::remainder(p.angle - b.GetAngle(), 2 * b2_pi);
+            b.SetLinearVelocity((1 / dt) * (to - b.GetPosition()));
+            b.SetAngularVelocity(turn / dt);
+        } else if (moved) {
+            b.SetTransform(to, p.angle);
+        }
         if (moved) {
-            b.SetTransform({p.position.x * k, p.position.y * k}, p.angle);
             r.synced = p;
             r.forcePose = false;
         }
-        const bool returned = !b.IsEnabled();
         if (returned) b.SetEnabled(true);
         if (moved || returned) wakeAround(r);
+    }
+}
+
+void Physics2D::finishDrives() {
+    // Land exactly on the node's pose, so the node keeps what the script gave it.
+    const float k = 1 / unitsPerMetre();
+    for (auto& owned : records_) {
+        Record& r = *owned;
+        if (!r.driven) continue;
+        r.driven = false;
+        r.b2->SetTransform({r.target.position.x * k, r.target.position.y * k}, r.target.angle);
+        r.b2->SetLinearVelocity(r.ownVelocity);
+        r.b2->SetAngularVelocity(r.ownSpin);
+        r.before = r.b2->GetTransform();
     }
 }
 
@@ -359,11 +399,12 @@ void Physics2D::findKinematicOverlaps() {
 }
 
 void Physics2D::fixedStep(double dt) {
-    sync();
+    sync(float(dt));
     for (auto& r : records_) r->before = r->b2->GetTransform();
     contacts_->setInStep(true);
     world_->Step(float(dt), kVelocityIterations, kPositionIterations);
     contacts_->setInStep(false);
+    finishDrives();
     writeBack();
     findKinematicOverlaps();
     contacts_->deliver();
@@ -372,34 +413,32 @@ void Physics2D::fixedStep(double dt) {
 // ---- queries ---------------------------------------------------------------------------------------------
 
 std::vector<Node*> Physics2D::pickAll(Vec2 worldPoint) {
-    sync();
-    struct Query : b2QueryCallback {
-        b2Vec2 point;
-        std::vector<Node*> hits;
-        bool ReportFixture(b2Fixture* f) override {
-            if (!f->TestPoint(point)) return true;
-            Node* n = &colliderOf(f)->node();
-            if (std::find(hits.begin(), hits.end(), n) == hits.end()) hits.push_back(n);
-            return true;
-        }
-    } query;
+    // Between steps the bodies may lag behind nodes moved since, so test against the nodes' poses.
     const float k = 1 / unitsPerMetre();
-    query.point = {worldPoint.x * k, worldPoint.y * k};
-    const b2Vec2 slack{b2_epsilon, b2_epsilon};
-    world_->QueryAABB(&query, {query.point - slack, query.point + slack});
-
-    struct Ranked {
+    const b2Vec2 point{worldPoint.x * k, worldPoint.y * k};
+    struct Hit {
         Node* node;
         float z;
     };
-    std::vector<Ranked> ranked;
-    for (Node* n : query.hits) ranked.push_back({n, n->position().z});
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    std::vector<Hit> hits;
+    for (auto& owned : records_) {
+        Record& r = *owned;
+        if (r.colliders.empty() || !live(r)) continue;
+        refreshShapes(r);
+        const Pose p = poseOf(*r.node);
+        const b2Transform xf({p.position.x * k, p.position.y * k}, b2Rot(p.angle));
+        for (Collider2D* c : r.colliders) {
+            if (!c->fixture_->GetShape()->TestPoint(xf, point)) continue;
+            hits.push_back({r.node, r.node->position().z});
+            break;
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.z != b.z) return a.z < b.z;
         return a.node->order() > b.node->order();
     });
     std::vector<Node*> out;
-    for (auto& r : ranked) out.push_back(r.node);
+    for (const Hit& h : hits) out.push_back(h.node);
     return out;
 }
 

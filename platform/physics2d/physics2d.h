@@ -6,6 +6,8 @@
 // Each fixed step: bodies take their nodes' poses where a script moved them (and leave the world while
 // their node is destroyed or inactive), the world steps, moved bodies write their pose back to their nodes
 // (position x and y, rotation about z), and the step's contact and trigger events are delivered.
+// A kinematic body moved by a script travels to its node's pose during the step, with the speed that
+// takes, so it pushes the dynamic bodies in its way; other bodies (and long jumps) are simply placed.
 //
 // Point queries see triggers too. When several colliders contain the point, the topmost is the one whose
 // node has the smallest world z (nearest the camera, which looks along +z); among equal z the node created
@@ -82,7 +84,10 @@ private:
     void applyMass(Record& record);
     void build(Collider2D& collider, Record& record);
     void unbuild(Collider2D& collider);
-    void sync();
+    bool live(const Record& record) const;
+    void refreshShapes(Record& record);
+    void sync(float dt);
+    void finishDrives();
     void wakeAround(Record& record);
     void writeBack();
     void findKinematicOverlaps();

@@ -219,13 +219,17 @@ INSTANTIATE_TEST_SUITE_P(Acts, PhysicsHandlerActs,
 TEST(PhysicsEvents, TriggerDestroyedByItsFirstEnterHearsNoMore) {
     Sim sim;
     Zone zone = makeZone(sim, {0, 0}, {100, 100});
-    zone.heard->then = [](Heard& self, const Contact&) { self.engine().destroy(&self.node()); };
+    int zoneHeard = 0;  // the zone's recorder is freed with it
+    zone.heard->then = [&](Heard& self, const Contact&) {
+        ++zoneHeard;
+        self.engine().destroy(&self.node());
+    };
     std::vector<Heard*> movers;
     for (int i = 0; i < 3; ++i)
         movers.push_back(
             makeMover(sim, BodyType::Dynamic, {float(i) * 30 - 30, 0}, "M" + std::to_string(i)).heard);
     sim.frames(3, 0.1);
-    EXPECT_EQ(zone.heard->events.size(), 1u);
+    EXPECT_EQ(zoneHeard, 1);
     // The pairs of that step were real: the movers still hear their enters.
     for (Heard* m : movers) EXPECT_EQ(m->names(), Names{"enter:Zone"});
 }
