@@ -1,7 +1,9 @@
 #pragma once
 // Where the sound goes. The Audio system keeps the state of every voice by itself (so the headless front end
 // and tests see the same thing a child would hear) and tells an output, when one is set, what to play. The
-// window front end implements this with its mixer; voice ids let it map voices to mixer channels.
+// window front end implements this with its mixer; voice ids let it map voices to mixer channels. The Audio
+// system owns its output, and the engine's teardown still stops the voices of the nodes it frees, so an
+// output must not lean on anything that goes before the engine (or be unset first).
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,10 +13,13 @@
 namespace eng::test {
 namespace {
 
-// Writes down what the mixer is told, one line a call.
+using Calls = std::shared_ptr<std::vector<std::string>>;
+
+// Writes down what the mixer is told, one line a call. The lines are shared because the engine, which owns
+// the output, outlives the test's own members.
 class RecordingOutput : public AudioOutput {
 public:
-    explicit RecordingOutput(std::vector<std::string>& calls) : calls_(calls) {}
+    explicit RecordingOutput(Calls calls) : calls_(std::move(calls)) {}
     void start(VoiceId v, const ClipData& clip, bool loop, float volume) override {
         say("start", v, clip.name + (loop ? " loop " : " once ") + num(volume));
     }
@@ -23,7 +27,7 @@ public:
     void pause(VoiceId v) override { say("pause", v); }
     void resume(VoiceId v) override { say("resume", v); }
     void setVolume(VoiceId v, float volume) override { say("volume", v, num(volume)); }
-    void setMasterVolume(float volume) override { calls_.push_back("master " + num(volume)); }
+    void setMasterVolume(float volume) override { calls_->push_back("master " + num(volume)); }
 
 private:
     static std::string num(float f) {
@@ -32,17 +36,17 @@ private:
         return s.str();
     }
     void say(const char* what, VoiceId v, const std::string& rest = "") {
-        calls_.push_back(std::string(what) + ' ' + std::to_string(v) + (rest.empty() ? "" : " " + rest));
+        calls_->push_back(std::string(what) + ' ' + std::to_string(v) + (rest.empty() ? "" : " " + rest));
     }
-    std::vector<std::string>& calls_;
+    Calls calls_;
 };
 
 class AudioOutputTest : public AudioFixture {
 protected:
     // The calls since the last look.
-    std::vector<std::string> told() { return std::exchange(calls, {}); }
+    std::vector<std::string> told() { return std::exchange(*calls, {}); }
 
-    std::vector<std::string> calls;
+    Calls calls = std::make_shared<std::vector<std::string>>();
     Clip song = clip("song", 2.0);
     Clip ping = clip("ping", 0.25);
 };
