@@ -37,19 +37,30 @@ Engine::~Engine() {
 }
 
 void Engine::addSystem(std::unique_ptr<System> s) {
+    // The frame walks `stepOrder_`, which only changes between frames: a system made during a step (a
+    // component's first use of it) joins from the next frame on, and nothing is invalidated under the loop.
     systems_.push_back(std::move(s));
-    std::stable_sort(systems_.begin(), systems_.end(),
-                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    systemsChanged_ = true;
+}
+
+void Engine::refreshStepOrder() {
+    if (!systemsChanged_) return;
+    systemsChanged_ = false;
+    stepOrder_.clear();
+    for (auto& s : systems_) stepOrder_.push_back(s.get());
+    std::stable_sort(stepOrder_.begin(), stepOrder_.end(),
+                     [](const System* a, const System* b) { return a->order() < b->order(); });
 }
 
 // ---- the frame -------------------------------------------------------------------------------------------
 
 void Engine::frame(double realDt) {
+    refreshStepOrder();
     time_.advance(realDt);
     routines_.setClock(time_.now(), time_.frame());
 
     input_ = inputQueue_.take();
-    for (auto& s : systems_) s->collectInput();
+    for (System* s : stepOrder_) s->collectInput();
 
     runStarts();
 
@@ -57,10 +68,10 @@ void Engine::frame(double realDt) {
     physicsDebt_ += time_.gameDelta();
     while (physicsDebt_ >= Time::kFixedStep - 1e-9) {
         physicsDebt_ -= Time::kFixedStep;
-        for (auto& s : systems_) s->fixedStep(Time::kFixedStep);
+        for (System* s : stepOrder_) s->fixedStep(Time::kFixedStep);
     }
 
-    for (auto& s : systems_) s->deliverInput();
+    for (System* s : stepOrder_) s->deliverInput();
 
     runUpdates();
 
@@ -84,7 +95,7 @@ void Engine::frame(double realDt) {
         std::string name = *std::exchange(scenes_.pending_, std::nullopt);
         performLoad(name);
     }
-    for (auto& s : systems_) s->endFrame(time_.unscaledDeltaTime());
+    for (System* s : stepOrder_) s->endFrame(time_.unscaledDeltaTime());
 }
 
 void Engine::runStarts() {
@@ -127,7 +138,7 @@ bool Engine::loadNow(std::string_view name) {
 
 void Engine::unloadScene() {
     removeDestroyed();
-    for (auto& s : systems_) s->sceneUnloaded();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloaded();
     std::vector<std::unique_ptr<Node>> leaving;
     for (auto& r : roots_)
         if (!r->keptAlive_) leaving.push_back(std::move(r));
@@ -138,7 +149,7 @@ void Engine::unloadScene() {
     for (auto& r : leaving) freeNode(std::move(r));
     for (auto& t : templates_) {
         forEachInTree(*t, [this](Node& n) {
-            for (auto& s : systems_) s->nodeRemoved(n);
+            for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->nodeRemoved(n);
         });
     }
     templates_.clear();
@@ -331,7 +342,8 @@ void Engine::freeNode(std::unique_ptr<Node> n) {
         }
         if (c->awoken_) c->onDestroy();
     }
-    for (auto& s : systems_) s->nodeRemoved(*n);
+    // Every system hears of it, also one made this frame: it may hold the node.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->nodeRemoved(*n);
     n.reset();
 }
 

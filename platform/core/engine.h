@@ -113,6 +113,7 @@ public:
 
 private:
     friend class Node;
+    void refreshStepOrder();
     void runStarts();
     void runUpdates();
     void removeDestroyed();
@@ -145,6 +146,8 @@ private:
     InputQueue inputQueue_;
     InputState input_;
     std::vector<std::unique_ptr<System>> systems_;
+    std::vector<System*> stepOrder_;  // systems_ by order(), fixed for the length of a frame
+    bool systemsChanged_ = false;
 
     std::vector<std::unique_ptr<Node>> roots_;      // the scene's and the kept-alive roots
     std::vector<std::unique_ptr<Node>> templates_;  // the scene's templates
