@@ -1,0 +1,129 @@
+#include "platform/backend/sdl/mixer_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/services/log.h"
+
+namespace eng::window {
+
+std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.line(std::string("sound: no audio system (") + SDL_GetError() + "); playing silently");
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log.line(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<MixerOutput>(new MixerOutput(log, budgetBytes));
+}
+
+MixerOutput::~MixerOutput() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, l] : chunks_) Mix_FreeChunk(l.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerOutput::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.chunk;
+    }
+    if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) {
+        failed_.push_back(path);
+        log_.line("sound: cannot decode " + path + ": " + Mix_GetError());
+        return nullptr;
+    }
+    chunks_[path] = Loaded{c, c->alen, ++uses_};
+    used_ += c->alen;
+    trim();
+    return c;
+}
+
+void MixerOutput::trim() {
+    while (used_ > budget_) {
+        // The least recently started clip that no channel is playing.
+        auto victim = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            bool playing = false;
+            for (int ch = 0; ch < kChannels; ++ch)
+                if (channelChunk_[ch] == it->second.chunk && Mix_Playing(ch)) playing = true;
+            if (!playing && (victim == chunks_.end() || it->second.lastUse < victim->second.lastUse)) victim = it;
+        }
+        if (victim == chunks_.end()) return;
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (channelChunk_[ch] == victim->second.chunk) channelChunk_[ch] = nullptr;
+        Mix_FreeChunk(victim->second.chunk);
+        used_ -= victim->second.bytes;
+        chunks_.erase(victim);
+    }
+}
+
+int MixerOutput::channelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (channelVoice_[ch] == voice) return ch;
+    return -1;
+}
+
+void MixerOutput::applyVolume(int channel) {
+    Mix_Volume(channel, int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float volume) {
+    if (clip.path.empty()) return;
+    Mix_Chunk* c = chunk(clip.path);
+    if (!c) return;
+    int channel = -1;
+    for (int ch = 0; ch < kChannels && channel < 0; ++ch)
+        if (!Mix_Playing(ch)) channel = ch;
+    // With every channel busy the new sound is dropped: the voice state is kept by the Audio system anyway.
+    if (channel < 0) return;
+    channelVoice_[channel] = voice;
+    channelChunk_[channel] = c;
+    channelVolume_[channel] = volume;
+    applyVolume(channel);
+    Mix_PlayChannel(channel, c, loop ? -1 : 0);
+}
+
+void MixerOutput::stop(VoiceId voice) {
+    int ch = channelOf(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channelVoice_[ch] = 0;
+}
+
+void MixerOutput::pause(VoiceId voice) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerOutput::resume(VoiceId voice) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerOutput::setVolume(VoiceId voice, float volume) {
+    int ch = channelOf(voice);
+    if (ch < 0) return;
+    channelVolume_[ch] = volume;
+    applyVolume(ch);
+}
+
+void MixerOutput::setMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    for (int ch = 0; ch < kChannels; ++ch) applyVolume(ch);
+}
+
+}  // namespace eng::window

@@ -1,0 +1,62 @@
+#pragma once
+// Sound through SDL's mixer: each voice of the Audio system plays on one of 32 mixer channels; clips are
+// decoded once and kept (bounded by bytes, and never while a channel still plays them).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+class Log;
+}
+
+namespace eng::window {
+
+class MixerOutput final : public AudioOutput {
+public:
+    static constexpr int kChannels = 32;
+    static constexpr size_t kDefaultBudget = size_t(24) << 20;
+
+    // Opens the audio device. When there is none, returns null after one log line: the app runs silently.
+    static std::unique_ptr<MixerOutput> open(Log& log, size_t budgetBytes = kDefaultBudget);
+    ~MixerOutput() override;
+
+    void start(VoiceId voice, const ClipData& clip, bool loop, float volume) override;
+    void stop(VoiceId voice) override;
+    void pause(VoiceId voice) override;
+    void resume(VoiceId voice) override;
+    void setVolume(VoiceId voice, float volume) override;
+    void setMasterVolume(float volume) override;
+
+private:
+    MixerOutput(Log& log, size_t budgetBytes) : log_(log), budget_(budgetBytes) {}
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    Mix_Chunk* chunk(const std::string& path);
+    void trim();
+    // The channel that plays this voice now, or -1 (finished, stolen, or never started).
+    int channelOf(VoiceId voice) const;
+    void applyVolume(int channel);
+
+    Log& log_;
+    size_t budget_;
+    size_t used_ = 0;
+    uint64_t uses_ = 0;
+    float master_ = 1;
+    std::map<std::string, Loaded> chunks_;
+    std::vector<std::string> failed_;
+    VoiceId channelVoice_[kChannels] = {};
+    float channelVolume_[kChannels] = {};
+    Mix_Chunk* channelChunk_[kChannels] = {};
+};
+
+}  // namespace eng::window

@@ -1,0 +1,176 @@
+#include "platform/backend/sdl/window_frontend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio.h"
+#include "platform/backend/sdl/frame_pacer.h"
+#include "platform/backend/sdl/input_pump.h"
+#include "platform/backend/sdl/mixer_output.h"
+#include "platform/backend/sdl/painter.h"
+#include "platform/backend/sdl/scene_draw.h"
+#include "platform/backend/sdl/screenshot.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/runtime/app.h"
+#include "platform/runtime/app_options.h"
+#include "platform/services/system_opener.h"
+
+namespace eng {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Taken while the program's globals are set up, as near to launch as this library can see.
+const Clock::time_point kLaunch = Clock::now();
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+bool envFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::string(v) != "0";
+}
+
+// A measurement aid: with MG_TOUR_SECONDS=N the window shows each scene of the build list for N seconds in
+// turn, then quits, so one process can be measured across every scene.
+double tourSeconds() {
+    const char* v = std::getenv("MG_TOUR_SECONDS");
+    return v ? std::atof(v) : 0;
+}
+
+}  // namespace
+
+int runWindow(App& app, const AppOptions& options) {
+    Engine& engine = app.engine();
+    window::WindowRequest request;
+    if (options.window) {
+        request.width = options.window->width;
+        request.height = options.window->height;
+    }
+    request.fullscreen = options.fullscreen;
+    request.software = options.software;
+
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "mathgames: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        const double tInit = secondsSince(kLaunch);
+        window::SdlWindow win;
+        std::string error;
+        if (!win.open(request, error)) {
+            std::fprintf(stderr, "mathgames: %s\n", error.c_str());
+            SDL_Quit();
+            return 1;
+        }
+        const double tWindow = secondsSince(kLaunch);
+        engine.log().line("window: " + win.rendererName() + " renderer" + (win.vsync() ? " with vsync" : ""));
+        engine.device().setOpener(launchSystemOpener);
+
+        window::Painter painter(win.renderer(), engine.log());
+        window::InputPump input(win, engine.inputQueue());
+        window::FramePacer pacer;
+        window::DrawList list, shown;
+        auto aspectOf = [&](const std::string& p) { return painter.art().aspect(p); };
+
+        const double tFonts = secondsSince(kLaunch);
+        if (!app.start()) {
+            SDL_Quit();
+            return 2;
+        }
+        const double tStart = secondsSince(kLaunch);
+
+        const bool traceStartup = envFlag("MG_TRACE_STARTUP");
+        const double tour = tourSeconds();
+        size_t tourNext = 1;
+        bool audioTried = false;
+        bool screenAwake = false;
+        bool needRedraw = true;
+        bool firstPresented = false;
+        const Clock::time_point loopStart = Clock::now();
+        Clock::time_point last = loopStart;
+
+        while (true) {
+            window::PumpResult pr = input.pump();
+            if (pr.quit) break;
+            needRedraw = needRedraw || pr.redraw;
+
+            const Clock::time_point now = Clock::now();
+            const double dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            engine.frame(dt);
+            if (engine.device().quitRequested()) break;
+
+            if (engine.device().screenKeptAwake() != screenAwake) {
+                screenAwake = engine.device().screenKeptAwake();
+                if (screenAwake)
+                    SDL_DisableScreenSaver();
+                else
+                    SDL_EnableScreenSaver();
+            }
+
+            const double running = secondsSince(loopStart);
+            const bool shotDue = options.screenshot && options.at && running >= *options.at;
+            const bool timeUp = !options.screenshot && options.at && running >= *options.at;
+
+            window::buildDrawList(engine, list, aspectOf);
+            const bool hidden = (SDL_GetWindowFlags(win.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+            // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
+            // shows nothing new, and drawing it again would only burn the battery.
+            if ((needRedraw || shotDue || !(list == shown)) && (!hidden || shotDue)) {
+                painter.paint(list, win.viewport());
+                if (shotDue) {
+                    status = window::saveScreenshot(win.renderer(), *options.screenshot, error) ? 0 : 1;
+                    if (status != 0) std::fprintf(stderr, "mathgames: screenshot: %s\n", error.c_str());
+                    break;
+                }
+                SDL_RenderPresent(win.renderer());
+                std::swap(shown, list);
+                needRedraw = false;
+                if (!firstPresented) {
+                    firstPresented = true;
+                    if (traceStartup) {
+                        char line[256];
+                        std::snprintf(line, sizeof line,
+                                      "startup: first frame presented %.1f ms after launch (SDL up %.1f, window "
+                                      "%.1f, fonts %.1f, scene %.1f)",
+                                      secondsSince(kLaunch) * 1000, tInit * 1000, tWindow * 1000, tFonts * 1000,
+                                      tStart * 1000);
+                        engine.log().line(line);
+                    }
+                }
+            }
+            if (timeUp) break;
+
+            // Sound starts after the first picture is up: opening the audio device can take longer than the
+            // whole first frame, and the Audio system replays what was asked for meanwhile from the start.
+            if (firstPresented && !audioTried) {
+                audioTried = true;
+                if (auto out = window::MixerOutput::open(engine.log())) engine.system<Audio>().setOutput(std::move(out));
+            }
+
+            if (tour > 0 && running >= tour * double(tourNext)) {
+                const auto& scenes = app.catalogue().buildList();
+                if (tourNext >= scenes.size()) break;
+                engine.scenes().load(scenes[tourNext++]);
+            }
+
+            double wait = pacer.wait(secondsSince(loopStart));
+            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+        }
+        // The mixer goes before the window: the Audio system holds it and is part of the engine, which
+        // outlives this function, so it is detached here while SDL is still up.
+        if (auto* audio = engine.findSystem<Audio>()) audio->setOutput(nullptr);
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace eng
