@@ -28,7 +28,8 @@ struct AnimationClip {
 
 using AnimClipRef = std::shared_ptr<AnimationClip>;
 
-AnimClipRef makePictureClip(std::string name, float frameRate, std::vector<std::string> pictures, bool loop = true);
+AnimClipRef makePictureClip(std::string name, float frameRate, std::vector<std::string> pictures,
+                            bool loop = true);
 AnimClipRef makeSampledClip(std::string name, float frameRate, int lengthFrames,
                             std::function<void(Node&, float t)> sample, bool loop = true);
 

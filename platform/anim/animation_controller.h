@@ -21,7 +21,10 @@ public:
     explicit AnimationController(AnimClipRef defaultClip) : defaultClip_(std::move(defaultClip)) {}
     // A copy has the parameters (at their current values) and rules, and starts from the beginning.
     AnimationController(const AnimationController& o)
-        : Script<AnimationController>(o), defaultClip_(o.defaultClip_), params_(o.params_), rules_(o.rules_) {}
+        : Script<AnimationController>(o),
+          defaultClip_(o.defaultClip_),
+          params_(o.params_),
+          rules_(o.rules_) {}
 
     static void describe(Describe<AnimationController>& d);
 

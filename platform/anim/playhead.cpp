@@ -46,15 +46,18 @@ void Playhead::apply(Node& node) {
         if (changed) showPicture(node, clip_->pictures[size_t(index)]);
     } else if (clip_->sample) {
         double t = position_ / count;
-        if (clip_->loop) t -= std::floor(t);
-        else if (t > 1) t = 1;
+        if (clip_->loop)
+            t -= std::floor(t);
+        else if (t > 1)
+            t = 1;
         clip_->sample(node, float(t));
     }
 }
 
 const std::string& Playhead::picture() const {
     static const std::string none;
-    if (!clip_ || clip_->pictures.empty() || frame_ < 0 || size_t(frame_) >= clip_->pictures.size()) return none;
+    if (!clip_ || clip_->pictures.empty() || frame_ < 0 || size_t(frame_) >= clip_->pictures.size())
+        return none;
     return clip_->pictures[size_t(frame_)];
 }
 

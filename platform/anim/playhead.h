@@ -1,7 +1,7 @@
 #pragma once
 // Where a player stands in its clip. The position is counted in frames and grows by dt × the clip's frame
-// rate at each step, so the frame shown is floor(time × frameRate) mod frames while the rate holds, and a rate
-// changed in play changes the pace from then on without a jump.
+// rate at each step, so the frame shown is floor(time × frameRate) mod frames while the rate holds, and a
+// rate changed in play changes the pace from then on without a jump.
 
 #include <string>
 

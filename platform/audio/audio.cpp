@@ -153,7 +153,8 @@ void Audio::setVolumeOwnedBy(const void* owner, float volume) {
 }
 
 bool Audio::playingOwnedBy(const void* owner) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.owner == owner && !v.paused; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.owner == owner && !v.paused; });
 }
 
 // ---- what was played -------------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ class Engine;
 struct ClipStart {
     uint64_t number = 0;  // counts from 0 over the run
     std::string clip;
-    std::string node;     // the node of the source that played it
+    std::string node;  // the node of the source that played it
 };
 
 // A voice as the system tracks it.
@@ -33,8 +33,8 @@ struct Voice {
     const void* owner = nullptr;  // the source that started it
     bool loop = false;
     bool paused = false;
-    float scale = 1;   // a one-shot's share of its source's volume
-    float volume = 1;  // what the output was given last
+    float scale = 1;     // a one-shot's share of its source's volume
+    float volume = 1;    // what the output was given last
     double elapsed = 0;  // real seconds played
     uint64_t startFrame = 0;
     // Seconds into the clip (wrapped for a loop).
@@ -79,8 +79,10 @@ public:
     uint64_t mark() const { return nextStart_; }
     std::span<const ClipStart> startsSince(uint64_t mark) const;
     bool startedSince(uint64_t mark, std::string_view clipName) const;
+    bool startedSince(uint64_t mark, const Clip& clip) const { return startedSince(mark, clip.name()); }
     // Some voice plays this clip now (paused ones do not count; muted ones and master volume 0 do).
     bool isPlaying(std::string_view clipName) const;
+    bool isPlaying(const Clip& clip) const { return isPlaying(clip.name()); }
 
     // Advances the voices by the frame's real seconds and ends those past their clip's end. A voice
     // started during this frame starts counting with the next one.

@@ -47,7 +47,8 @@ void AudioSource::setMute(bool mute) {
 }
 
 void AudioSource::play() {
-    if (!isActiveAndEnabled()) return;
+    // A clip whose file is missing was reported when it was loaded; playing it leaves the source as it was.
+    if (!isActiveAndEnabled() || !clip_.valid()) return;
     Audio* a = audio();
     a->stopOwnedBy(this);
     main_ = a->start(clip_, this, node().name(), loop_, outputVolume());

@@ -12,7 +12,8 @@ inline uint16_t le16(std::span<const unsigned char> b, size_t at) {
     return uint16_t(b[at] | (b[at + 1] << 8));
 }
 inline uint32_t le32(std::span<const unsigned char> b, size_t at) {
-    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 3]) << 24);
+    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) |
+           (uint32_t(b[at + 3]) << 24);
 }
 inline uint64_t le64(std::span<const unsigned char> b, size_t at) {
     return uint64_t(le32(b, at)) | (uint64_t(le32(b, at + 4)) << 32);

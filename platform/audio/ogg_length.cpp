@@ -68,8 +68,10 @@ struct Stream {
 
 std::optional<Stream> identify(std::span<const unsigned char> b, const Page& p) {
     const size_t at = p.bodyAt;
-    if (detail::tagIs(b, at, "\x01vorbis") && at + 16 <= b.size()) return Stream{double(detail::le32(b, at + 12)), 0};
-    if (detail::tagIs(b, at, "OpusHead") && at + 12 <= b.size()) return Stream{kOpusClock, detail::le16(b, at + 10)};
+    if (detail::tagIs(b, at, "\x01vorbis") && at + 16 <= b.size())
+        return Stream{double(detail::le32(b, at + 12)), 0};
+    if (detail::tagIs(b, at, "OpusHead") && at + 12 <= b.size())
+        return Stream{kOpusClock, detail::le16(b, at + 10)};
     return std::nullopt;
 }
 }  // namespace

@@ -86,7 +86,8 @@ void Videos::add(VideoPlayer& player) {
 
 void Videos::endFrame(double realDt) {
     const uint64_t frame = engine_.time().frame();
-    players_.erase(std::remove_if(players_.begin(), players_.end(), [](const Ref<VideoPlayer>& p) { return !p || !p->playing_; }),
+    players_.erase(std::remove_if(players_.begin(), players_.end(),
+                                  [](const Ref<VideoPlayer>& p) { return !p || !p->playing_; }),
                    players_.end());
     for (auto& p : players_) p->advance(realDt, frame);
 }

@@ -22,9 +22,9 @@ public:
 
     static void describe(Describe<VideoPlayer>& d);
 
-    std::string clip;     // the video's name
-    std::string poster;   // the picture drawn in its place
-    float length = 0;     // seconds
+    std::string clip;    // the video's name
+    std::string poster;  // the picture drawn in its place
+    float length = 0;    // seconds
     bool looping = false;
     bool playOnAwake = true;
 

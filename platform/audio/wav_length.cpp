@@ -47,8 +47,8 @@ std::optional<double> wavLength(std::span<const unsigned char> b) {
         const size_t body = at + 8;
         const size_t available = b.size() - body;
         if (detail::tagIs(b, at, "data")) {
-            // Writers that stream leave the size at all ones, or at 0 with the sound right behind it; a cut-off
-            // file holds less than it claims.
+            // Writers that stream leave the size at all ones, or at 0 with the sound right behind it; a
+            // cut-off file holds less than it claims.
             const bool streamed = declared == 0xFFFFFFFFu || (declared == 0 && !looksLikeChunkId(b, body));
             const bool toTheEnd = streamed || declared > available;
             if (!dataBytes) dataBytes = toTheEnd ? available : declared;

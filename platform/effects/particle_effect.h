@@ -9,6 +9,7 @@
 // Effects are made from templates: a template node carries a ParticleEffect with its settings and each copy
 // plays it.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -17,19 +18,19 @@
 namespace eng {
 
 struct ParticleSettings {
-    int count = 20;          // the burst
-    float rate = 0;          // more per second of game time, for `duration` seconds after the burst
+    int count = 20;  // the burst
+    float rate = 0;  // more per second of game time, for `duration` seconds after the burst
     float duration = 0;
     float lifetimeMin = 1, lifetimeMax = 1;  // seconds
     float speedMin = 1, speedMax = 2;        // units per second
-    float direction = 90;    // degrees in the node's xy plane, 0 along +x, 90 along +y
-    float spread = 360;      // width of the cone of directions, degrees
-    float radius = 0;        // particles start within this distance of the node
+    float direction = 90;                    // degrees in the node's xy plane, 0 along +x, 90 along +y
+    float spread = 360;                      // width of the cone of directions, degrees
+    float radius = 0;                        // particles start within this distance of the node
     float sizeStart = 0.2f, sizeEnd = 0;
     Color colorStart{1, 1, 1, 1};
     Color colorEnd{1, 1, 1, 0};
-    std::string picture;     // art file; empty: a round dot of the colour
-    Vec3 gravity{0, 0, 0};   // units per second squared
+    std::string picture;    // art file; empty: a round dot of the colour
+    Vec3 gravity{0, 0, 0};  // units per second squared
     bool playOnStart = true;
     bool destroyWhenDone = true;
 };

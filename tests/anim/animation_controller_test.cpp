@@ -1,9 +1,10 @@
+#include "platform/anim/animation_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/anim/animation_controller.h"
 #include "platform/render/sprite.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -51,8 +52,9 @@ TEST_F(AnimController, BoolParametersChooseTheClip) {
 TEST_F(AnimController, UnknownParametersAreReported) {
     animator->setBool("bearmoves", true);
     EXPECT_FALSE(animator->getBool("bearmoves"));
-    EXPECT_EQ(engine.log().lines(), (std::vector<std::string>{"Animation parameter 'bearmoves' does not exist on 'Bear'",
-                                                              "Animation parameter 'bearmoves' does not exist on 'Bear'"}));
+    EXPECT_EQ(engine.log().lines(),
+              (std::vector<std::string>{"Animation parameter 'bearmoves' does not exist on 'Bear'",
+                                        "Animation parameter 'bearmoves' does not exist on 'Bear'"}));
     EXPECT_EQ(sprite->picture, "idle0");
 }
 

@@ -1,9 +1,10 @@
+#include "platform/anim/animation_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/anim/animation_player.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "tests/audio/audio_fixture.h"
@@ -30,7 +31,7 @@ TEST_F(AnimPlayer, FramePaceFollowsTheFrameRate) {
         int index;
     };
     // 10 fps: a new picture every 6 frames of 1/60 s, exactly on the 6th; 50 fps: five in 6 frames.
-    const std::vector<Step> steps = {{1, 10, 0}, {4, 10, 0}, {1, 10, 1}, {6, 10, 2}, {12, 10, 0},
+    const std::vector<Step> steps = {{1, 10, 0}, {4, 10, 0}, {1, 10, 1}, {6, 10, 2},  {12, 10, 0},
                                      {3, 10, 0}, {3, 50, 3}, {6, 50, 0}, {12, 50, 2}, {6, 10, 3}};
     int run = 0;
     for (const Step& s : steps) {
@@ -76,8 +77,12 @@ TEST_F(AnimPlayer, StopAndDisableHoldTheFrame) {
 }
 
 TEST_F(AnimPlayer, SampledClipEndsOnItsLastPose) {
-    auto swing = makeSampledClip("swing", 20, 20, [](Node& n, float t) { n.setLocalEulerAngles({0, 0, 90 * t}); },
-                                 false);
+    auto swing = makeSampledClip(
+        "swing", 20, 20,
+        [](Node& n, float t) {
+            n.setLocalEulerAngles({0, 0, 90 * t});
+        },
+        false);
     AnimationPlayer* p = player(swing);
     frames(30);
     EXPECT_NEAR(p->node().localEulerAngles().z, 45, 1e-3);

@@ -1,9 +1,10 @@
+#include "platform/effects/particle_effect.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/effects/particle_effect.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace eng::test {

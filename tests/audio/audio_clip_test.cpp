@@ -34,15 +34,17 @@ TEST_F(AudioClip, MissingClipWritesOneLineAndPlaysNothing) {
     EXPECT_FALSE(loadClip(engine, "games/fractions/sounds", "tuba").valid());
 
     auto* src = engine.createNode("Speaker")->add<AudioSource>();
-    src->setClip(tuba);
+    src->setClip(clip("drum", 10));
+    src->play();
     const uint64_t mark = audio().mark();
+    src->setClip(tuba);
     src->play();
     src->playOneShot(tuba);
     frames(2);
-    EXPECT_FALSE(src->isPlaying());
     EXPECT_FALSE(audio().isPlaying("tuba"));
+    EXPECT_TRUE(audio().isPlaying("drum"));  // left as it was
     EXPECT_TRUE(audio().startsSince(mark).empty());
-    EXPECT_TRUE(audio().voices().empty());
+    EXPECT_EQ(audio().voices().size(), 1u);
     EXPECT_EQ(engine.log().lines(), oneLine);
 }
 
@@ -66,7 +68,8 @@ TEST_F(AudioClip, WavFirstThenOgg) {
     Clip garbled = loadClip(engine, "sounds", "garbled");
     EXPECT_FALSE(garbled.valid());
     loadClip(engine, "sounds", "garbled");
-    EXPECT_EQ(engine.log().lines(), std::vector<std::string>{"Sound clip 'garbled' in sounds could not be read"});
+    EXPECT_EQ(engine.log().lines(),
+              std::vector<std::string>{"Sound clip 'garbled' in sounds could not be read"});
 }
 
 }  // namespace

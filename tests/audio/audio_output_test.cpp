@@ -1,3 +1,5 @@
+#include "platform/audio/audio_output.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
-#include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -70,7 +71,8 @@ TEST_F(AudioOutputTest, SourcesDriveTheMixer) {
     s->unPause();
     audio().setMasterVolume(0);
     seconds(0.25);  // the one-shot ends by itself
-    EXPECT_EQ(told(), (std::vector<std::string>{"pause 1", "pause 2", "resume 1", "resume 2", "master 0", "stop 2"}));
+    EXPECT_EQ(told(),
+              (std::vector<std::string>{"pause 1", "pause 2", "resume 1", "resume 2", "master 0", "stop 2"}));
 
     s->setLoop(true);
     s->play();  // a new voice: ids are never reused
@@ -88,8 +90,8 @@ TEST_F(AudioOutputTest, AnOutputSetLateTakesOverWhatPlays) {
     audio().setMasterVolume(0);
     seconds(1);
     audio().setOutput(std::make_unique<RecordingOutput>(calls));
-    EXPECT_EQ(told(), (std::vector<std::string>{"master 0", "start 1 song loop 1", "pause 1", "start 2 ping once 1",
-                                                "pause 2"}));
+    EXPECT_EQ(told(), (std::vector<std::string>{"master 0", "start 1 song loop 1", "pause 1",
+                                                "start 2 ping once 1", "pause 2"}));
     // The state kept without an output is the one the output now follows.
     s->unPause();
     seconds(0.25);

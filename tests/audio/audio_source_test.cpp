@@ -1,10 +1,11 @@
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio.h"
-#include "platform/audio/audio_source.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace eng::test {
@@ -13,7 +14,9 @@ namespace {
 // Plays its source when it first runs, i.e. in the middle of a frame.
 struct PlayOnStart : Script<PlayOnStart> {
     Ref<AudioSource> source;
-    static void describe(Describe<PlayOnStart>& d) { d.name("PlayOnStart").field("source", &PlayOnStart::source); }
+    static void describe(Describe<PlayOnStart>& d) {
+        d.name("PlayOnStart").field("source", &PlayOnStart::source);
+    }
     void start() override { source->play(); }
 };
 
@@ -137,7 +140,8 @@ TEST_F(AudioSourceTest, SoundOffStillPlaysAndRecords) {
     seconds(0.25);
     EXPECT_TRUE(s->isPlaying());
     EXPECT_TRUE(audio().isPlaying("half"));
-    EXPECT_EQ(audio().masterVolume(), 0);
+    load([](Engine& e) { e.createNode("Next"); });
+    EXPECT_EQ(audio().masterVolume(), 0);  // for the whole run
 }
 
 TEST_F(AudioSourceTest, InactiveSourcesAreSilent) {

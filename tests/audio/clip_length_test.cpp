@@ -1,3 +1,5 @@
+#include "platform/audio/clip_length.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/clip_length.h"
 #include "platform/core/assets.h"
 #include "tests/services/temp_dir.h"
 
@@ -72,9 +73,10 @@ TEST(AudioClipLength, WavLayouts) {
          riff({fmt(1, 1, 22050, 16), chunk("data", silence(11025 * 2), 0xFFFFFFFFu)}), 0.5},
         {"streamed, size 0", riff({fmt(1, 1, 22050, 16), chunk("data", silence(11025 * 2), 0)}), 0.5},
         {"empty data, then a chunk", riff({fmt(1, 1, 22050, 16), chunk("data", ""), list}), 0.0},
-        {"cut off: claims 2 s, holds 1", riff({fmt(1, 1, 22050, 16), chunk("data", silence(44100), 88200)}), 1.0},
-        {"compressed, with fact", riff({fmt(2, 1, 22050, 4), chunk("fact", le(11025, 4)), chunk("data", silence(5000))}),
-         0.5},
+        {"cut off: claims 2 s, holds 1", riff({fmt(1, 1, 22050, 16), chunk("data", silence(44100), 88200)}),
+         1.0},
+        {"compressed, with fact",
+         riff({fmt(2, 1, 22050, 4), chunk("fact", le(11025, 4)), chunk("data", silence(5000))}), 0.5},
         {"empty file", "", std::nullopt},
         {"not a wave", "RIFF" + le(4, 4) + "AVI ", std::nullopt},
         {"no data", riff({fmt(1, 1, 22050, 16)}), std::nullopt},
@@ -82,7 +84,8 @@ TEST(AudioClipLength, WavLayouts) {
         {"rate 0", riff({fmt(1, 1, 0, 16), chunk("data", silence(100))}), std::nullopt},
         {"fmt too short", riff({chunk("fmt ", silence(10)), chunk("data", silence(100))}), std::nullopt},
         {"damaged chunk before fmt",
-         riff({chunk("LIST", "abcd", 1000000), fmt(1, 1, 22050, 16), chunk("data", silence(100))}), std::nullopt},
+         riff({chunk("LIST", "abcd", 1000000), fmt(1, 1, 22050, 16), chunk("data", silence(100))}),
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,8 +127,10 @@ TEST(AudioClipLength, RealClipsKeepTheirLengthInAnyChunkOrder) {
         std::vector<std::string> reordered;
         std::string format;
         for (const auto& [id, body] : chunksOf(original)) {
-            if (id == "fmt ") format = chunk(id, body);
-            else reordered.insert(id == "data" ? reordered.begin() : reordered.end(), chunk(id, body));
+            if (id == "fmt ")
+                format = chunk(id, body);
+            else
+                reordered.insert(id == "data" ? reordered.begin() : reordered.end(), chunk(id, body));
         }
         reordered.push_back(chunk("LIST", "odd"));
         reordered.push_back(format);

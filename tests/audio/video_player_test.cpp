@@ -1,6 +1,7 @@
+#include "platform/audio/video_player.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/audio/video_player.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace eng::test {
