@@ -164,6 +164,8 @@ void Engine::performLoad(const std::string& name) {
     beginDeferAwake();
     (*builder)(*this);
     endDeferAwake();
+    // A loaded scene's behaviours have their first run before the scene is first drawn.
+    runStarts();
 }
 
 // ---- nodes -----------------------------------------------------------------------------------------------
