@@ -227,7 +227,7 @@ TEST(PhysicsEvents, TriggerDestroyedByItsFirstEnterHearsNoMore) {
     std::vector<Heard*> movers;
     for (int i = 0; i < 3; ++i)
         movers.push_back(
-            makeMover(sim, BodyType::Dynamic, {float(i) * 30 - 30, 0}, "M" + std::to_string(i)).heard);
+            makeMover(sim, BodyType::Dynamic, {float(i) * 30 - 30, 0}, std::string(1, char('A' + i))).heard);
     sim.frames(3, 0.1);
     EXPECT_EQ(zoneHeard, 1);
     // The pairs of that step were real: the movers still hear their enters.
