@@ -1,0 +1,197 @@
+#include "games/fractions/scenes/scenes.h"
+
+#include "games/fractions/bg_movement_script.h"
+#include "games/fractions/controller_script.h"
+#include "games/fractions/on_collision_script.h"
+#include "games/fractions/scenes/ui_parts.h"
+#include "games/fractions/scenes/wall_templates.h"
+#include "games/fractions/score_manager.h"
+#include "games/fractions/sound_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
+
+namespace fractions {
+
+namespace {
+
+using parts::element;
+using parts::worldElement;
+
+constexpr const char* kSounds = "games/fractions/sounds";
+constexpr const char* kArt = "games/fractions/art/";
+
+// The play field is laid out in reference pixels, one scene unit each: the camera shows 1920x1080 of them.
+constexpr float kViewHalfHeight = 540;
+constexpr float kUnitsPerMetre = 100;
+constexpr float kSkyWidth = 2048;
+constexpr float kSkySpeed = 60;
+constexpr eng::Vec2 kEagleAt{-660, -40};
+constexpr eng::Vec2 kSpawnAt{1150, -120};  // just off the right edge, standing in the grass
+
+// Two copies of the sky side by side; the node jumps back one picture's width once the first has gone by.
+eng::Node* background(eng::Engine& e) {
+    eng::Node* bg = e.createNode("Background");
+    const float startX = -960 + kSkyWidth / 2;
+    bg->setLocalPosition({startX, 0, 0});
+    auto* scroll = bg->add<BgMovementScript>();
+    scroll->speed = kSkySpeed;
+    scroll->maxValue = startX - kSkyWidth;
+    for (int i = 0; i < 2; ++i) {
+        eng::Node* sky = e.createNode(i == 0 ? "Sky" : "Sky Next", bg);
+        sky->setLocalPosition({kSkyWidth * float(i), 0, 0});
+        auto* s = sky->add<eng::Sprite>();
+        s->picture = std::string(kArt) + "sky_background.svg";
+        s->size = {kSkyWidth, 1080};
+        s->sortingOrder = -10;
+    }
+    return bg;
+}
+
+eng::Node* playfield(eng::Engine& e) {
+    eng::Node* field = e.createNode("Playfield");
+    field->add<eng::ui::Canvas>()->renderMode = eng::ui::RenderMode::WorldSpace;
+    field->add<eng::ui::Rect>()->sizeDelta = {1920, 1080};
+    return field;
+}
+
+eng::Node* eagle(eng::Engine& e, eng::Node* field, eng::Node* bg) {
+    eng::Node* dead = worldElement(e, "DeadEagle", field, kEagleAt, {250, 250});
+    parts::picture(dead, std::string(kArt) + "eagle_dead.svg");
+    dead->setActive(false);
+
+    eng::Node* bird = worldElement(e, "Eagle", field, kEagleAt, {250, 250});
+    parts::picture(bird, std::string(kArt) + "eagle.svg");
+    bird->add<eng::BoxCollider2D>(eng::Vec2{160, 130})->setTrigger(true);
+    auto* hit = bird->add<OnCollisionScript>();
+    hit->deadbird = dead;
+    hit->background = bg;
+    // A gentle glide up and down; it holds still while the game is paused.
+    e.tweens().moveLocalY(*bird, kEagleAt.y + 30, 0.9).setEase(eng::Ease::InOutSine).setLoops(-1, true);
+    bird->setActive(false);
+    return bird;
+}
+
+SoundManager* sounds(eng::Engine& e) {
+    eng::Node* n = e.createNode("SoundManager");
+    n->add<eng::AudioSource>();
+    auto* sm = n->add<SoundManager>();
+    sm->blastSound = eng::loadClip(e, kSounds, "blast");
+    sm->zoomOutSound = eng::loadClip(e, kSounds, "wing_flap");
+    sm->voiceover = eng::loadClip(e, kSounds, "instruction");
+    sm->wrongVoiceover = eng::loadClip(e, kSounds, "wrong");
+    sm->wrongSound = eng::loadClip(e, kSounds, "wrong");
+    sm->gameOverBirdvoice = eng::loadClip(e, kSounds, "game_over");
+    sm->voiceSource = e.createNode("Voice", n)->add<eng::AudioSource>();
+
+    auto* music = e.createNode("GameMusic")->add<eng::AudioSource>();
+    music->setClip(eng::loadClip(e, kSounds, "music"));
+    music->setLoop(true);
+    music->setVolume(0.7f);
+    music->setPlayOnAwake(true);
+    return sm;
+}
+
+void hud(eng::Engine& e, ControllerScript& game, ScoreManager& score, eng::Node* pausePanel) {
+    eng::Node* canvas = parts::overlay(e, "Hud", 1);
+    eng::Node* board = element(e, "ScoreBoard", canvas, {30, -24}, {400, 125}, parts::kTopLeft);
+    parts::picture(board, "app/art/button_panel.svg");
+    eng::Node* scoreText = element(e, "ScoreText", board, {0, 4}, {360, 90});
+    score.ScoreText = parts::text(scoreText, "SCORE : 0", 50);
+
+    auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game, "OnClickPauseButton",
+                                    {}, parts::kTopRight);
+    pause->onClickSetActive(*pausePanel, true);
+}
+
+// A panel's row of round buttons, left to right.
+void buttonRow(eng::Engine& e, eng::Node* panel, float y, ControllerScript& game, int restartAt, int homeAt,
+               bool withQuit, eng::Node* hideOnResume) {
+    const float xs[] = {-190, 0, 190};
+    size_t i = 0;
+    if (hideOnResume) {
+        auto* resume = parts::iconButton(e, "ResumeButton", panel, {xs[i++], y}, 150, "resume", game,
+                                         "OnClickUnPauseButton");
+        resume->onClickSetActive(*hideOnResume, false);
+    }
+    parts::iconButton(e, "RestartButton", panel, {xs[i++], y}, 150, "restart", game, "OnclickRestartHomeButton",
+                      restartAt);
+    parts::iconButton(e, "HomeButton", panel, {xs[i++], y}, 150, "home", game, "OnclickRestartHomeButton", homeAt);
+    if (withQuit) parts::iconButton(e, "QuitButton", panel, {xs[i++], y}, 150, "quit", game, "QuitApplication");
+}
+
+eng::Node* pausePanel(eng::Engine& e, eng::Node* canvas) {
+    eng::Node* shade = element(e, "PausePanel", canvas, {}, {});
+    shade->get<eng::ui::Rect>()->stretch();
+    parts::picture(shade, "", true)->color = {0, 0, 0, 0.45f};
+    eng::Node* panel = element(e, "Panel", shade, {0, 0}, {800, 500});
+    parts::picture(panel, "app/art/panel.svg");
+    parts::text(element(e, "Title", panel, {0, 120}, {600, 100}), "Paused", 72);
+    shade->setActive(false);
+    return shade;
+}
+
+void startPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game) {
+    eng::Node* panel = element(e, "StartPanel", canvas, {0, 0}, {800, 500});
+    parts::picture(panel, std::string(kArt) + "panel_start.svg", true);
+    parts::text(element(e, "Title", panel, {0, 165}, {700, 90}), "Fraction Walls", 68);
+    auto* how = parts::text(element(e, "HowToPlay", panel, {-10, 45}, {640, 140}),
+                            "Tap the bomb with the same fraction before the wall reaches the eagle!", 36);
+    how->bold = false;
+    eng::Node* play = element(e, "PlayButton", panel, {0, -120}, {190, 190});
+    parts::picture(play, "app/art/button_play.svg", true);
+    play->add<eng::ui::Button>()->onClickCall(game, "OnClickPlayButton");
+}
+
+eng::Node* completionPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game, int restartAt, int homeAt) {
+    eng::Node* panel = element(e, "CompletionPanel", canvas, {0, 0}, {800, 500});
+    parts::picture(panel, std::string(kArt) + "panel_complete.svg", true);
+    eng::Node* score = element(e, "ScoreDisplay", panel, {0, 20}, {700, 100});
+    game.ScoreDisplaytxt = parts::text(score, "Your Score is : 0", 60);
+    buttonRow(e, panel, -130, game, restartAt, homeAt, true, nullptr);
+    panel->setLocalScale({0, 0, 0});
+    panel->setActive(false);
+    return panel;
+}
+
+void buildLevel1(eng::Engine& e) {
+    eng::makeMainCamera(e, kViewHalfHeight, eng::Color::rgb(0x5BC0F8));
+    eng::Physics2DSettings physics;
+    physics.unitsPerMetre = kUnitsPerMetre;
+    e.system<eng::Physics2D>().configure(physics);
+
+    const auto& catalogue = e.scenes().catalogue();
+    const int restartAt = catalogue.position("EQFr1").value_or(-1);
+    const int homeAt = catalogue.position("HomeScreen").value_or(-1);
+
+    eng::Node* bg = background(e);
+    eng::Node* field = playfield(e);
+    eng::Node* spawn = worldElement(e, "SpawnPos", field, kSpawnAt, {10, 10});
+
+    auto* game = e.createNode("GameController")->add<ControllerScript>();
+    auto* score = e.createNode("ScoreManager")->add<ScoreManager>();
+    sounds(e);
+
+    game->Eagle = eagle(e, field, bg);
+    game->spawnPos = spawn;
+    game->allFractions = buildWallTemplates(e);
+    game->blastPrefab = buildBlastTemplate(e);
+
+    eng::Node* panels = parts::overlay(e, "Panels", 2);
+    eng::Node* paused = pausePanel(e, panels);
+    buttonRow(e, paused->findChild("Panel"), -110, *game, restartAt, homeAt, false, paused);
+    hud(e, *game, *score, paused);
+    startPanel(e, panels, *game);
+    game->cmpltionPanel = completionPanel(e, panels, *game, restartAt, homeAt);
+}
+
+}  // namespace
+
+void addLevel1(eng::SceneCatalogue& catalogue) { catalogue.add("EQFr1", buildLevel1); }
+
+}  // namespace fractions

@@ -1,0 +1,61 @@
+#include "games/fractions/scenes/ui_parts.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
+
+namespace fractions::parts {
+
+eng::Node* element(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size,
+                   eng::Vec2 anchor) {
+    eng::Node* n = e.createNode(std::move(name), parent);
+    auto* r = n->add<eng::ui::Rect>();
+    r->setAnchors(anchor, anchor);
+    r->pivot = anchor;
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return n;
+}
+
+eng::Node* worldElement(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
+    eng::Node* n = element(e, std::move(name), parent, pos, size);
+    n->setLocalPosition({pos.x, pos.y, 0});
+    return n;
+}
+
+eng::ui::Image* picture(eng::Node* n, std::string path, bool takesHits) {
+    auto* img = n->add<eng::ui::Image>();
+    img->picture = std::move(path);
+    img->raycastTarget = takesHits;
+    return img;
+}
+
+eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color color, bool bold) {
+    auto* l = n->add<eng::ui::Label>();
+    l->text = std::move(text);
+    l->fontSize = fontSize;
+    l->color = color;
+    l->bold = bold;
+    return l;
+}
+
+eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder) {
+    eng::Node* n = e.createNode(std::move(name));
+    auto* c = n->add<eng::ui::Canvas>();
+    c->renderMode = eng::ui::RenderMode::ScreenOverlay;
+    c->sortingOrder = sortingOrder;
+    n->add<eng::ui::Rect>();
+    return n;
+}
+
+eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
+                            const std::string& icon, eng::Component& target, std::string op, eng::Value arg,
+                            eng::Vec2 anchor) {
+    eng::Node* n = element(e, std::move(name), parent, pos, {size, size}, anchor);
+    picture(n, "app/art/button_round.svg", true);
+    auto* b = n->add<eng::ui::Button>();
+    b->onClickCall(target, std::move(op), std::move(arg));
+    picture(element(e, "Icon", n, {0, size * 0.06f}, {size * 0.5f, size * 0.5f}), "app/art/icon_" + icon + ".svg");
+    return b;
+}
+
+}  // namespace fractions::parts

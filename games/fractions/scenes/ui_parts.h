@@ -1,0 +1,42 @@
+#pragma once
+// Small builders for the fractions scenes' user interface: elements placed from their parent's centre (or a
+// corner), pictures, labels and buttons in the game's look.
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace fractions::parts {
+
+inline constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
+inline constexpr eng::Color kCream = eng::Color::rgb(0xFFF4DC);
+
+inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr eng::Vec2 kTopLeft{0, 1};
+inline constexpr eng::Vec2 kTopRight{1, 1};
+
+// A rectangle `size` big whose pivot sits `pos` away from the anchor point of its parent; anchor and pivot
+// are the same point of both (the centres, or a corner).
+eng::Node* element(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size,
+                   eng::Vec2 anchor = kCentre);
+// The same inside a world-space canvas, where the physics reads node positions before the first layout:
+// the node starts where its rectangle will be.
+eng::Node* worldElement(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size);
+
+eng::ui::Image* picture(eng::Node* n, std::string path, bool takesHits = false);
+eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color color = kInk, bool bold = true);
+
+// A screen canvas drawn over the world.
+eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder);
+
+// A round button with an icon from the app's shared art ("home", "pause", ...), calling `op` on `target`.
+eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
+                            const std::string& icon, eng::Component& target, std::string op, eng::Value arg = {},
+                            eng::Vec2 anchor = kCentre);
+
+}  // namespace fractions::parts

@@ -1,0 +1,25 @@
+#pragma once
+// The questions of the fraction walls, one wall template each. A question is either written on the wall
+// ("1/2 = ?/4", "6/9 = 2/?", "3/4 = ?") or drawn on it as a bar of equal parts, some shaded. Each wall carries
+// three bombs; the author marks the one right bomb, and the game knows nothing more than that mark.
+
+#include <array>
+#include <span>
+
+namespace fractions {
+
+struct BombFace {
+    const char* fraction;
+    bool correct;
+};
+
+struct WallQuestion {
+    const char* question;  // the written question; empty for a picture
+    int shadedParts;       // a picture: shaded parts of a bar of `parts`
+    int parts;             // 0 when the question is written
+    std::array<BombFace, 3> bombs;
+};
+
+std::span<const WallQuestion> wallQuestions();
+
+}  // namespace fractions
