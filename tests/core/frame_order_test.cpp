@@ -54,10 +54,12 @@ protected:
 };
 
 TEST_F(FrameOrder, StepsRunInTheDocumentedOrder) {
-    core.scenes({{"One", [](Engine& e) { e.createNode("Runner")->add<Order>(); }}, {"Two", [](Engine&) {}}});
+    core.scenes({{"One", [](Engine&) {}}});
     Engine& e = core.engine();
     e.system<StepSystem>();
     ASSERT_TRUE(e.loadNow("One"));
+    // Made between frames, so its first run is step 2 of the next frame.
+    e.createNode("Runner")->add<Order>();
     trace.clear();
 
     // A frame of exactly one physics step, so every step shows up once.
@@ -94,6 +96,14 @@ TEST_F(FrameOrder, RemovalsThenTheLoadComeAfterTweensAndBeforeTheFrameEnds) {
     EXPECT_EQ(trace, want);
     EXPECT_EQ(e.scenes().currentName(), "Two");
     EXPECT_NE(e.find("Fresh"), nullptr);
+}
+
+TEST_F(FrameOrder, LoadedSceneHasItsFirstRunBeforeItsFirstFrame) {
+    core.scenes({{"One", [](Engine& e) { e.createNode("Runner")->add<Probe>()->trace = gTrace; }}});
+    ASSERT_TRUE(core.engine().loadNow("One"));
+    EXPECT_EQ(trace, (std::vector<std::string>{"start Runner"}));
+    core.frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"start Runner", "update Runner"}));
 }
 
 TEST_F(FrameOrder, BehavioursUpdateInCreationOrderAndNewOnesWaitForTheNextFrame) {
