@@ -121,7 +121,7 @@ TEST_P(PhysicsUnits, VelocitiesImpulsesAndGravityAreInSceneUnits) {
     EXPECT_NEAR(drop->get<Body2D>()->velocity().y, -9.81f * upm, 0.01f * upm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, PhysicsUnits, testing::Values(1.0f, 100.0f));
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsUnits, testing::Values(1.0f, 100.0f));
 
 TEST(PhysicsBodies, TorqueSpinsUnlessRotationIsFixed) {
     Sim sim;

@@ -62,7 +62,7 @@ TEST_P(PhysicsTriggerOnce, EnterOncePerOverlapAndAgainAfterLeaving) {
 }
 
 // The world pairs dynamic bodies itself; kinematic ones meet static triggers through our own test.
-INSTANTIATE_TEST_SUITE_P(Bodies, PhysicsTriggerOnce, testing::Values(BodyType::Dynamic, BodyType::Kinematic),
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggerOnce, testing::Values(BodyType::Dynamic, BodyType::Kinematic),
                          [](const auto& info) {
                              return std::string(info.param == BodyType::Dynamic ? "Dynamic" : "Kinematic");
                          });
@@ -149,6 +149,11 @@ TEST(PhysicsEvents, DisabledListenerHearsNothingButTheOthersDo) {
 // What a handler does when the ball first touches the floor, in a frame of five fixed steps.
 enum class Act { DestroySelf, DestroyOther, DestroyBoth, DeactivateSelf, DeactivateOther };
 
+std::string nameOf(const testing::TestParamInfo<Act>& info) {
+    const char* names[] = {"DestroySelf", "DestroyOther", "DestroyBoth", "DeactivateSelf", "DeactivateOther"};
+    return names[int(info.param)];
+}
+
 class PhysicsHandlerActs : public testing::TestWithParam<Act> {};
 
 TEST_P(PhysicsHandlerActs, DestroyingOrDeactivatingInsideHandlerIsSafe) {
@@ -212,9 +217,10 @@ TEST_P(PhysicsHandlerActs, DestroyingOrDeactivatingInsideHandlerIsSafe) {
     EXPECT_EQ(zone.heard->count("exit:Ball"), ballGone ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Acts, PhysicsHandlerActs,
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsHandlerActs,
                          testing::Values(Act::DestroySelf, Act::DestroyOther, Act::DestroyBoth,
-                                         Act::DeactivateSelf, Act::DeactivateOther));
+                                         Act::DeactivateSelf, Act::DeactivateOther),
+                         nameOf);
 
 TEST(PhysicsEvents, TriggerDestroyedByItsFirstEnterHearsNoMore) {
     Sim sim;
