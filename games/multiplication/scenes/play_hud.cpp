@@ -1,0 +1,76 @@
+#include <string>
+
+#include "games/multiplication/scenes/play_layout.h"
+#include "games/multiplication/scenes/play_parts.h"
+#include "platform/core/engine.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect.h"
+
+namespace multiplication {
+
+namespace {
+constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
+const std::string kArt = "games/multiplication/art/";
+
+// A place given by its centre in world units (the play canvas spans the view from its bottom left corner).
+eng::ui::Place centredAt(float x, float y, float w, float h) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
+}
+
+eng::ui::Label* boardLabel(eng::Engine& e, eng::Node* board, const char* name, float x, std::string text,
+                           eng::Color color = kInk) {
+    auto* label = eng::ui::makeLabel(e, board, name, eng::ui::at(x, 4, 150, 120), std::move(text), 88, color);
+    label->bold = true;
+    label->wrap = false;
+    return label;
+}
+}  // namespace
+
+Hud buildHud(eng::Engine& e, eng::Node& canvas) {
+    Hud hud;
+
+    // The question: value × ? = product. The final spot sits under the product, so the copies of a right
+    // answer gather behind the number they make up.
+    auto* board = eng::ui::makeImage(e, &canvas, "QuestionBoard", centredAt(960, 972, 760, 160),
+                                     kArt + "question_board.svg");
+    board->raycastTarget = false;
+    eng::Node* b = &board->node();
+    hud.number = boardLabel(e, b, "Number1Text", -250, "");
+    boardLabel(e, b, "Times", -110, "\u00d7", eng::Color::rgb(0xF45BA6));
+    boardLabel(e, b, "Unknown", 20, "?", eng::Color::rgb(0x8D6BE8));
+    boardLabel(e, b, "Equals", 140, "=", eng::Color::rgb(0xF45BA6));
+    auto* spot = eng::ui::makeImage(e, b, "FinalSpot", eng::ui::at(270, 4, 120, 120), kArt + "star.svg");
+    spot->raycastTarget = false;
+    spot->color = eng::Color{1, 1, 1, 0.35f};
+    hud.finalPos = eng::ui::makeRect(e, &spot->node(), "FinalPos", eng::ui::at(0, 0, 10, 10));
+    hud.product = boardLabel(e, b, "ResultText", 270, "");
+
+    // The answer slots, one seat each, shown once a copy sits on it.
+    for (int i = 0; i < layout::kSlotCount; ++i) {
+        float x = 960 + (i - (layout::kSlotCount - 1) / 2.0f) * layout::kSlotSpacing;
+        auto* seat = eng::ui::makeImage(e, &canvas, "Slot" + std::to_string(i),
+                                        centredAt(x, layout::kSlotY, 150, 150), kArt + "slot.svg");
+        seat->raycastTarget = false;
+        seat->setEnabled(false);
+        hud.slots.push_back(&seat->node());
+    }
+
+    auto* lives = eng::ui::makeImage(e, &canvas, "LivesBar", centredAt(250, 996, 400, 100), kArt + "heart_bar.svg");
+    lives->raycastTarget = false;
+    hud.lifeBar = eng::ui::makeImage(e, &lives->node(), "LifeBar", eng::ui::fill(), kArt + "lives_hearts.svg");
+    hud.lifeBar->raycastTarget = false;
+    hud.lifeBar->fillMethod = eng::ui::FillMethod::Horizontal;
+    hud.lifeBar->fillAmount = 1;
+
+    auto* star = eng::ui::makeImage(e, &canvas, "ScoreStar", centredAt(1530, 996, 100, 100), kArt + "star.svg");
+    star->raycastTarget = false;
+    hud.score = eng::ui::makeLabel(e, &canvas, "ScoreText", centredAt(1660, 992, 160, 100), "0", 80, kInk);
+    hud.score->bold = true;
+    hud.score->wrap = false;
+    hud.score->alignment = eng::ui::TextAlign::Left;
+    return hud;
+}
+
+}  // namespace multiplication
