@@ -88,5 +88,43 @@ TEST(SvgDeclaredSize, ReadsWidthHeightOrViewBox) {
     }
 }
 
+TEST(SvgBand, CutsTheRootToTheBandsRowsAndKeepsTheDrawing) {
+    const std::string svg =
+        R"(<?xml version="1.0"?>)"
+        "\n"
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 960 540">)"
+        R"(<rect x="0" y="0" width="960" height="540" stroke-width="2"/></svg>)";
+    // 1280 pixels wide is 0.75 units a pixel; rows 360..540 are units 270..405.
+    auto band = svgBand(svg, 1280, 360, 180);
+    ASSERT_TRUE(band);
+    auto size = svgDeclaredSize(*band);
+    ASSERT_TRUE(size);
+    EXPECT_FLOAT_EQ(size->x, 1280);
+    EXPECT_FLOAT_EQ(size->y, 180);
+    EXPECT_NE(band->find(R"(viewBox="0 270 960 135")"), std::string::npos) << *band;
+    // Only the root changes: the prologue and the drawing (with its own width and height) stay.
+    EXPECT_EQ(band->substr(0, 22), R"(<?xml version="1.0"?>)" "\n");
+    EXPECT_NE(band->find(R"(<rect x="0" y="0" width="960" height="540" stroke-width="2"/>)"), std::string::npos);
+    EXPECT_EQ(band->find("1920"), std::string::npos);
+
+    // Without a viewBox the declared size is the drawing's extent.
+    auto plain = svgBand(R"(<svg width="100" height="50"><g/></svg>)", 200, 10, 20);
+    ASSERT_TRUE(plain);
+    EXPECT_NE(plain->find(R"(viewBox="0 5 100 10")"), std::string::npos) << *plain;
+
+    EXPECT_EQ(svgRasterHeight({1920, 1080}, 1280), 720);
+    EXPECT_EQ(svgRasterHeight({100, 33}, 10), 4);  // rounded up, as the rasteriser sizes its surface
+}
+
+TEST(SvgBand, RefusesRootsItCannotCutExactly) {
+    for (const char* svg : {
+             R"(<svg width="100" height="100" viewBox="0 0 200 100"><g/></svg>)",  // letterboxed drawing
+             R"(<svg viewBox="0 0 10 10" preserveAspectRatio="none"><g/></svg>)",
+             R"(<svg width="10cm" height="10cm"><g/></svg>)",
+             R"(<html/>)",
+         })
+        EXPECT_FALSE(svgBand(svg, 100, 0, 10)) << svg;
+}
+
 }  // namespace
 }  // namespace eng::window

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/backend/sdl/size_bucket.h"
 #include "platform/backend/sdl/svg_size.h"
@@ -60,52 +63,160 @@ std::optional<float> ArtCache::aspect(const std::string& path) {
     return std::nullopt;
 }
 
-SDL_Texture* ArtCache::rasterise(const std::string& path, Source& src, int width, int& outW, int& outH) {
+int ArtCache::rasterWidth(const Source& src, float pixelWidth, float pixelHeight) {
+    if (!src.svg) return 0;
+    float aspect = src.size && src.size->y > 0 ? src.size->x / src.size->y : 1.0f;
+    // Wide enough that neither side of the box is short of pixels.
+    float need = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect);
+    return sizeBucket(int(std::ceil(need)));
+}
+
+Picture* ArtCache::cached(const std::string& path, int width) {
+    if (Picture* p = rasters_.find(Key{path, width})) return p;
+    // A raster up to two buckets larger shrinks well enough; reusing it spares a rasterisation on every
+    // step of a shrinking animation.
+    if (width > 0) {
+        for (int w = sizeBucket(width + 1), n = 0; n < 2 && w < kMaxRasterSize; w = sizeBucket(w + 1), ++n)
+            if (Picture* p = rasters_.find(Key{path, w})) return p;
+    }
+    return nullptr;
+}
+
+SDL_Surface* ArtCache::decode(const Source& src, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
     SDL_Surface* surface = src.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
+    return surface;
+}
+
+Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Surface* surface) {
     if (!surface) {
         src.missing = true;
         log_.line("art: cannot read picture " + path + ": " + IMG_GetError() + " (drawn as a placeholder)");
-        return nullptr;
+        return placeholder();
     }
     ++rasterisations_;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    outW = surface->w;
-    outH = surface->h;
+    Picture pic{t, surface->w, surface->h, false};
     SDL_FreeSurface(surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    if (!t) return placeholder();
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    rasters_.put(Key{path, width}, pic, size_t(pic.width) * size_t(pic.height) * 4);
+    return pic;
 }
 
 Picture ArtCache::get(const std::string& path, float pixelWidth, float pixelHeight) {
     Source& src = source(path);
     if (src.missing) return placeholder();
+    int width = rasterWidth(src, pixelWidth, pixelHeight);
+    if (Picture* p = cached(path, width)) return *p;
+    return upload(path, src, width, decode(src, width));
+}
 
-    // Bitmaps are used as they are; only vector art has a size to choose.
-    int want = 0;
-    if (src.svg) {
-        float aspect = src.size && src.size->y > 0 ? src.size->x / src.size->y : 1.0f;
-        // Wide enough that neither side of the box is short of pixels.
-        float need = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect);
-        want = sizeBucket(int(std::ceil(need)));
-    }
-    Key key{path, want};
-    if (Picture* p = rasters_.find(key)) return *p;
+namespace {
 
-    // A raster up to two buckets larger shrinks well enough; reusing it spares a rasterisation on every
-    // step of a shrinking animation.
-    if (want > 0) {
-        for (int w = sizeBucket(want + 1), n = 0; n < 2 && w < kMaxRasterSize; w = sizeBucket(w + 1), ++n)
-            if (Picture* p = rasters_.find(Key{path, w})) return *p;
-    }
+// Pictures larger than this many pixels are cut into bands rasterised side by side.
+constexpr size_t kBandPixels = 160 * 1024;
+constexpr int kMaxBands = 8;
 
+// Stacks bands (same width and format) into one surface; frees them.
+SDL_Surface* stack(std::vector<SDL_Surface*>& bands) {
     int w = 0, h = 0;
-    SDL_Texture* t = rasterise(path, src, want, w, h);
-    if (!t) return placeholder();
-    Picture pic{t, w, h, false};
-    rasters_.put(key, pic, size_t(w) * size_t(h) * 4);
-    return pic;
+    for (SDL_Surface* b : bands) {
+        if (!b || (w && b->w != w) || (bands[0] && b->format->format != bands[0]->format->format)) h = -1;
+        if (h < 0) break;
+        w = b->w;
+        h += b->h;
+    }
+    SDL_Surface* out = h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands[0]->format->format) : nullptr;
+    if (out) {
+        int y = 0;
+        for (SDL_Surface* b : bands) {
+            for (int r = 0; r < b->h; ++r)
+                std::memcpy(static_cast<Uint8*>(out->pixels) + size_t(y + r) * out->pitch,
+                            static_cast<const Uint8*>(b->pixels) + size_t(r) * b->pitch, size_t(w) * 4);
+            y += b->h;
+        }
+    }
+    for (SDL_Surface* b : bands)
+        if (b) SDL_FreeSurface(b);
+    bands.clear();
+    return out;
+}
+
+}  // namespace
+
+void ArtCache::prepare(const std::vector<Want>& wants) {
+    struct Pending {
+        const std::string* path;
+        Source* src;
+        int width;
+        std::vector<std::string> bandTexts;  // empty: rasterised whole
+        std::vector<SDL_Surface*> surfaces;
+    };
+    std::vector<Pending> pics;
+    for (const Want& w : wants) {
+        Source& src = source(w.path);
+        if (src.missing) continue;
+        int width = rasterWidth(src, w.pixelWidth, w.pixelHeight);
+        if (cached(w.path, width)) continue;
+        bool dup = false;
+        for (const Pending& p : pics) dup = dup || (*p.path == w.path && p.width == width);
+        if (dup) continue;
+        Pending p{&w.path, &src, width, {}, {}};
+        if (src.svg && src.size) {
+            const int height = svgRasterHeight(*src.size, width);
+            const size_t pixels = size_t(width) * size_t(std::max(height, 0));
+            const int bands = int(std::min<size_t>(kMaxBands, pixels / kBandPixels));
+            for (int i = 0; bands > 1 && i < bands; ++i) {
+                int row = height * i / bands, next = height * (i + 1) / bands;
+                auto text = svgBand(src.bytes, width, row, next - row);
+                if (!text) {
+                    p.bandTexts.clear();
+                    break;
+                }
+                p.bandTexts.push_back(std::move(*text));
+            }
+        }
+        p.surfaces.assign(std::max<size_t>(1, p.bandTexts.size()), nullptr);
+        pics.push_back(std::move(p));
+    }
+
+    struct Job {
+        Pending* pic;
+        size_t part;
+    };
+    std::vector<Job> jobs;
+    for (Pending& p : pics)
+        for (size_t i = 0; i < p.surfaces.size(); ++i) jobs.push_back({&p, i});
+    if (jobs.size() < 2) return;  // one picture is rasterised where it is drawn
+
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            Pending& p = *jobs[i].pic;
+            if (p.bandTexts.empty()) {
+                p.surfaces[0] = decode(*p.src, p.width);
+            } else {
+                const std::string& t = p.bandTexts[jobs[i].part];
+                SDL_RWops* rw = SDL_RWFromConstMem(t.data(), int(t.size()));
+                p.surfaces[jobs[i].part] = IMG_LoadSizedSVG_RW(rw, 0, 0);
+                SDL_RWclose(rw);
+            }
+        }
+    };
+    const unsigned threads =
+        std::min<unsigned>(unsigned(jobs.size()), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (Pending& p : pics) {
+        SDL_Surface* whole = p.surfaces.size() == 1 ? p.surfaces[0] : stack(p.surfaces);
+        // A band that failed leaves the whole picture to the ordinary path, which reports it.
+        if (!whole) whole = decode(*p.src, p.width);
+        upload(*p.path, *p.src, p.width, whole);
+    }
 }
 
 Picture ArtCache::placeholder() {

@@ -8,12 +8,14 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/backend/sdl/lru_budget.h"
 #include "platform/core/math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 class Log;
@@ -42,6 +44,13 @@ public:
 
     // The picture for drawing `path` into a box of this many output pixels.
     Picture get(const std::string& path, float pixelWidth, float pixelHeight);
+    // Rasterises, side by side on several threads, every picture of the list that get() would have to
+    // rasterise: a new scene's pictures are then ready in the time of the largest one, not of all together.
+    struct Want {
+        std::string path;
+        float pixelWidth, pixelHeight;
+    };
+    void prepare(const std::vector<Want>& wants);
     // The picture's own aspect (width / height), or nullopt when it cannot be read.
     std::optional<float> aspect(const std::string& path);
 
@@ -61,7 +70,14 @@ private:
     using Key = std::pair<std::string, int>;  // path, raster width
 
     Source& source(const std::string& path);
-    SDL_Texture* rasterise(const std::string& path, Source& src, int width, int& outW, int& outH);
+    // The raster width for drawing into the box (0 for bitmaps, which have one size).
+    static int rasterWidth(const Source& src, float pixelWidth, float pixelHeight);
+    // A cached raster that serves this width: its own bucket or one of the next two.
+    Picture* cached(const std::string& path, int width);
+    // Safe on any thread: touches only the source's bytes.
+    static SDL_Surface* decode(const Source& src, int width);
+    // On the renderer's thread: the surface becomes a cached texture (and is freed).
+    Picture upload(const std::string& path, Source& src, int width, SDL_Surface* surface);
     Picture placeholder();
 
     SDL_Renderer* renderer_;

@@ -18,7 +18,8 @@ constexpr int kEllipseSegments = 48;
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, Log& log) : renderer_(renderer), art_(renderer, log), text_(renderer, log) {}
+Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
+    : renderer_(renderer), art_(renderer, log), text_(renderer, log, fonts) {}
 
 Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
     // unit: 0..1 across the item's own box, v up; rotated about the centre.
@@ -61,6 +62,12 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
     SDL_RenderFillRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    wants_.clear();
+    for (const DrawItem& item : list.items)
+        if (item.kind == DrawKind::Picture && !item.source.empty() && item.color.a > 0)
+            wants_.push_back({item.source, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale});
+    art_.prepare(wants_);
 
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0) continue;

@@ -19,7 +19,7 @@ namespace eng::window {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, Log& log);
+    Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts);
 
     // Clears to black (the letterbox bars), then draws the list into the view.
     void paint(const DrawList& list, const Viewport& viewport);
@@ -40,6 +40,7 @@ private:
     Viewport vp_;
     Viewport lastViewport_;
     bool clipOn_ = false;
+    std::vector<ArtCache::Want> wants_;
 };
 
 }  // namespace eng::window

@@ -34,7 +34,12 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
 
     if (!request.software)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // Without this SDL backs the window surface with a GL texture, loading a GL driver (tens of MiB, and
+        // on a machine without a GPU, a software GL) only to copy pixels through it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;

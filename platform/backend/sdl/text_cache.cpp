@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/backend/sdl/font_lookup.h"
 #include "platform/services/log.h"
 
 namespace eng::window {
@@ -14,7 +13,7 @@ constexpr size_t kMaxOpenFonts = 16;
 constexpr int kMaxPixelSize = 400;
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, const FontFiles& files, size_t budgetBytes)
     : renderer_(renderer),
       log_(log),
       fonts_(kMaxOpenFonts,
@@ -28,7 +27,6 @@ TextCache::TextCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
         log_.line(std::string("text: cannot start the font renderer: ") + TTF_GetError());
         return;
     }
-    FontFiles files = findAppFonts();
     if (files.regular.empty()) {
         log_.line("text: neither Andika nor DejaVu Sans is installed; labels are not drawn");
         return;

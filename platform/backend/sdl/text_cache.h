@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/lru_budget.h"
 
 struct SDL_Renderer;
@@ -27,7 +28,8 @@ class TextCache {
 public:
     static constexpr size_t kDefaultBudget = size_t(8) << 20;
 
-    TextCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes = kDefaultBudget);
+    // `fonts` as findAppFonts() gives them (looked up by the caller, which can do it while the window opens).
+    TextCache(SDL_Renderer* renderer, Log& log, const FontFiles& fonts, size_t budgetBytes = kDefaultBudget);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/audio/audio.h"
+#include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/input_pump.h"
 #include "platform/backend/sdl/mixer_output.h"
@@ -60,6 +62,8 @@ int runWindow(App& app, const AppOptions& options) {
         std::fprintf(stderr, "mathgames: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    // The font configuration takes a while to read; it is read while the window opens.
+    std::future<window::FontFiles> fonts = std::async(std::launch::async, window::findAppFonts);
     int status = 0;
     {
         const double tInit = secondsSince(kLaunch);
@@ -74,7 +78,7 @@ int runWindow(App& app, const AppOptions& options) {
         engine.log().line("window: " + win.rendererName() + " renderer" + (win.vsync() ? " with vsync" : ""));
         engine.device().setOpener(launchSystemOpener);
 
-        window::Painter painter(win.renderer(), engine.log());
+        window::Painter painter(win.renderer(), engine.log(), fonts.get());
         window::InputPump input(win, engine.inputQueue());
         window::FramePacer pacer;
         window::DrawList list, shown;
@@ -125,24 +129,28 @@ int runWindow(App& app, const AppOptions& options) {
             // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
             // shows nothing new, and drawing it again would only burn the battery.
             if ((needRedraw || shotDue || !(list == shown)) && (!hidden || shotDue)) {
+                const double tPaint = secondsSince(kLaunch);
                 painter.paint(list, win.viewport());
                 if (shotDue) {
                     status = window::saveScreenshot(win.renderer(), *options.screenshot, error) ? 0 : 1;
                     if (status != 0) std::fprintf(stderr, "mathgames: screenshot: %s\n", error.c_str());
                     break;
                 }
+                const double tPresent = secondsSince(kLaunch);
                 SDL_RenderPresent(win.renderer());
                 std::swap(shown, list);
                 needRedraw = false;
                 if (!firstPresented) {
                     firstPresented = true;
                     if (traceStartup) {
-                        char line[256];
+                        char line[320];
+                        const double epoch =
+                            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
                         std::snprintf(line, sizeof line,
                                       "startup: first frame presented %.1f ms after launch (SDL up %.1f, window "
-                                      "%.1f, fonts %.1f, scene %.1f)",
+                                      "%.1f, fonts %.1f, scene %.1f, drawing %.1f, presenting %.1f; clock %.6f)",
                                       secondsSince(kLaunch) * 1000, tInit * 1000, tWindow * 1000, tFonts * 1000,
-                                      tStart * 1000);
+                                      tStart * 1000, tPaint * 1000, tPresent * 1000, epoch);
                         engine.log().line(line);
                     }
                 }

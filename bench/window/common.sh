@@ -1,0 +1,54 @@
+# shellcheck shell=bash
+# Shared by the window measurements: finds the app and runs a private virtual display whose server can be
+# measured too.
+
+mg_bench_setup() {
+    build="$(readlink -f "${1:-build}")"
+    app="$build/mathgames"
+    if [[ ! -x "$app" ]]; then
+        echo "$app is missing; build first (cmake -S . -B build && cmake --build build)" >&2
+        exit 1
+    fi
+    export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+    work="$(mktemp -d)"
+    prefs="$work/prefs"
+    local n
+    for n in $(seq 90 140); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        break
+    done
+    if [[ -z "${xvfb_pid:-}" ]]; then
+        echo "no free display number for Xvfb" >&2
+        exit 1
+    fi
+    trap mg_bench_cleanup EXIT
+    # Wait until the server answers.
+    local i
+    for i in $(seq 50); do
+        [[ -e "/tmp/.X11-unix/X${DISPLAY#:}" ]] && break
+        sleep 0.1
+    done
+}
+
+mg_bench_cleanup() {
+    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+
+# CPU ticks (user + system) used so far by a process.
+mg_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+
+# The build list, from the app or from the smoke test's helper.
+mg_scenes() {
+    if ! "$app" --list-scenes 2>/dev/null; then
+        local root
+        root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+        c++ -std=c++20 -I"$root" "$root/tests/smoke/list_scenes.cc" -o "$work/list-scenes" \
+            -Wl,--start-group "$build"/libmg_app.a "$build"/libmg_game_*.a "$build"/libmg_platform.a \
+            -Wl,--end-group -lbox2d
+        "$work/list-scenes"
+    fi
+}
