@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "app/hub/hub_scenes.h"
+#include "games/fractions/register.h"
+#include "games/multiplication/register.h"
 
 namespace app {
 
@@ -19,5 +21,7 @@ const std::vector<std::string>& buildOrder() {
 
 void buildCatalogue(eng::SceneCatalogue& catalogue) {
     hub::registerScenes(catalogue);
+    fractions::registerScenes(catalogue);
+    multiplication::registerScenes(catalogue);
     catalogue.setBuildList(app::buildOrder());
 }
