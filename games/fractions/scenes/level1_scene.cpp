@@ -32,7 +32,7 @@ constexpr float kUnitsPerMetre = 100;
 constexpr float kSkyWidth = 2048;
 constexpr float kSkySpeed = 60;
 constexpr eng::Vec2 kEagleAt{-660, -40};
-constexpr eng::Vec2 kSpawnAt{1150, -120};  // just off the right edge, standing in the grass
+constexpr eng::Vec2 kSpawnAt{1150, -180};  // just off the right edge, standing in the grass
 
 // Two copies of the sky side by side; the node jumps back one picture's width once the first has gone by.
 eng::Node* background(eng::Engine& e) {
@@ -139,7 +139,7 @@ eng::Node* pausePanel(eng::Engine& e, eng::Node* canvas) {
 void startPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game) {
     eng::Node* panel = element(e, "StartPanel", canvas, {0, 0}, {800, 500});
     parts::picture(panel, std::string(kArt) + "panel_start.svg", true);
-    parts::text(element(e, "Title", panel, {0, 165}, {700, 90}), "Fraction Walls", 68);
+    parts::text(element(e, "Title", panel, {0, 165}, {700, 90}), "Fraction Walls", 62);
     auto* how = parts::text(element(e, "HowToPlay", panel, {-10, 45}, {640, 140}),
                             "Tap the bomb with the same fraction before the wall reaches the eagle!", 36);
     how->bold = false;

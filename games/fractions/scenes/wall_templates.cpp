@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "games/fractions/blast_effect.h"
 #include "games/fractions/generate_bombs_script.h"
 #include "games/fractions/move_walls_script.h"
 #include "games/fractions/scenes/ui_parts.h"
@@ -100,26 +101,20 @@ std::vector<eng::Ref<eng::Node>> buildWallTemplates(eng::Engine& e) {
 }
 
 eng::Node* buildBlastTemplate(eng::Engine& e) {
+    // Made as a child of its wall, so it is drawn over the wall's sign and bombs.
     eng::Node* blast = e.createTemplate("Blast");
-    eng::ParticleSettings flash;
-    flash.count = 1;
-    flash.speedMin = flash.speedMax = 0;
-    flash.lifetimeMin = flash.lifetimeMax = 0.8f;
-    flash.sizeStart = 240;
-    flash.sizeEnd = 480;
-    flash.colorStart = {1, 1, 1, 1};
-    flash.colorEnd = {1, 1, 1, 0};
-    flash.picture = "games/fractions/art/blast.svg";
-    blast->add<eng::ParticleEffect>(flash);
+    blast->add<eng::ui::Rect>()->sizeDelta = {720, 720};
+    parts::picture(blast, "games/fractions/art/blast.svg");
+    blast->add<BlastEffect>();
 
     eng::ParticleSettings sparks;
     sparks.count = 18;
-    sparks.speedMin = 250;
-    sparks.speedMax = 600;
+    sparks.speedMin = 350;
+    sparks.speedMax = 800;
     sparks.lifetimeMin = 0.5f;
     sparks.lifetimeMax = 0.8f;
-    sparks.radius = 40;
-    sparks.sizeStart = 70;
+    sparks.radius = 120;
+    sparks.sizeStart = 90;
     sparks.sizeEnd = 10;
     sparks.colorStart = {1, 1, 1, 1};
     sparks.colorEnd = {1, 1, 1, 0.2f};
