@@ -47,6 +47,23 @@ TEST(LruBudget, KeepsAnEntryLargerThanTheBudgetUntilTheNextOne) {
     EXPECT_EQ(c.size(), 1u);
 }
 
+TEST(LruBudget, GoesOverBudgetRatherThanEvictWhatIsKept) {
+    // Values are "frame last drawn"; the current frame's are kept, so a frame that needs more than the
+    // budget does not evict and rebuild its own pictures over and over.
+    int frame = 1;
+    std::vector<int> released;
+    LruBudget<int, int> c(100, [&](int& v) { released.push_back(v); }, [&](const int& v) { return v == frame; });
+    c.put(1, 1, 60);
+    frame = 2;
+    c.put(2, 2, 60);  // frame 1's entry goes
+    c.put(3, 2, 60);  // over budget, but everything left is this frame's
+    EXPECT_EQ(released, std::vector<int>{1});
+    EXPECT_EQ(c.usedBytes(), 120u);
+    frame = 3;
+    c.put(4, 3, 10);  // the next frame sheds the old entries again
+    EXPECT_EQ(c.usedBytes(), 70u);
+}
+
 TEST(SizeBucket, RoundsUpByAtMostAnEighth) {
     int distinct = 0, last = 0;
     for (int n = 1; n <= 5000; ++n) {

@@ -27,9 +27,14 @@ bool endsWith(std::string_view s, std::string_view tail) {
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
-    : renderer_(renderer), log_(log), rasters_(budgetBytes, [](Picture& p) {
-          if (p.texture) SDL_DestroyTexture(p.texture);
-      }) {}
+    : renderer_(renderer),
+      log_(log),
+      rasters_(
+          budgetBytes,
+          [](Picture& p) {
+              if (p.texture) SDL_DestroyTexture(p.texture);
+          },
+          [this](const Picture& p) { return p.frame == frame_; }) {}
 
 ArtCache::~ArtCache() {
     rasters_.clear();
@@ -72,6 +77,12 @@ int ArtCache::rasterWidth(const Source& src, float pixelWidth, float pixelHeight
 }
 
 Picture* ArtCache::cached(const std::string& path, int width) {
+    Picture* p = find(path, width);
+    if (p) p->frame = frame_;
+    return p;
+}
+
+Picture* ArtCache::find(const std::string& path, int width) {
     if (Picture* p = rasters_.find(Key{path, width})) return p;
     // A raster up to two buckets larger shrinks well enough; reusing it spares a rasterisation on every
     // step of a shrinking animation.
@@ -97,7 +108,7 @@ Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Su
     }
     ++rasterisations_;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    Picture pic{t, surface->w, surface->h, false};
+    Picture pic{t, surface->w, surface->h, false, frame_};
     SDL_FreeSurface(surface);
     if (!t) return placeholder();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

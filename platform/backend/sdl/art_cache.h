@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -31,11 +32,12 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // texture pixels
     bool placeholder = false;
+    uint64_t frame = 0;  // the last frame that drew it
 };
 
 class ArtCache {
 public:
-    static constexpr size_t kDefaultBudget = size_t(40) << 20;
+    static constexpr size_t kDefaultBudget = size_t(24) << 20;
 
     ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes = kDefaultBudget);
     ~ArtCache();
@@ -54,7 +56,10 @@ public:
     // The picture's own aspect (width / height), or nullopt when it cannot be read.
     std::optional<float> aspect(const std::string& path);
 
-    // Drops every raster (after the window changed size, every picture is wanted at a new size anyway).
+    // Starts a frame: what the frame draws is kept even beyond the budget.
+    void beginFrame() { ++frame_; }
+    // Drops every raster: after the window changed size every picture is wanted at a new size anyway, and
+    // after a scene change most of the old ones are not wanted at all.
     void clearRasters() { rasters_.clear(); }
     size_t usedBytes() const { return rasters_.usedBytes(); }
     size_t rasterCount() const { return rasters_.size(); }
@@ -74,6 +79,7 @@ private:
     static int rasterWidth(const Source& src, float pixelWidth, float pixelHeight);
     // A cached raster that serves this width: its own bucket or one of the next two.
     Picture* cached(const std::string& path, int width);
+    Picture* find(const std::string& path, int width);
     // Safe on any thread: touches only the source's bytes.
     static SDL_Surface* decode(const Source& src, int width);
     // On the renderer's thread: the surface becomes a cached texture (and is freed).
@@ -86,6 +92,7 @@ private:
     LruBudget<Key, Picture> rasters_;
     SDL_Texture* placeholder_ = nullptr;
     uint64_t rasterisations_ = 0;
+    uint64_t frame_ = 1;
 };
 
 }  // namespace eng::window

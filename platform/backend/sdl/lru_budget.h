@@ -14,8 +14,12 @@ template <class Key, class Value>
 class LruBudget {
 public:
     using Release = std::function<void(Value&)>;
+    // Entries this says to keep are not evicted even over budget (the ones the current frame draws: evicting
+    // them would only rasterise them again before the frame is out, every frame).
+    using Keep = std::function<bool(const Value&)>;
 
-    LruBudget(size_t budgetBytes, Release release) : budget_(budgetBytes), release_(std::move(release)) {}
+    LruBudget(size_t budgetBytes, Release release, Keep keep = {})
+        : budget_(budgetBytes), release_(std::move(release)), keep_(std::move(keep)) {}
     ~LruBudget() { clear(); }
     LruBudget(const LruBudget&) = delete;
     LruBudget& operator=(const LruBudget&) = delete;
@@ -28,14 +32,15 @@ public:
         return &it->second->value;
     }
 
-    // Adds (or replaces) an entry, then evicts from the cold end until within budget. The newest entry is
-    // never evicted, even when alone it is over budget: the frame that asked for it must be able to draw it.
+    // Adds (or replaces) an entry, then evicts from the cold end until within budget, stopping at an entry
+    // to keep. The newest entry is never evicted, even when alone it is over budget: the frame that asked for
+    // it must be able to draw it.
     Value& put(const Key& key, Value value, size_t bytes) {
         erase(key);
         order_.push_front(Entry{key, std::move(value), bytes});
         index_[key] = order_.begin();
         used_ += bytes;
-        while (used_ > budget_ && order_.size() > 1) evictColdest();
+        while (used_ > budget_ && order_.size() > 1 && !(keep_ && keep_(order_.back().value))) evictColdest();
         return order_.front().value;
     }
 
@@ -86,6 +91,7 @@ private:
     size_t budget_;
     size_t used_ = 0;
     Release release_;
+    Keep keep_;
     std::list<Entry> order_;
     std::map<Key, Iter> index_;
 };

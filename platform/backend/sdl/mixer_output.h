@@ -21,7 +21,7 @@ namespace eng::window {
 class MixerOutput final : public AudioOutput {
 public:
     static constexpr int kChannels = 32;
-    static constexpr size_t kDefaultBudget = size_t(24) << 20;
+    static constexpr size_t kDefaultBudget = size_t(12) << 20;
 
     // Opens the audio device. When there is none, returns null after one log line: the app runs silently.
     static std::unique_ptr<MixerOutput> open(Log& log, size_t budgetBytes = kDefaultBudget);

@@ -63,6 +63,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     SDL_RenderFillRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    art_.beginFrame();
     wants_.clear();
     for (const DrawItem& item : list.items)
         if (item.kind == DrawKind::Picture && !item.source.empty() && item.color.a > 0)

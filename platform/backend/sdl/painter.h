@@ -24,6 +24,12 @@ public:
     // Clears to black (the letterbox bars), then draws the list into the view.
     void paint(const DrawList& list, const Viewport& viewport);
 
+    // A new scene: the old one's rasters and texts make way for the new one's.
+    void sceneChanged() {
+        art_.clearRasters();
+        text_.clear();
+    }
+
     ArtCache& art() { return art_; }
     TextCache& text() { return text_; }
 

@@ -98,6 +98,7 @@ int runWindow(App& app, const AppOptions& options) {
         bool screenAwake = false;
         bool needRedraw = true;
         bool firstPresented = false;
+        std::string sceneShown = engine.scenes().currentName();
         const Clock::time_point loopStart = Clock::now();
         Clock::time_point last = loopStart;
 
@@ -124,6 +125,10 @@ int runWindow(App& app, const AppOptions& options) {
             const bool shotDue = options.screenshot && options.at && running >= *options.at;
             const bool timeUp = !options.screenshot && options.at && running >= *options.at;
 
+            if (engine.scenes().currentName() != sceneShown) {
+                sceneShown = engine.scenes().currentName();
+                painter.sceneChanged();
+            }
             window::buildDrawList(engine, list, aspectOf);
             const bool hidden = (SDL_GetWindowFlags(win.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
             // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
