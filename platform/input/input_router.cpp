@@ -47,11 +47,11 @@ void InputRouter::deliverInput() {
         press(p);
     } else if (in.pointerReleased) {
         if (down_) {
-            move(p);
+            move(p, false);
             release(p);
         }
     } else if (down_) {
-        move(p);
+        move(p, true);
     }
 }
 
@@ -71,7 +71,6 @@ void InputRouter::clearPress() {
 Node* InputRouter::uiElementAt(Vec2 screen) {
     auto* ui = engine_.findSystem<ui::UiSystem>();
     if (!ui) return nullptr;
-    ui->layout();
     const ui::UiElement* e = ui->hitTest(screen);
     return e ? e->target : nullptr;
 }
@@ -133,7 +132,7 @@ void InputRouter::press(Vec2 p) {
     }
 }
 
-void InputRouter::move(Vec2 p) {
+void InputRouter::move(Vec2 p, bool held) {
     const bool moved = !(p == lastPos_);
     if (pressedUi_) {
         PointerEvent ev = event(p);
@@ -148,7 +147,7 @@ void InputRouter::move(Vec2 p) {
             if (ui::ScrollView* s = scrolling_.get(); s && s->isActiveAndEnabled()) s->scrollBy(ev.delta);
         }
     }
-    if (pressedWorld_) {
+    if (held && pressedWorld_) {
         PointerEvent ev = event(p);
         ev.hovered = pressedWorld_;
         deliver(pressedWorld_, &Component::onPointerDragged, ev);

@@ -60,8 +60,8 @@ public:
     Node* pressedObject() const { return pressedWorld_.get(); }
     bool dragging() const { return dragging_; }
 
-    // The UI element (or the button it is part of) that a press at the screen point would reach, laid out
-    // afresh; null when none takes hits there.
+    // The UI element (or the button it is part of) that a press at the screen point would reach; null when
+    // none takes hits there.
     Node* uiElementAt(Vec2 screen);
     // The world object a press at the screen point would reach, ignoring the UI: null without a main camera,
     // physics or a collider there.
@@ -70,7 +70,8 @@ public:
 private:
     using Handler = void (Component::*)(const PointerEvent&);
     void press(Vec2 p);
-    void move(Vec2 p);
+    // held: the pointer is still down (false on the frame it comes up, after moving there).
+    void move(Vec2 p, bool held);
     void release(Vec2 p);
     void deliver(const Ref<Node>& node, Handler handler, const PointerEvent& ev);
     PointerEvent event(Vec2 p) const;

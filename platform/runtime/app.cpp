@@ -29,8 +29,8 @@ App::App(SceneCatalogue catalogue, AppOptions options)
     Engine& e = *engine_;
     e.log().setEcho(options_.echoLog);
 
-    e.settings() =
-        Settings::load(e.log(), options_.settingsFile.empty() ? Settings::defaultPath() : options_.settingsFile);
+    e.settings() = Settings::load(
+        e.log(), options_.settingsFile.empty() ? Settings::defaultPath() : options_.settingsFile);
     if (options_.website) e.settings().website = *options_.website;
 
     if (options_.temporaryPrefs) {

@@ -23,8 +23,8 @@ public:
     const AppOptions& options() const { return options_; }
     const SceneCatalogue& catalogue() const { return catalogue_; }
 
-    // Loads the --scene scene, or the first of the build list. False, after one log line, when that scene does
-    // not exist; the caller stops with exit status 2.
+    // Loads the --scene scene, or the first of the build list. False, after one log line, when that scene
+    // does not exist; the caller stops with exit status 2.
     bool start();
     bool quitRequested() const { return engine_->device().quitRequested(); }
 

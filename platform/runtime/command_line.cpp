@@ -13,7 +13,8 @@ const std::string& usageText() {
         "\n"
         "  --headless             run without a window (the headless front end)\n"
         "  --scenario FILE...     play one or more scenario files headless, then exit\n"
-        "                         (0: all passed, 1: an expectation failed, 2: a file could not be read or parsed)\n"
+        "                         (0: all passed, 1: an expectation failed, 2: a file could not be read or "
+        "parsed)\n"
         "  --scene NAME           start in the named scene instead of the first of the build list\n"
         "  --seed N               seed the game's random draws, so a run repeats exactly\n"
         "  --prefs FILE           keep preferences in FILE instead of the user's data directory\n"
@@ -21,8 +22,10 @@ const std::string& usageText() {
         "  --window WxH           window size in pixels, e.g. --window 1280x720\n"
         "  --fullscreen           start full screen\n"
         "  --software             use the software renderer\n"
-        "  --screenshot FILE      save a picture of the window to FILE (at --at T, else after the first frame)\n"
-        "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop after\n"
+        "  --screenshot FILE      save a picture of the window to FILE (at --at T, else after the first "
+        "frame)\n"
+        "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop "
+        "after\n"
         "                         T seconds (otherwise it runs until the app asks to quit)\n"
         "  --help                 print this text and exit\n";
     return text;

@@ -33,7 +33,7 @@ std::optional<std::string> clipName(Engine& engine, const ClipQuery& q, std::str
     const FieldPath& f = *q.field;
     Behaviour* b = engine.findBehaviour(f.className, f.classIndex);
     if (!b) {
-        problem = "no live " + f.className + (f.classIndex ? "[" + std::to_string(f.classIndex) + "]" : "");
+        problem = "no live " + classLabel(f.className, f.classIndex);
         return std::nullopt;
     }
     const FieldInfo* info = b->classInfo().field(f.field);

@@ -104,13 +104,21 @@ void walkPath(Node& at, const std::vector<std::string>& steps, size_t step, std:
 // The behaviour a @Class or @Class.field query starts from.
 Behaviour* queryBehaviour(Engine& engine, const std::string& className, size_t k, std::string& problem) {
     Behaviour* b = engine.findBehaviour(className, k);
-    if (!b) {
-        problem = k == 0 ? "no live " + className : "no live " + className + "[" + std::to_string(k) + "]";
-    }
+    if (!b) problem = "no live " + classLabel(className, k);
     return b;
 }
 
 }  // namespace
+
+std::string classLabel(const std::string& className, size_t k) {
+    std::string out = className;
+    if (k > 0) {
+        out += '[';
+        out += std::to_string(k);
+        out += ']';
+    }
+    return out;
+}
 
 std::optional<NodeQuery> parseNodeQuery(std::string_view text, std::string& error) {
     NodeQuery q;
@@ -173,7 +181,8 @@ std::optional<NodeQuery> parseNodeQuery(std::string_view text, std::string& erro
     size_t start = 0;
     while (true) {
         size_t slash = rest.find('/', start);
-        std::string_view step = rest.substr(start, slash == std::string_view::npos ? rest.npos : slash - start);
+        std::string_view step =
+            rest.substr(start, slash == std::string_view::npos ? rest.npos : slash - start);
         if (step.empty()) return bad("a path step is empty");
         q.steps.emplace_back(step);
         if (slash == std::string_view::npos) break;
@@ -230,7 +239,8 @@ NodeLookup findNode(Engine& engine, const NodeQuery& q) {
             } else if (all.empty()) {
                 result.problem = "none";
             } else {
-                result.problem = "only " + std::to_string(all.size()) + (all.size() == 1 ? " match" : " matches");
+                result.problem =
+                    "only " + std::to_string(all.size()) + (all.size() == 1 ? " match" : " matches");
             }
             return result;
         }
@@ -258,9 +268,10 @@ NodeLookup findNode(Engine& engine, const NodeQuery& q) {
             size_t j = q.element.value_or(0);
             size_t count = f->count(*b);
             if (j >= count) {
-                result.problem = f->kind == FieldKind::ReferenceList
-                                     ? q.className + "." + q.field + " has " + std::to_string(count) + " elements"
-                                     : q.className + "." + q.field + " refers to nothing";
+                result.problem =
+                    f->kind == FieldKind::ReferenceList
+                        ? q.className + "." + q.field + " has " + std::to_string(count) + " elements"
+                        : q.className + "." + q.field + " refers to nothing";
                 return result;
             }
             Node* n = f->node(*b, j);

@@ -50,6 +50,9 @@ struct FieldPath {
 };
 std::optional<FieldPath> parseFieldPath(std::string_view text, bool allowElement, std::string& error);
 
+// "Class", or "Class[k]" for k > 0, as messages name a behaviour.
+std::string classLabel(const std::string& className, size_t k);
+
 struct NodeLookup {
     Node* node = nullptr;
     // When nothing was found: what was found instead, for "expected ..., found <problem>".

@@ -22,7 +22,8 @@ struct Bad {
 };
 
 void arity(const Words& w, size_t min, size_t max, const char* usage) {
-    if (w.size() < min || w.size() > max) throw Bad{"wrong number of arguments; usage: " + std::string(usage)};
+    if (w.size() < min || w.size() > max)
+        throw Bad{"wrong number of arguments; usage: " + std::string(usage)};
 }
 
 NodeQuery nodeArg(const std::string& word) {
@@ -47,8 +48,8 @@ double nonNegativeArg(const std::string& word, const char* what) {
 int64_t integerArg(const std::string& word, const char* what, int64_t lo, int64_t hi) {
     auto v = parseInteger(word);
     if (!v || *v < lo || *v > hi) {
-        throw Bad{std::string(what) + " must be a whole number" + (lo == 0 ? " of 0 or more" : "") + ", not '" +
-                  word + "'"};
+        throw Bad{std::string(what) + " must be a whole number" + (lo == 0 ? " of 0 or more" : "") +
+                  ", not '" + word + "'"};
     }
     return *v;
 }
@@ -331,7 +332,8 @@ ParsedScript parseScript(std::string_view text, const std::string& file) {
 
 ParsedScript readScript(const std::filesystem::path& file) {
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return {std::nullopt, file.string() + ": cannot be read (a directory)"};
+    if (std::filesystem::is_directory(file, ec))
+        return {std::nullopt, file.string() + ": cannot be read (a directory)"};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, file.string() + ": cannot be read (" + std::strerror(errno) + ")"};
     std::ostringstream text;

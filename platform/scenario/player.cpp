@@ -29,7 +29,8 @@ Player::Player(SceneCatalogue catalogue, AppOptions options)
 }
 
 Problem Player::load(const std::string& scene) {
-    if (!engine().loadNow(scene)) return "expected scene " + scene + " in the build list, found no such scene";
+    if (!engine().loadNow(scene))
+        return "expected scene " + scene + " in the build list, found no such scene";
     front_.frame();
     return std::nullopt;
 }
@@ -37,7 +38,8 @@ Problem Player::load(const std::string& scene) {
 Problem Player::start() {
     if (!app_.start()) {
         const auto& list = app_.catalogue().buildList();
-        std::string wanted = app_.options().scene ? *app_.options().scene : "the first scene of the build list";
+        std::string wanted =
+            app_.options().scene ? *app_.options().scene : "the first scene of the build list";
         return "expected to start " + wanted + ", found " +
                (list.empty() ? std::string("an empty build list") : std::string("no such scene"));
     }
@@ -51,8 +53,7 @@ Problem Player::place(const NodeQuery& query, Vec2& out) {
     std::string why;
     auto p = screenPlace(engine(), *found.node, why);
     if (!p) return "expected " + query.text + " on screen, found " + why;
-    if (!front_.inView(*p))
-        return "expected " + query.text + " inside the view, found it at " + describe(*p);
+    if (!front_.inView(*p)) return "expected " + query.text + " inside the view, found it at " + describe(*p);
     out = *p;
     return std::nullopt;
 }
@@ -130,8 +131,7 @@ Problem Player::text(const NodeQuery& query, std::string& out) {
 Problem Player::fieldValue(const FieldPath& f, Value& out) {
     Behaviour* b = engine().findBehaviour(f.className, f.classIndex);
     if (!b) {
-        return "expected a live " + f.className + (f.classIndex ? "[" + std::to_string(f.classIndex) + "]" : "") +
-               ", found none";
+        return "expected a live " + classLabel(f.className, f.classIndex) + ", found none";
     }
     const FieldInfo* info = b->classInfo().field(f.field);
     if (!info) return "expected " + f.className + " to have a field " + f.field + ", found none";

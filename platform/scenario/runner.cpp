@@ -60,21 +60,45 @@ Problem compareField(const FieldPath& f, const Value& v, const std::string& want
 Problem runCommand(const Command& c, Player& p) {
     Engine& e = p.engine();
     switch (c.op) {
-        case Op::Seed: e.random().seed(c.seed); return {};
-        case Op::Rig: e.random().rig(c.numbers); return {};
-        case Op::PrefsSet: e.prefs().setInt(c.word, int(c.numbers[0])); return {};
-        case Op::PrefsDelete: e.prefs().remove(c.word); return {};
-        case Op::PrefsClear: e.prefs().clear(); return {};
-        case Op::Load: return p.load(c.word);
-        case Op::Start: return p.start();
-        case Op::Tap: return p.tap(c.nodes[0]);
-        case Op::Press: return p.press(c.nodes[0]);
-        case Op::Release: p.release(); return {};
-        case Op::Move: return p.move(c.nodes[0]);
-        case Op::Drag: return p.drag(c.nodes[0], c.nodes[1]);
-        case Op::KeyPress: p.key(c.key); return {};
-        case Op::Wait: p.wait(c.numbers[0]); return {};
-        case Op::Frames: p.frames(long(c.numbers[0])); return {};
+        case Op::Seed:
+            e.random().seed(c.seed);
+            return {};
+        case Op::Rig:
+            e.random().rig(c.numbers);
+            return {};
+        case Op::PrefsSet:
+            e.prefs().setInt(c.word, int(c.numbers[0]));
+            return {};
+        case Op::PrefsDelete:
+            e.prefs().remove(c.word);
+            return {};
+        case Op::PrefsClear:
+            e.prefs().clear();
+            return {};
+        case Op::Load:
+            return p.load(c.word);
+        case Op::Start:
+            return p.start();
+        case Op::Tap:
+            return p.tap(c.nodes[0]);
+        case Op::Press:
+            return p.press(c.nodes[0]);
+        case Op::Release:
+            p.release();
+            return {};
+        case Op::Move:
+            return p.move(c.nodes[0]);
+        case Op::Drag:
+            return p.drag(c.nodes[0], c.nodes[1]);
+        case Op::KeyPress:
+            p.key(c.key);
+            return {};
+        case Op::Wait:
+            p.wait(c.numbers[0]);
+            return {};
+        case Op::Frames:
+            p.frames(long(c.numbers[0]));
+            return {};
 
         case Op::ExpectScene: {
             const std::string& now = e.scenes().currentName();
@@ -85,7 +109,8 @@ Problem runCommand(const Command& c, Player& p) {
             std::string text;
             if (Problem problem = p.text(c.nodes[0], text)) return problem;
             if (text == c.word) return {};
-            return "expected text " + inQuotes(c.word) + " on " + c.nodes[0].text + ", found " + inQuotes(text);
+            return "expected text " + inQuotes(c.word) + " on " + c.nodes[0].text + ", found " +
+                   inQuotes(text);
         }
         case Op::ExpectActive: {
             bool active = bool(p.node(c.nodes[0]));
@@ -101,10 +126,12 @@ Problem runCommand(const Command& c, Player& p) {
             size_t n = findAllNodes(e, q).size();
             if (double(n) == c.numbers[0]) return {};
             return "expected " + num(c.numbers[0]) + " active nodes " +
-                   (c.op == Op::ExpectCountTag ? "tagged " : "named ") + c.word + ", found " + std::to_string(n);
+                   (c.op == Op::ExpectCountTag ? "tagged " : "named ") + c.word + ", found " +
+                   std::to_string(n);
         }
         case Op::ExpectPrefs: {
-            if (!e.prefs().has(c.word)) return "expected prefs " + c.word + " " + num(c.numbers[0]) + ", found absent";
+            if (!e.prefs().has(c.word))
+                return "expected prefs " + c.word + " " + num(c.numbers[0]) + ", found absent";
             int v = e.prefs().getInt(c.word);
             if (double(v) == c.numbers[0]) return {};
             return "expected prefs " + c.word + " " + num(c.numbers[0]) + ", found " + std::to_string(v);
@@ -172,7 +199,8 @@ Problem runCommand(const Command& c, Player& p) {
             std::vector<std::string> started = p.takeSoundsStarted();
             bool began = std::find(started.begin(), started.end(), *name) != started.end();
             if (c.op == Op::ExpectSound)
-                return began ? Problem() : "expected sound " + *name + ", found " + listed(started, "no sound started");
+                return began ? Problem()
+                             : "expected sound " + *name + ", found " + listed(started, "no sound started");
             return !began ? Problem() : "expected " + *name + " silent, found it started";
         }
         case Op::ExpectField: {

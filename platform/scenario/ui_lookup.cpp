@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 
 #if __has_include("platform/ui/button.h") && __has_include("platform/ui/label.h") && \
-    __has_include("platform/ui/image.h")
+                                                           __has_include("platform/ui/image.h")
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

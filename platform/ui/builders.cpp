@@ -35,7 +35,10 @@ Node* makeCanvas(Engine& engine, std::string name, int sortingOrder) {
 
 Node* makeRect(Engine& engine, Node* parent, std::string name, const Place& place) {
     Node* n = engine.createNode(std::move(name), parent);
-    apply(*n->add<Rect>(), place);
+    // Placed before it joins the node, so its first layout already has its anchors.
+    auto rect = std::make_unique<Rect>();
+    apply(*rect, place);
+    n->attach(std::move(rect));
     return n;
 }
 

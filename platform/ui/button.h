@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/value.h"
+#include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
 
@@ -52,6 +53,9 @@ public:
     void click();
 
     void onClick(const PointerEvent&) override { click(); }
+
+    void onEnable() override { uiChanged(*this); }
+    void onDisable() override { uiChanged(*this); }
 
     static void describe(Describe<Button>& d) {
         d.name("Button")

@@ -4,6 +4,7 @@
 // Nested groups combine. A disabled group has no effect.
 
 #include "platform/core/component.h"
+#include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
 
@@ -12,6 +13,9 @@ public:
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;
+
+    void onEnable() override { uiChanged(*this); }
+    void onDisable() override { uiChanged(*this); }
 
     static void describe(Describe<Group>& d) {
         d.name("Group")

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
 
@@ -25,6 +26,9 @@ public:
     bool preserveAspect = false;
 
     void setFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
+
+    void onEnable() override { uiChanged(*this); }
+    void onDisable() override { uiChanged(*this); }
 
     static void describe(Describe<Image>& d) {
         d.name("Image")

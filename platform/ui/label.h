@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
 
@@ -18,6 +19,9 @@ public:
     TextAlign alignment = TextAlign::Centre;
     bool bold = false;
     bool wrap = true;  // break lines at the rectangle's width
+
+    void onEnable() override { uiChanged(*this); }
+    void onDisable() override { uiChanged(*this); }
 
     static void describe(Describe<Label>& d) {
         d.name("Label")

@@ -27,23 +27,34 @@ struct Parts {
 };
 
 // Canvas units to world: an affine map onto the plane of the canvas. Screen canvases use screen pixels as
-// canvas units; a world-space canvas uses its node's local units.
+// canvas units; a world-space canvas uses its node's local units. An overlay's map is the identity.
 struct Layout::Map {
     Vec3 origin;
     Vec3 ax{1, 0, 0};
     Vec3 ay{0, 1, 0};
+    float invXX = 1, invYY = 1;  // 1 / |ax|^2 and 1 / |ay|^2
+    bool identity = true;
     const Camera* projector = nullptr;  // world-space canvases: the camera that puts them on screen
     bool worldSpace = false;
     float screenPerUnit = 1;
 
-    Vec3 toWorld(Vec2 p) const { return origin + ax * p.x + ay * p.y; }
-    Vec2 fromWorld(Vec3 w) const {
-        Vec3 d = w - origin;
-        float xx = ax.dot(ax), yy = ay.dot(ay);
-        return {xx > 0 ? d.dot(ax) / xx : 0, yy > 0 ? d.dot(ay) / yy : 0};
+    void set(Vec3 o, Vec3 x, Vec3 y) {
+        origin = o;
+        ax = x;
+        ay = y;
+        float xx = x.dot(x), yy = y.dot(y);
+        invXX = xx > 0 ? 1 / xx : 0;
+        invYY = yy > 0 ? 1 / yy : 0;
+        identity = false;
     }
-    Bounds toScreen(const Bounds& b) const {
-        if (!worldSpace) return b;
+    Vec3 toWorld(Vec2 p) const { return identity ? Vec3{p.x, p.y, 0} : origin + ax * p.x + ay * p.y; }
+    Vec2 fromWorld(Vec3 w) const {
+        if (identity) return {w.x, w.y};
+        Vec3 d = w - origin;
+        return {d.dot(ax) * invXX, d.dot(ay) * invYY};
+    }
+    // World-space canvases only: the screen box around the projected corners.
+    [[gnu::noinline]] Bounds project(const Bounds& b) const {
         if (!projector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
         constexpr float inf = std::numeric_limits<float>::infinity();
         Bounds s{{inf, inf}, {-inf, -inf}};
@@ -61,15 +72,39 @@ struct Layout::Frame {
     Bounds bounds;    // the rectangle children are anchored in, canvas units
     Vec2 unit{1, 1};  // canvas units per reference pixel
     // The node's world transform, so that children turn world positions into local ones without walking up.
+    // UI is rarely turned, so the rotation is skipped while it is the identity.
     Vec3 pos;
     Quat rot;
     Vec3 scale{1, 1, 1};
+    Vec3 invScale{1, 1, 1};
+    bool turned = false;
     float alpha = 1;
     bool blocks = true;
     bool interactable = true;
     Node* button = nullptr;  // the nearest node at or above this one with an enabled button
     bool clipped = false;    // inside a scroll view: only the part within its rectangle shows and takes hits
     Bounds clip;             // screen pixels
+
+    Vec3 toWorld(Vec3 local) const {
+        Vec3 v = local.scaled(scale);
+        return pos + (turned ? rot.rotate(v) : v);
+    }
+    Vec3 toLocal(Vec3 world) const {
+        Vec3 d = world - pos;
+        return (turned ? rot.inverse().rotate(d) : d).scaled(invScale);
+    }
+    // This frame's transform followed by a node's local rotation and scale.
+    void descend(Quat localRot, Vec3 localScale) {
+        if (turned || !(localRot == Quat{})) {
+            rot = rot * localRot;
+            turned = !(rot == Quat{});
+        }
+        if (!(localScale == Vec3{1, 1, 1})) {
+            scale = scale.scaled(localScale);
+            invScale = {scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0,
+                        scale.z != 0 ? 1 / scale.z : 0};
+        }
+    }
 };
 
 struct Layout::Root {
@@ -79,7 +114,8 @@ struct Layout::Root {
 
 namespace {
 
-// Exact class checks by description: far cheaper than a cast per class per component on every press.
+// Exact class checks by the class description's address: a cast (or a type-identity comparison, which may
+// compare names) per class per component would dominate a press.
 Parts partsOf(const Node& n) {
     static const ClassInfo* const rectInfo = &Rect::staticInfo();
     static const ClassInfo* const imageInfo = &Image::staticInfo();
@@ -111,7 +147,6 @@ Parts partsOf(const Node& n) {
 }
 
 Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-Vec2 absXY(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y)}; }
 
 }  // namespace
 
@@ -135,9 +170,8 @@ Layout::Root Layout::prepare(Canvas& canvas) {
             Vec2 size = own->sizeDelta;
             r.frame.bounds = {-mul(size, own->pivot), mul(size, Vec2{1, 1} - own->pivot)};
         }
-        r.map.origin = n.transformPoint({0, 0, 0});
-        r.map.ax = n.transformPoint({1, 0, 0}) - r.map.origin;
-        r.map.ay = n.transformPoint({0, 1, 0}) - r.map.origin;
+        const Vec3 o = n.transformPoint({0, 0, 0});
+        r.map.set(o, n.transformPoint({1, 0, 0}) - o, n.transformPoint({0, 1, 0}) - o);
         if (cam) {
             Vec3 a = cam->worldToScreen(r.map.origin), b = cam->worldToScreen(r.map.origin + r.map.ay);
             r.map.screenPerUnit = (b.xy() - a.xy()).length();
@@ -148,9 +182,8 @@ Layout::Root Layout::prepare(Canvas& canvas) {
             // The canvas stands planeDistance in front of the camera, facing it, one screen pixel to the
             // unit.
             const float d = canvas.planeDistance;
-            r.map.origin = cam->screenToWorld({0, 0, d});
-            r.map.ax = cam->screenToWorld({1, 0, d}) - r.map.origin;
-            r.map.ay = cam->screenToWorld({0, 1, d}) - r.map.origin;
+            const Vec3 o = cam->screenToWorld({0, 0, d});
+            r.map.set(o, cam->screenToWorld({1, 0, d}) - o, cam->screenToWorld({0, 1, d}) - o);
             float s = r.map.ay.length();
             n.setLocalRotation(pr.inverse() * cam->node().rotation());
             n.setLocalScale(Vec3{s, s, s}.unscaled(ps));
@@ -158,14 +191,22 @@ Layout::Root Layout::prepare(Canvas& canvas) {
         Vec3 world = r.map.toWorld(r.frame.bounds.centre());
         n.setLocalPosition(pr.inverse().rotate(world - pp).unscaled(ps));
     }
-    r.frame.pos = pp + pr.rotate(ps.scaled(n.localPosition()));
-    r.frame.rot = pr * n.localRotation();
-    r.frame.scale = ps.scaled(n.localScale());
+    Frame above;
+    above.pos = pp;
+    above.rot = pr;
+    above.turned = !(pr == Quat{});
+    above.descend(Quat{}, ps);
+    r.frame.pos = above.toWorld(n.localPosition());
+    r.frame.rot = above.rot;
+    r.frame.turned = above.turned;
+    r.frame.scale = above.scale;
+    r.frame.invScale = above.invScale;
+    r.frame.descend(n.localRotation(), n.localScale());
 
     // The canvas's own rectangle is the canvas: the whole view, or the world canvas's size.
     if (Rect* own = n.get<Rect>()) {
         own->bounds_ = r.frame.bounds;
-        own->screen_ = r.map.toScreen(r.frame.bounds);
+        own->screen_ = r.map.worldSpace ? r.map.project(r.frame.bounds) : r.frame.bounds;
         own->unit_ = r.frame.unit;
         own->lastLocal_ = n.localPosition();
         own->placed_ = true;
@@ -174,38 +215,47 @@ Layout::Root Layout::prepare(Canvas& canvas) {
 }
 
 void Layout::placeRect(Rect& r, Node& n, const Frame& p, Frame& f, const Map& map) {
-    const Vec2 psize = p.bounds.size();
-    const Vec2 aMin = p.bounds.min + mul(r.anchorMin, psize);
-    const Vec2 aMax = p.bounds.min + mul(r.anchorMax, psize);
-    const Vec2 own = absXY(n.localScale());
+    // Scalars rather than small structs: this runs for every element on every press, and rebuilding the
+    // structs through memory costs more than the arithmetic.
+    const float pw = p.bounds.max.x - p.bounds.min.x, ph = p.bounds.max.y - p.bounds.min.y;
+    const float aMinX = p.bounds.min.x + r.anchorMin.x * pw, aMinY = p.bounds.min.y + r.anchorMin.y * ph;
+    const float spanX = (r.anchorMax.x - r.anchorMin.x) * pw, spanY = (r.anchorMax.y - r.anchorMin.y) * ph;
+    const Vec3 ls = n.localScale();
+    const float ownX = std::fabs(ls.x), ownY = std::fabs(ls.y);
     // Scale works about the pivot, on the anchored size as well as on sizeDelta.
-    const Vec2 size = mul(aMax - aMin + mul(r.sizeDelta, p.unit), own);
-    const Vec2 pivotAt = aMin + mul(aMax - aMin, r.pivot) + mul(r.anchoredPosition, p.unit);
-    Bounds b{pivotAt - mul(size, r.pivot), pivotAt - mul(size, r.pivot) + size};
+    const float w = (spanX + r.sizeDelta.x * p.unit.x) * ownX, h = (spanY + r.sizeDelta.y * p.unit.y) * ownY;
+    float minX = aMinX + spanX * r.pivot.x + r.anchoredPosition.x * p.unit.x - w * r.pivot.x;
+    float minY = aMinY + spanY * r.pivot.y + r.anchoredPosition.y * p.unit.y - h * r.pivot.y;
 
     // A local position the layout did not write was put there by a script, a tween or a re-parent: the
     // rectangle follows it. A rectangle never laid out takes a non-zero position the same way, so a copy
     // made at a given place appears there.
     const Vec3 local = n.localPosition();
     if (r.placed_ ? !(local == r.lastLocal_) : !(local == Vec3{})) {
-        Vec2 want = map.fromWorld(p.pos + p.rot.rotate(p.scale.scaled(local)));
-        Vec2 d = want - b.centre();
-        if (p.unit.x != 0) r.anchoredPosition.x += d.x / p.unit.x;
-        if (p.unit.y != 0) r.anchoredPosition.y += d.y / p.unit.y;
-        b = b.shifted(d);
+        const Vec2 want = map.fromWorld(p.toWorld(local));
+        const float dx = want.x - (minX + w * 0.5f), dy = want.y - (minY + h * 0.5f);
+        if (p.unit.x != 0) r.anchoredPosition.x += dx / p.unit.x;
+        if (p.unit.y != 0) r.anchoredPosition.y += dy / p.unit.y;
+        minX += dx;
+        minY += dy;
     }
 
-    const Vec3 world = map.toWorld(b.centre());
-    const Vec3 newLocal = p.rot.inverse().rotate(world - p.pos).unscaled(p.scale);
-    n.setLocalPosition(newLocal);
-    r.lastLocal_ = newLocal;
+    const Vec3 world = map.toWorld({minX + w * 0.5f, minY + h * 0.5f});
+    r.lastLocal_ = p.toLocal(world);
+    n.setLocalPosition(r.lastLocal_);
     r.placed_ = true;
-    r.bounds_ = b;
-    r.screen_ = map.toScreen(b);
+    r.bounds_.min.x = minX;
+    r.bounds_.min.y = minY;
+    r.bounds_.max.x = minX + w;
+    r.bounds_.max.y = minY + h;
+    if (map.worldSpace)
+        r.screen_ = map.project(r.bounds_);
+    else
+        r.screen_ = r.bounds_;
     r.unit_ = p.unit;
 
-    f.bounds = b;
-    f.unit = mul(p.unit, own);
+    f.bounds = r.bounds_;
+    f.unit = {p.unit.x * ownX, p.unit.y * ownY};
     f.pos = world;
 }
 
@@ -214,9 +264,8 @@ Layout::Frame Layout::step(Node& n, const Frame& p, const Parts& pt, const Map& 
     if (pt.rect)
         placeRect(*pt.rect, n, p, f, map);
     else
-        f.pos = p.pos + p.rot.rotate(p.scale.scaled(n.localPosition()));
-    f.rot = p.rot * n.localRotation();
-    f.scale = p.scale.scaled(n.localScale());
+        f.pos = p.toWorld(n.localPosition());
+    f.descend(n.localRotation(), n.localScale());
     gate(f, n, pt);
     return f;
 }
@@ -240,7 +289,7 @@ void Layout::gate(Frame& f, Node& n, const Parts& pt) {
 void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip, const Frame& f,
                   const Map& map, const Canvas& canvas, std::vector<UiElement>& out) {
     const bool hits = (pt.image && pt.image->raycastTarget) || pt.button;
-    if (!pt.image && !pt.label && !hits) return;
+    if (!pt.image && !pt.label && !pt.button) return;
     UiElement e;
     e.node = &n;
     e.rect = &rect;

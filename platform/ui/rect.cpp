@@ -34,8 +34,10 @@ Canvas* Rect::canvas() const {
 }
 
 void Rect::onEnable() {
-    // A new or re-shown element: lay out before the next first-run step, so starts read real positions.
-    engine().system<UiSystem>().markDirty();
+    // A new or re-shown element takes its place at once, so that whatever the scene does next (reading its
+    // position, re-parenting into it) sees where it will be drawn.
+    Layout::path(*this, false);
+    engine().system<UiSystem>().markStale();
 }
 
 }  // namespace eng::ui

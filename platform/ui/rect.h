@@ -17,6 +17,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/ui/bounds.h"
+#include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
 
@@ -49,6 +50,9 @@ public:
     Canvas* canvas() const;
 
     void onEnable() override;
+    void onDisable() override { uiChanged(*this); }
+    // A rectangle counts in the layout even when disabled, so its going must be told too.
+    void onDestroy() override { uiChanged(*this); }
 
     // From the latest layout.
     const Bounds& lastScreenRect() const { return screen_; }

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
 
@@ -22,6 +23,9 @@ public:
     void setNormalizedPosition(float t);
     // Moves the content with a pointer movement of `screenDelta` pixels.
     void scrollBy(Vec2 screenDelta);
+
+    void onEnable() override { uiChanged(*this); }
+    void onDisable() override { uiChanged(*this); }
 
     static void describe(Describe<ScrollView>& d) {
         d.name("ScrollView")

@@ -1,5 +1,5 @@
 #pragma once
-// One laid-out UI element, as the input router hits it and the window front end draws it.
+// One laid-out UI element, as the window front end draws it and the input router hits it.
 
 #include "platform/ui/bounds.h"
 
@@ -25,12 +25,11 @@ struct UiElement {
     const Canvas* canvas = nullptr;  // the root canvas
     Bounds screen;                   // screen pixels, origin bottom left
     float pixelScale = 1;            // screen pixels per reference pixel (for font sizes)
-    float alpha = 1;                 // the groups' opacity above it, times nothing of its own colour
-    bool takesHits = false;
-    bool interactable = true;  // no group above turns interaction off
-    bool clipped = false;      // inside a scroll view: drawn and hit only within clip
-    Bounds clip;               // screen pixels
-    bool hitAt(Vec2 p) const { return takesHits && screen.contains(p) && (!clipped || clip.contains(p)); }
+    float alpha = 1;                 // the opacity of the groups above it (its own colour aside)
+    bool takesHits = false;          // when laid out; the hit test checks again at the time of the press
+    bool interactable = true;        // no group above turns interaction off
+    bool clipped = false;            // inside a scroll view: drawn and hit only within clip
+    Bounds clip;                     // screen pixels
 };
 
 }  // namespace eng::ui

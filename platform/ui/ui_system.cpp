@@ -3,17 +3,44 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect.h"
 
 namespace eng::ui {
 
-void UiSystem::collectInput() {
-    if (dirty_) layout();
+namespace {
+
+// Whether the element takes a press now: it may have been hidden, switched off or shaded by a group since
+// the layout, also by a handler earlier in this very frame.
+bool takesHitsNow(const UiElement& e) {
+    if (!e.node->activeInScene() || !e.target->activeInScene()) return false;
+    const bool image = e.image && e.image->enabled() && e.image->raycastTarget;
+    const bool button = e.button && e.button->enabled();
+    if (!image && !button) return false;
+    for (const Node* n = e.node; n; n = n->parent())
+        for (auto& c : n->components())
+            if (auto* g = dynamic_cast<const Group*>(c.get()); g && g->enabled() && !g->blocksRaycasts)
+                return false;
+    return true;
 }
 
-void UiSystem::layout() {
-    dirty_ = false;
+}  // namespace
+
+void uiChanged(Component& c) {
+    if (auto* ui = c.engine().findSystem<UiSystem>()) ui->markStale();
+}
+
+void UiSystem::collectInput() { ensureLaidOut(); }
+
+void UiSystem::ensureLaidOut() {
+    if (stale_) layout();
+}
+
+void UiSystem::sortRoots() {
     roots_.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRoot()) roots_.push_back(c);
@@ -21,30 +48,37 @@ void UiSystem::layout() {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->node().order() < b->node().order();
     });
+}
+
+void UiSystem::layout() {
+    stale_ = false;
+    sortRoots();
     elements_.clear();
     for (Canvas* c : roots_) Layout::canvas(*c, &elements_);
 }
 
-const UiElement* UiSystem::hitTest(Vec2 screen) const {
+const UiElement* UiSystem::hitTest(Vec2 screen) {
+    ensureLaidOut();
     for (size_t i = elements_.size(); i-- > 0;) {
         const UiElement& e = elements_[i];
-        if (!e.hitAt(screen)) continue;
-        // A handler earlier in this frame may have hidden or destroyed it since the layout.
-        if (!e.node->activeInScene() || !e.target->activeInScene()) continue;
-        return &e;
+        if (!e.image && !e.button) continue;
+        // The rectangle's own latest place: a refresh since the layout (a scroll) counts.
+        if (!e.rect->lastScreenRect().contains(screen)) continue;
+        if (e.clipped && !e.clip.contains(screen)) continue;
+        if (takesHitsNow(e)) return &e;
     }
     return nullptr;
 }
 
 void UiSystem::addCanvas(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
-    dirty_ = true;
+    markStale();
 }
 
 void UiSystem::removeCanvas(Canvas* c) {
     std::erase(canvases_, c);
     std::erase(roots_, c);
-    elements_.clear();
+    markStale();
 }
 
 }  // namespace eng::ui

@@ -1,17 +1,22 @@
 #pragma once
-// Keeps the UI laid out and knows the canvases: lays every active root canvas out at the end of each frame
-// (and before the first-run step when elements appeared), lists the elements back to front for drawing, and
-// answers which element takes a pointer at a screen point.
+// Keeps the UI laid out and knows the canvases. Every active root canvas is laid out at the end of each
+// frame, so the list of elements (back to front) is what the front end draws next; a press is hit-tested
+// against that list, which is what the child sees. Elements that appear, vanish or change their parts mark
+// the layout stale, and it is redone before the next first-run step and before the next hit test. Changes
+// made to rectangles from outside the frame loop take effect on the next frame, or at once through
+// Rect::refresh().
 
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/system.h"
+#include "platform/ui/ui_changed.h"
 #include "platform/ui/ui_element.h"
 
 namespace eng {
+class Component;
 class Engine;
-}
+}  // namespace eng
 
 namespace eng::ui {
 
@@ -23,28 +28,36 @@ public:
 
     void collectInput() override;
     void endFrame(double) override { layout(); }
-    void nodeRemoved(Node&) override { elements_.clear(); }
-    void sceneUnloaded() override { elements_.clear(); }
+    void nodeRemoved(Node&) override { markStale(); }
+    void sceneUnloaded() override { markStale(); }
     int order() const override { return -100; }
 
     // Lays out every active root canvas now, in drawing order: canvases by sortingOrder (creation order among
     // equals), each tree parents first, earlier siblings first.
     void layout();
-    void markDirty() { dirty_ = true; }
-    // The elements of the latest layout, back to front. Valid until the next layout or node removal.
+    // Lays out again if anything marked the layout stale since.
+    void ensureLaidOut();
+    // The list is emptied at once, so it never points at an element that may be about to go.
+    void markStale() {
+        stale_ = true;
+        elements_.clear();
+    }
+    // The elements of the latest layout, back to front: what the front end draws after a frame. Empty while
+    // stale (call ensureLaidOut() first outside the frame loop).
     const std::vector<UiElement>& elements() const { return elements_; }
-    // The topmost element of the latest layout that takes hits at the point and is still active, or null.
-    const UiElement* hitTest(Vec2 screen) const;
+    // The topmost element that takes hits at the point, or null. Positions are those of the latest layout;
+    // whether an element takes hits (active, enabled, raycastTarget, groups above) is checked as it is now.
+    const UiElement* hitTest(Vec2 screen);
 
     void addCanvas(Canvas* c);
     void removeCanvas(Canvas* c);
-    const std::vector<Canvas*>& canvases() const { return canvases_; }
 
 private:
+    void sortRoots();
     std::vector<Canvas*> canvases_;  // enabled canvases on active nodes
     std::vector<Canvas*> roots_;
     std::vector<UiElement> elements_;
-    bool dirty_ = false;
+    bool stale_ = true;
 };
 
 }  // namespace eng::ui

@@ -64,7 +64,9 @@ public:
         if (trace) trace->push_back("Take " + std::to_string(n));
     }
 
-    static void describe(Describe<Probe>& d) { d.name("Probe").op("Ping", &Probe::Ping).op("Take", &Probe::Take); }
+    static void describe(Describe<Probe>& d) {
+        d.name("Probe").op("Ping", &Probe::Ping).op("Take", &Probe::Take);
+    }
 };
 
 }  // namespace eng::test

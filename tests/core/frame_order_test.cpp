@@ -64,8 +64,8 @@ TEST_F(FrameOrder, StepsRunInTheDocumentedOrder) {
 
     // A frame of exactly one physics step, so every step shows up once.
     e.frame(0.02);
-    EXPECT_EQ(trace, (std::vector<std::string>{"input", "start", "physics", "events", "update", "schedule", "tween",
-                                               "end"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"input", "start", "physics", "events", "update", "schedule",
+                                               "tween", "end"}));
 
     trace.clear();
     e.frame(0.02);
@@ -92,7 +92,8 @@ TEST_F(FrameOrder, RemovalsThenTheLoadComeAfterTweensAndBeforeTheFrameEnds) {
 
     e.frame(kFrame);
     // Doomed is freed first (step 7), then the load frees the rest of the scene and builds Two.
-    std::vector<std::string> want = {"input", "events", "tween", "removed Doomed", "unloaded", "removed Driver", "end"};
+    std::vector<std::string> want = {"input",    "events",         "tween", "removed Doomed",
+                                     "unloaded", "removed Driver", "end"};
     EXPECT_EQ(trace, want);
     EXPECT_EQ(e.scenes().currentName(), "Two");
     EXPECT_NE(e.find("Fresh"), nullptr);
@@ -108,15 +109,18 @@ TEST_F(FrameOrder, LoadedSceneHasItsFirstRunBeforeItsFirstFrame) {
 
 TEST_F(FrameOrder, BehavioursUpdateInCreationOrderAndNewOnesWaitForTheNextFrame) {
     core.scenes({{"One", [](Engine& e) {
-                      for (const char* name : {"A", "B", "C"}) e.createNode(name)->add<Probe>()->trace = gTrace;
+                      for (const char* name : {"A", "B", "C"})
+                          e.createNode(name)->add<Probe>()->trace = gTrace;
                       e.find("B")->get<Probe>()->onUpdate = [](Probe& self) {
-                          if (self.updates == 1) self.engine().createNode("Late")->add<Probe>()->trace = gTrace;
+                          if (self.updates == 1)
+                              self.engine().createNode("Late")->add<Probe>()->trace = gTrace;
                       };
                   }}});
     Engine& e = core.engine();
     ASSERT_TRUE(e.loadNow("One"));
     e.frame(kFrame);
-    EXPECT_EQ(trace, (std::vector<std::string>{"start A", "start B", "start C", "update A", "update B", "update C"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"start A", "start B", "start C", "update A", "update B",
+                                               "update C"}));
     trace.clear();
     e.frame(kFrame);
     EXPECT_EQ(trace,

@@ -1,9 +1,9 @@
 // Rigged game draws: queued values come out in order, and a value the draw cannot return is an error that
 // names both the range and the value.
 
-#include <gtest/gtest.h>
-
 #include "platform/core/random.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {
@@ -35,7 +35,7 @@ TEST(Random, RiggedValueOutsideTheDrawIsAnErrorNamingRangeAndValue) {
         const char* valueText;
     };
     const Case cases[] = {
-        {5, 0, 5, "[0, 5)", "5"},      // the upper end is not part of the range
+        {5, 0, 5, "[0, 5)", "5"},  // the upper end is not part of the range
         {-1, 0, 3, "[0, 3)", "-1"},
         {2.5, 0, 5, "[0, 5)", "2.5"},  // not a whole number
         {12, 10, 12, "[10, 12)", "12"},

@@ -67,7 +67,8 @@ TEST(Routine, EndsWithItsNodeWhereverItWaits) {
         for (const EndCase& end : kEnds) {
             SCOPED_TRACE(std::string(w.name) + ", " + end.name);
             CoreEngine core;
-            core.scenes({{"One", [](Engine& e) { e.createNode("Owner", e.createNode("Parent"))->add<Waiter>(); }}});
+            core.scenes(
+                {{"One", [](Engine& e) { e.createNode("Owner", e.createNode("Parent"))->add<Waiter>(); }}});
             Engine& e = core.engine();
             ASSERT_TRUE(e.loadNow("One"));
             Node* parent = e.find("Parent");

@@ -117,7 +117,8 @@ TEST_F(AppTest, HeadlessRunRefusesAScreenshot) {
     App app(test::boardCatalogue(), o);
     testing::internal::CaptureStderr();
     EXPECT_EQ(runHeadless(app, o), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("--screenshot needs the window"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--screenshot needs the window"),
+              std::string::npos);
 }
 
 }  // namespace

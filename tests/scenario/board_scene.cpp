@@ -77,7 +77,8 @@ void Board::Play() {
     ++score;
     if (auto* source = node().get<AudioSource>()) source->playOneShot(tune);
     log("played " + std::to_string(score));
-    if (auto* label = engine().find("Score")) label->get<ui::Label>()->text = std::to_string(score) + " points";
+    if (auto* label = engine().find("Score"))
+        label->get<ui::Label>()->text = std::to_string(score) + " points";
 }
 
 void Board::Pick(int n) { score = n * 10; }

@@ -3,7 +3,8 @@
 // a world with a draggable ball, a goal and two crates, and a second scene to go to.
 //
 // Screen places (1920x1080): Play at (960, 740), Pick1/Pick2 at (660/1260, 540), Offscreen beyond the right
-// edge. World: an orthographic camera of view size 5 (108 pixels per unit), Ball at (-4, -3), Goal at (4, -3).
+// edge. World: an orthographic camera of view size 5 (108 pixels per unit), Ball at (-4, -3), Goal at (4,
+// -3).
 
 #include <string>
 #include <vector>

@@ -10,10 +10,13 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(CommandLine, ReadsEveryOption) {
-    ParsedCommandLine p = tryParseCommandLine(
-        {"--headless", "--scenario", "a.scn", "b.scn", "--scene", "PV2Home", "--seed", "18446744073709551615",
-         "--prefs", "/tmp/p", "--website", "https://example.org", "--window", "1280x720", "--fullscreen",
-         "--software", "--screenshot", "shot.png", "--at", "2.5", "--scenario", "c.scn"});
+    ParsedCommandLine p =
+        tryParseCommandLine({"--headless",   "--scenario", "a.scn",        "b.scn",
+                             "--scene",      "PV2Home",    "--seed",       "18446744073709551615",
+                             "--prefs",      "/tmp/p",     "--website",    "https://example.org",
+                             "--window",     "1280x720",   "--fullscreen", "--software",
+                             "--screenshot", "shot.png",   "--at",         "2.5",
+                             "--scenario",   "c.scn"});
     ASSERT_FALSE(p.exitCode) << p.message;
     const AppOptions& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -41,9 +44,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndStopsWithZero) {
         EXPECT_EQ(p.exitCode, 0);
         EXPECT_EQ(p.message, usageText());
     }
-    for (const char* option : {"--headless", "--scenario FILE...", "--scene NAME", "--seed N", "--prefs FILE",
-                               "--website URL", "--window WxH", "--fullscreen", "--software", "--screenshot FILE",
-                               "--at T", "--help"})
+    for (const char* option :
+         {"--headless", "--scenario FILE...", "--scene NAME", "--seed N", "--prefs FILE", "--website URL",
+          "--window WxH", "--fullscreen", "--software", "--screenshot FILE", "--at T", "--help"})
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
 }
 

@@ -29,7 +29,9 @@ TEST_F(NodeQueries, EachFormFindsItsNode) {
         const char* query;
         std::function<Node*(NodeQueries&)> want;  // null: nothing found
     };
-    auto named = [](const char* name) { return [name](NodeQueries& t) { return t.app.engine().find(name); }; };
+    auto named = [](const char* name) {
+        return [name](NodeQueries& t) { return t.app.engine().find(name); };
+    };
     auto none = [](NodeQueries&) -> Node* { return nullptr; };
     const Case cases[] = {
         {"Ball", named("Ball")},
@@ -39,7 +41,7 @@ TEST_F(NodeQueries, EachFormFindsItsNode) {
         {"Crate/Lid", [](NodeQueries& t) { return t.crate(0)->child(0); }},
         {"Crate/Lid[1]", [](NodeQueries& t) { return t.crate(1)->child(0); }},
         {"Canvas/Panel/Inner/Score", named("Score")},
-        {"Panel/Score", none},  // later steps are children, not any descendant
+        {"Panel/Score", none},            // later steps are children, not any descendant
         {"Inner/Score", named("Score")},  // the first step may be anywhere
         {"tag:Box", [](NodeQueries& t) { return t.crate(0); }},
         {"tag:Box[1]", [](NodeQueries& t) { return t.crate(1); }},

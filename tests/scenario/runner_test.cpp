@@ -130,13 +130,16 @@ TEST(ScenarioRunner, FailedExpectationSaysWhereWhatAndWhatWasFound) {
         {"expect field Board.score 2", "expected Board.score 2, found 0"},
         {"expect field Board.ready no", "expected Board.ready no, found yes"},
         {"expect field Board.word two", "expected Board.word two, found \"two words\""},
-        {"expect field Board.target x", "expected Board.target to be a plain value, found a reference or clip"},
+        {"expect field Board.target x",
+         "expected Board.target to be a plain value, found a reference or clip"},
         {"expect field Board[4].score 1", "expected a live Board[4], found none"},
         {"expect quit", "expected the app to ask to quit, found it did not"},
-        {"expect url", "expected the website https://www.example.org/mathgames opened, found no address opened"},
+        {"expect url",
+         "expected the website https://www.example.org/mathgames opened, found no address opened"},
         {"tap Offscreen", "expected Offscreen inside the view, found it at (2160, 540)"},
         {"tap Nobody", "expected a node matching Nobody, found none"},
-        {"tap button:Board.Draw", "expected a node matching button:Board.Draw, found no active button bound to Board.Draw"},
+        {"tap button:Board.Draw",
+         "expected a node matching button:Board.Draw, found no active button bound to Board.Draw"},
         {"drag Ball Nobody", "expected a node matching Nobody, found none"},
         {"load Nowhere", "expected scene Nowhere in the build list, found no such scene"},
     };
@@ -169,8 +172,9 @@ TEST(ScenarioRunner, LogSoundAndSilentLookOnlySinceTheirPreviousCheck) {
     Outcome sound = play("load Board\ntap Play\nexpect silent hub_music\nexpect sound click\n");
     EXPECT_EQ(sound.result, FileResult::Failed) << "expect silent must have consumed the start of click";
 
-    Outcome both = play("load Board\ntap Play\ntap Play\nexpect log \"played 2\"\nexpect sound click\n"
-                        "tap Play\nexpect log \"played 3\"\nexpect sound click\nexpect silent click\n");
+    Outcome both = play(
+        "load Board\ntap Play\ntap Play\nexpect log \"played 2\"\nexpect sound click\n"
+        "tap Play\nexpect log \"played 3\"\nexpect sound click\nexpect silent click\n");
     EXPECT_EQ(both.result, FileResult::Passed) << both.err;
 }
 
@@ -230,12 +234,9 @@ TEST_F(ScenarioFiles, ExitStatusAndSummaryCountFiles) {
         const char* summary;
     };
     const Case cases[] = {
-        {{pass}, 0, "1 passed, 0 failed\n"},
-        {{pass, pass}, 0, "2 passed, 0 failed\n"},
-        {{pass, fail}, 1, "1 passed, 1 failed\n"},
-        {{bad}, 2, "0 passed, 1 failed\n"},
-        {{missing}, 2, "0 passed, 1 failed\n"},
-        {{fail, bad, pass}, 2, "1 passed, 2 failed\n"},
+        {{pass}, 0, "1 passed, 0 failed\n"},       {{pass, pass}, 0, "2 passed, 0 failed\n"},
+        {{pass, fail}, 1, "1 passed, 1 failed\n"}, {{bad}, 2, "0 passed, 1 failed\n"},
+        {{missing}, 2, "0 passed, 1 failed\n"},    {{fail, bad, pass}, 2, "1 passed, 2 failed\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.files), c.status) << c.summary;
@@ -252,8 +253,9 @@ TEST_F(ScenarioFiles, UnparsableFileRunsNothing) {
 
 TEST_F(ScenarioFiles, EachFileStartsWithAFreshAppAndEmptyPrefs) {
     auto first = file("first.scn", "prefs set Level 4\nload Board\ntap Play\nexpect field Board.score 1\n");
-    auto second = file("second.scn", "expect prefs Level absent\nexpect scene \"\"\nload Board\n"
-                                     "expect field Board.score 0\nexpect log \"played 1\"\n");
+    auto second = file("second.scn",
+                       "expect prefs Level absent\nexpect scene \"\"\nload Board\n"
+                       "expect field Board.score 0\nexpect log \"played 1\"\n");
     EXPECT_EQ(run({first, second}), 1);
     EXPECT_EQ(out.str(), "1 passed, 1 failed\n");
     EXPECT_EQ(err.str(), second.string() + ":5: expected log line \"played 1\", found no new lines\n");

@@ -64,9 +64,12 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
     hud.lifeBar->fillMethod = eng::ui::FillMethod::Horizontal;
     hud.lifeBar->fillAmount = 1;
 
-    auto* star = eng::ui::makeImage(e, &canvas, "ScoreStar", centredAt(1530, 996, 100, 100), kArt + "star.svg");
+    auto* pill = eng::ui::makeImage(e, &canvas, "ScoreBoard", centredAt(1600, 990, 270, 120),
+                                    kArt + "question_board.svg");
+    pill->raycastTarget = false;
+    auto* star = eng::ui::makeImage(e, &pill->node(), "ScoreStar", eng::ui::at(-72, 2, 96, 96), kArt + "star.svg");
     star->raycastTarget = false;
-    hud.score = eng::ui::makeLabel(e, &canvas, "ScoreText", centredAt(1660, 992, 160, 100), "0", 80, kInk);
+    hud.score = eng::ui::makeLabel(e, &pill->node(), "ScoreText", eng::ui::at(50, 0, 140, 100), "0", 72, kInk);
     hud.score->bold = true;
     hud.score->wrap = false;
     hud.score->alignment = eng::ui::TextAlign::Left;

@@ -65,12 +65,12 @@ void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float 
 eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t, const std::string& text) {
     eng::Node* card = nullptr;
     eng::Node* shade = panel(e, canvas, "StartPanel", card);
-    title(e, card, text, 160, 80);
-    auto* how = eng::ui::makeLabel(e, card, "HowToPlay", eng::ui::at(0, 30, 720, 150),
+    title(e, card, text, 180, 76);
+    auto* how = eng::ui::makeLabel(e, card, "HowToPlay", eng::ui::at(0, 50, 720, 150),
                                    "Tap, or press Space, to launch the number into the box that makes the answer.",
-                                   44, kInk);
+                                   40, kInk);
     how->wrap = true;
-    auto* play = eng::ui::makeButton(e, card, "PlayButton", eng::ui::at(0, -150, 200, 200), "app/art/button_play.svg");
+    auto* play = eng::ui::makeButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170), "app/art/button_play.svg");
     // The voice-over starts first; the click then plays over it instead of being cut off by it.
     if (t.controller) play->onClickCall(*t.controller, "OnclickPlay");
     if (t.sound) play->onClickCall(*t.sound, "PlayButtonClickSound");

@@ -47,7 +47,8 @@ void HeadlessFrontend::pointerUp(Vec2 p) {
 
 int runHeadless(App& app, const AppOptions& options) {
     if (options.screenshot) {
-        std::fputs("mathgames: the headless front end draws nothing, so --screenshot needs the window\n", stderr);
+        std::fputs("mathgames: the headless front end draws nothing, so --screenshot needs the window\n",
+                   stderr);
         return 2;
     }
     if (!app.start()) return 2;

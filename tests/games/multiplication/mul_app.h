@@ -15,13 +15,8 @@
 
 namespace multiplication::test {
 
-inline eng::SceneCatalogue mulCatalogue() {
-    eng::SceneCatalogue c;
-    hub::registerScenes(c);
-    registerScenes(c);
-    c.setBuildList(app::buildOrder());
-    return c;
-}
+// The hub and this game, in the app's build order.
+eng::SceneCatalogue mulCatalogue();
 
 class MulApp : public eng::test::TestApp {
 public:
@@ -32,24 +27,28 @@ public:
     eng::Node* character() { return controller() ? controller()->currChar.get() : nullptr; }
 
     // The next question: the character template, the three multipliers as positions in the shrinking pool
-    // (8, 7 then 6 numbers), and the boxes' order as positions in the shrinking pool of templates.
-    void rigQuestion(int prefab, std::vector<int> pool, std::vector<int> boxes = {0, 0, 0}) {
-        std::vector<double> draws{double(prefab)};
-        for (int p : pool) draws.push_back(p);
-        for (int b : boxes) draws.push_back(b);
-        engine().random().rig(draws);
-    }
+    // (8, 7 then 6 numbers), and the boxes' order as positions in the shrinking pool of box templates.
+    void rigQuestion(int prefab, std::vector<int> pool, std::vector<int> boxes = {0, 0, 0});
 
-    // Loads the play scene and starts the first question.
-    bool play(const std::string& scene = "MulLevel2") {
-        return load(scene) && tap("button:MulControllerScriptLvl2.OnclickPlay");
-    }
+    // Loads the play scene and starts the first question with the Play control.
+    bool play(const std::string& scene = "MulLevel2");
 
-    // The place (0, 1 or 2 from the left) where the box that says `label` stands.
+    // The place (0, 1 or 2 from the left) where the box that says `label` stands, or -1.
     int placeOf(const std::string& label);
-    // Sends the character straight down from above the box at that place, as the launch does, and lets it
-    // fly until it has landed.
+    int rightPlace() { return placeOf(std::to_string(controller()->correctNo)); }
+    int wrongPlace();
+    std::string boxLabel(int place);
+
+    // Holds the swing at `degrees` and presses Space, as a child would at that moment.
+    void launchAt(float degrees);
+    // Runs frames until the character has landed (its circle is off); the seconds it took, or -1 after
+    // `limit` seconds without a landing.
+    double flyUntilLanded(double limit = 4);
+    // Launches straight down from above the box at that place and flies until it lands.
     void dropInto(int place);
+
+    bool slotShown(int i);
+    float lifeFill();
 };
 
 }  // namespace multiplication::test
