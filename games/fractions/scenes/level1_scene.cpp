@@ -182,11 +182,12 @@ void buildLevel1(eng::Engine& e) {
     game->allFractions = buildWallTemplates(e);
     game->blastPrefab = buildBlastTemplate(e);
 
+    // Later panels lie over earlier ones: a pause right after play must not reach the shrinking start panel.
     eng::Node* panels = parts::overlay(e, "Panels", 2);
+    startPanel(e, panels, *game);
     eng::Node* paused = pausePanel(e, panels);
     buttonRow(e, paused->findChild("Panel"), -110, *game, restartAt, homeAt, false, paused);
     hud(e, *game, *score, paused);
-    startPanel(e, panels, *game);
     game->cmpltionPanel = completionPanel(e, panels, *game, restartAt, homeAt);
 }
 
