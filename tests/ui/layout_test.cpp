@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/view.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+using eng::ui::Bounds;
+using eng::ui::Place;
+
+void expectBounds(const Bounds& got, const Bounds& want, const std::string& what) {
+    EXPECT_NEAR(got.min.x, want.min.x, 1e-2f) << what;
+    EXPECT_NEAR(got.min.y, want.min.y, 1e-2f) << what;
+    EXPECT_NEAR(got.max.x, want.max.x, 1e-2f) << what;
+    EXPECT_NEAR(got.max.y, want.max.y, 1e-2f) << what;
+}
+
+class UiLayout : public uitest::UiFixture {
+protected:
+    eng::ui::Rect* rect(const Place& p, eng::Node* parent = nullptr) {
+        return eng::ui::makeRect(engine, parent ? parent : canvas, "R", p)->get<eng::ui::Rect>();
+    }
+};
+
+TEST_F(UiLayout, AnchorsPivotAndSizePlaceTheRectangle) {
+    struct Case {
+        const char* what;
+        Place place;
+        Bounds want;
+    };
+    const Case cases[] = {
+        {"centred", eng::ui::at(0, 0, 200, 100), {{860, 490}, {1060, 590}}},
+        {"offset", eng::ui::at(-100, 50, 200, 100), {{760, 540}, {960, 640}}},
+        {"top left corner", eng::ui::anchoredAt({0, 1}, {20, -20}, {200, 80}), {{20, 980}, {220, 1060}}},
+        {"fill with margin", eng::ui::fill(10), {{10, 10}, {1910, 1070}}},
+        {"stretched across",
+         {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-100, 50}},
+         {{50, 515}, {1870, 565}}},
+        {"pivot at right", {{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {300, 60}}, {{1610, 10}, {1910, 70}}},
+    };
+    for (const Case& c : cases) expectBounds(rect(c.place)->screenRect(), c.want, c.what);
+}
+
+TEST_F(UiLayout, ScaleFactorMatchesTheViewHeight) {
+    eng::view(engine) = {1280, 720};
+    eng::ui::Rect* r = rect(eng::ui::at(150, 0, 300, 150));
+    EXPECT_FLOAT_EQ(canvas->get<eng::ui::Canvas>()->scaleFactor(), 720.0f / 1080);
+    expectBounds(r->screenRect(), {{640, 310}, {840, 410}}, "two thirds");
+}
+
+TEST_F(UiLayout, ScaleOfAnElementScalesItAndItsChildrenAboutThePivot) {
+    eng::ui::Rect* panel = rect(eng::ui::at(0, 0, 400, 200));
+    eng::ui::Rect* child = rect(eng::ui::at(100, 0, 50, 50), &panel->node());
+    panel->node().setLocalScale({2, 2, 1});
+    expectBounds(panel->screenRect(), {{560, 340}, {1360, 740}}, "panel");
+    expectBounds(child->screenRect(), {{1110, 490}, {1210, 590}}, "child");
+}
+
+TEST_F(UiLayout, NodePositionFollowsTheRectangleAndTheOtherWayRound) {
+    eng::ui::Rect* r = rect(eng::ui::at(100, -40, 200, 100));
+    eng::ui::Rect* child = rect(eng::ui::at(0, 0, 10, 10), &r->node());
+    frame();
+    EXPECT_EQ(r->node().position(), (Vec3{1060, 500, 0}));
+
+    // A script (or a tween) moves the node: the rectangle follows, and so do its children.
+    r->node().setPosition({400, 300, 0});
+    frame();
+    expectBounds(r->screenRect(), {{300, 250}, {500, 350}}, "moved");
+    EXPECT_NEAR(r->anchoredPosition.x, -560, 1e-3f);
+    EXPECT_NEAR(r->anchoredPosition.y, -240, 1e-3f);
+    expectBounds(child->screenRect(), {{395, 295}, {405, 305}}, "child moved along");
+
+    // Re-parented keeping its world place, it stays where it is on screen.
+    eng::ui::Rect* box = rect(eng::ui::anchoredAt({1, 1}, {-100, -100}, {200, 200}));
+    r->node().setParent(&box->node());
+    frame();
+    expectBounds(r->screenRect(), {{300, 250}, {500, 350}}, "re-parented");
+    EXPECT_NEAR(r->node().position().x, 400, 1e-3f);
+}
+
+TEST_F(UiLayout, StartSeesLaidOutPositions) {
+    struct Peek : eng::Script<Peek> {
+        Vec3 seen{-1, -1, -1};
+        void start() override { seen = node().position(); }
+        static void describe(eng::Describe<Peek>& d) { d.name("Peek"); }
+    };
+    eng::ui::Rect* r = rect(eng::ui::anchoredAt({0, 0}, {50, 50}, {100, 100}));
+    auto* peek = r->node().add<Peek>();
+    frame();
+    EXPECT_EQ(peek->seen, (Vec3{100, 100, 0}));
+}
+
+TEST_F(UiLayout, CopyMadeAtAPlaceAppearsThere) {
+    eng::Node* tmpl = engine.createTemplate("Token");
+    tmpl->add<eng::ui::Rect>()->sizeDelta = {80, 80};
+    eng::Node* copy = engine.instantiate(*tmpl, Vec3{300, 200, 0}, eng::Quat{}, canvas);
+    frame();
+    expectBounds(copy->get<eng::ui::Rect>()->screenRect(), {{260, 160}, {340, 240}}, "copy");
+}
+
+TEST_F(UiLayout, ElementsAreListedBackToFront) {
+    eng::Node* top = eng::ui::makeCanvas(engine, "Top", 3);
+    eng::ui::makeLabel(engine, top, "C", eng::ui::at(0, 0, 10, 10), "c");
+    eng::ui::Label* a = eng::ui::makeLabel(engine, canvas, "A", eng::ui::at(0, 0, 10, 10), "a");
+    eng::ui::makeLabel(engine, &a->node(), "A1", eng::ui::at(0, 0, 10, 10), "a1");
+    eng::ui::makeLabel(engine, canvas, "B", eng::ui::at(0, 0, 10, 10), "b");
+    eng::ui::makeLabel(engine, canvas, "Hidden", eng::ui::at(0, 0, 10, 10), "h")->node().setActive(false);
+    frame();
+    std::vector<std::string> order;
+    for (const auto& e : engine.system<eng::ui::UiSystem>().elements()) order.push_back(e.node->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "A1", "B", "C"}));
+}
+
+TEST_F(UiLayout, WorldSpaceCanvasIsSeenThroughTheCamera) {
+    // A 4 x 2 world-unit board at the origin, one canvas unit per world unit; the camera shows 10 units of
+    // height on 1080 pixels.
+    eng::Node* board = engine.createNode("Board");
+    auto* c = board->add<eng::ui::Canvas>();
+    c->renderMode = eng::ui::RenderMode::WorldSpace;
+    board->add<eng::ui::Rect>()->sizeDelta = {4, 2};
+    eng::ui::Rect* cell =
+        eng::ui::makeRect(engine, board, "Cell", eng::ui::anchoredAt({1, 1}, {0, 0}, {1, 1}))
+            ->get<eng::ui::Rect>();
+    expectBounds(cell->screenRect(), {{960 + 108, 540 + 0}, {960 + 216, 540 + 108}}, "cell");
+    frame();
+    EXPECT_NEAR(cell->node().position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(cell->node().position().y, 0.5f, 1e-4f);
+}
+
+}  // namespace
