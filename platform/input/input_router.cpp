@@ -78,12 +78,15 @@ Node* InputRouter::uiElementAt(Vec2 screen) {
 Node* InputRouter::worldObjectAt(Vec2 screen) {
     Camera* cam = mainCamera(engine_);
     if (!cam) return nullptr;
+    const Ray ray = cam->screenToRay(screen);
     if (auto* p2 = engine_.findSystem<Physics2D>()) {
-        Vec3 w = cam->screenToWorld({screen, -cam->node().position().z});
-        if (Node* n = p2->pick(w.xy()); reachable(n)) return n;
+        // 2D colliders lie in the z = 0 plane, wherever the camera stands.
+        if (ray.direction.z != 0) {
+            Vec3 w = ray.at(-ray.origin.z / ray.direction.z);
+            if (Node* n = p2->pick(w.xy()); reachable(n)) return n;
+        }
     }
     if (auto* p3 = engine_.findSystem<Physics3D>()) {
-        Ray ray = cam->screenToRay(screen);
         if (Node* n = p3->raycast(ray.origin, ray.direction, cam->farClip); reachable(n)) return n;
     }
     return nullptr;

@@ -290,7 +290,7 @@ void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip,
                   const Map& map, const Canvas& canvas, std::vector<UiElement>& out) {
     const bool hits = (pt.image && pt.image->raycastTarget) || pt.button;
     if (!pt.image && !pt.label && !pt.button) return;
-    UiElement e;
+    UiElement& e = out.emplace_back();
     e.node = &n;
     e.rect = &rect;
     e.image = pt.image;
@@ -307,7 +307,6 @@ void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip,
         e.clipped = true;
         e.clip = parentClip.clip;
     }
-    out.push_back(e);
 }
 
 void Layout::visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics3d/collider3d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
 #include "tests/ui/ui_fixture.h"
@@ -113,6 +114,24 @@ TEST_F(InputRouting, UiPressShieldsTheWorldObjectBeneath) {
     down({960, 540});
     up({100, 100});
     EXPECT_EQ(journal, (Journal{"Crate:pressed", "Crate:released"}));
+}
+
+TEST_F(InputRouting, PressReachesA3DObjectAlongTheCameraRay) {
+    // A perspective camera above and behind, looking down at a box off to the side.
+    camera->orthographic = false;
+    camera->node().setLocalPosition({0, 6, -8});
+    camera->node().setLocalEulerAngles({35, 0, 0});
+    eng::Node* box = engine.createNode("Box");
+    box->setLocalPosition({3, 0, 4});
+    box->add<eng::BoxCollider3D>(eng::Vec3{1, 1, 1});
+    record(*box);
+    Vec2 place = camera->worldToScreen(box->position()).xy();
+
+    tap(place);
+    EXPECT_EQ(journal, (Journal{"Box:pressed", "Box:released", "Box:releasedOver"}));
+    journal.clear();
+    tap(place + Vec2{200, 0});
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(InputRouting, ButtonPressSelectsAndAPressElsewhereClears) {

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/shape.h"
+#include "platform/render/sprite.h"
 #include "platform/render/view.h"
 
 namespace {
@@ -101,6 +104,30 @@ TEST_F(CameraConversions, MainCameraIsTheFirstActiveTaggedOne) {
     EXPECT_EQ(eng::mainCamera(engine), nullptr);
     first->node().setActive(true);
     EXPECT_EQ(eng::mainCamera(engine), first);
+}
+
+TEST_F(CameraConversions, WorldIsDrawnBySortingOrderThenHierarchy) {
+    auto sprite = [&](const char* name, int order, eng::Node* parent = nullptr) {
+        eng::Node* n = engine.createNode(name, parent);
+        n->add<eng::Sprite>()->sortingOrder = order;
+        return n;
+    };
+    eng::Node* ground = engine.createNode("Ground");
+    ground->add<eng::Shape>()->sortingOrder = -1;
+    eng::Node* tree = sprite("Tree", 0);
+    sprite("Apple", 0, tree);
+    sprite("Bird", 2);
+    sprite("Cloud", 0);
+    sprite("Gone", 5)->setActive(false);
+    sprite("Ghost", 5)->get<eng::Sprite>()->visible = false;
+    engine.createNode("Early", tree)->add<eng::Sprite>()->sortingOrder = 0;
+    tree->findChild("Early")->setSiblingIndex(0);  // drawn before its sibling
+
+    std::vector<eng::WorldDrawable> list;
+    eng::collectWorldDrawables(engine, list);
+    std::vector<std::string> names;
+    for (const auto& d : list) names.push_back(d.node->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Tree", "Early", "Apple", "Cloud", "Bird"}));
 }
 
 }  // namespace
