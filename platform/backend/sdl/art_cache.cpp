@@ -24,6 +24,19 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+
+bool opaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s)) return false;
+    const Uint32 a = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & a) != a) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
@@ -68,26 +81,40 @@ std::optional<float> ArtCache::aspect(const std::string& path) {
     return std::nullopt;
 }
 
-int ArtCache::rasterWidth(const Source& src, float pixelWidth, float pixelHeight) {
-    if (!src.svg) return 0;
+namespace {
+// Frames of the same size after which a changing picture counts as settled.
+constexpr uint64_t kSettleFrames = 20;
+}  // namespace
+
+ArtCache::Width ArtCache::rasterWidth(Source& src, float pixelWidth, float pixelHeight) {
+    if (!src.svg) return {0, true};
     float aspect = src.size && src.size->y > 0 ? src.size->x / src.size->y : 1.0f;
     // Wide enough that neither side of the box is short of pixels.
     float need = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect);
-    return sizeBucket(int(std::ceil(need)));
+    int exact = std::clamp(int(std::ceil(need - 0.01f)), 1, kMaxRasterSize);
+    if (src.firstAsked == 0) src.firstAsked = frame_;
+    if (exact != src.exact) {
+        src.exact = exact;
+        src.exactSince = frame_;
+    }
+    src.lastAsked = frame_;
+    // New pictures are taken at their size; a size change makes a picture wait until it settles.
+    bool settled = src.firstAsked == frame_ || frame_ - src.exactSince >= kSettleFrames;
+    return settled ? Width{exact, true} : Width{sizeBucket(exact), false};
 }
 
-Picture* ArtCache::cached(const std::string& path, int width) {
+Picture* ArtCache::cached(const std::string& path, Width width) {
     Picture* p = find(path, width);
     if (p) p->frame = frame_;
     return p;
 }
 
-Picture* ArtCache::find(const std::string& path, int width) {
-    if (Picture* p = rasters_.find(Key{path, width})) return p;
+Picture* ArtCache::find(const std::string& path, Width width) {
+    if (Picture* p = rasters_.find(Key{path, width.width})) return p;
     // A raster up to two buckets larger shrinks well enough; reusing it spares a rasterisation on every
     // step of a shrinking animation.
-    if (width > 0) {
-        for (int w = sizeBucket(width + 1), n = 0; n < 2 && w < kMaxRasterSize; w = sizeBucket(w + 1), ++n)
+    if (!width.exact && width.width > 0) {
+        for (int w = sizeBucket(width.width + 1), n = 0; n < 2 && w < kMaxRasterSize; w = sizeBucket(w + 1), ++n)
             if (Picture* p = rasters_.find(Key{path, w})) return p;
     }
     return nullptr;
@@ -108,7 +135,7 @@ Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Su
     }
     ++rasterisations_;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    Picture pic{t, surface->w, surface->h, false, frame_};
+    Picture pic{t, surface->w, surface->h, false, opaque(surface), frame_};
     SDL_FreeSurface(surface);
     if (!t) return placeholder();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -119,9 +146,9 @@ Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Su
 Picture ArtCache::get(const std::string& path, float pixelWidth, float pixelHeight) {
     Source& src = source(path);
     if (src.missing) return placeholder();
-    int width = rasterWidth(src, pixelWidth, pixelHeight);
+    Width width = rasterWidth(src, pixelWidth, pixelHeight);
     if (Picture* p = cached(path, width)) return *p;
-    return upload(path, src, width, decode(src, width));
+    return upload(path, src, width.width, decode(src, width.width));
 }
 
 namespace {
@@ -169,8 +196,9 @@ void ArtCache::prepare(const std::vector<Want>& wants) {
     for (const Want& w : wants) {
         Source& src = source(w.path);
         if (src.missing) continue;
-        int width = rasterWidth(src, w.pixelWidth, w.pixelHeight);
-        if (cached(w.path, width)) continue;
+        Width want = rasterWidth(src, w.pixelWidth, w.pixelHeight);
+        if (cached(w.path, want)) continue;
+        const int width = want.width;
         bool dup = false;
         for (const Pending& p : pics) dup = dup || (*p.path == w.path && p.width == width);
         if (dup) continue;

@@ -32,7 +32,8 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // texture pixels
     bool placeholder = false;
-    uint64_t frame = 0;  // the last frame that drew it
+    bool opaque = false;  // every pixel fully covered: it can be copied rather than blended
+    uint64_t frame = 0;   // the last frame that drew it
 };
 
 class ArtCache {
@@ -71,15 +72,24 @@ private:
         std::optional<Vec2> size;  // declared size
         bool svg = false;
         bool missing = false;
+        // The exact width it was last wanted at, and since which frame: a picture that keeps its size is
+        // rasterised at exactly that size (so it is copied, not scaled, when drawn); one whose size keeps
+        // changing uses buckets until it settles.
+        int exact = 0;
+        uint64_t exactSince = 0, lastAsked = 0, firstAsked = 0;
+    };
+    struct Width {
+        int width = 0;
+        bool exact = false;
     };
     using Key = std::pair<std::string, int>;  // path, raster width
 
     Source& source(const std::string& path);
     // The raster width for drawing into the box (0 for bitmaps, which have one size).
-    static int rasterWidth(const Source& src, float pixelWidth, float pixelHeight);
-    // A cached raster that serves this width: its own bucket or one of the next two.
-    Picture* cached(const std::string& path, int width);
-    Picture* find(const std::string& path, int width);
+    Width rasterWidth(Source& src, float pixelWidth, float pixelHeight);
+    // A cached raster that serves this width: its own, or for a bucket also one of the next two buckets.
+    Picture* cached(const std::string& path, Width width);
+    Picture* find(const std::string& path, Width width);
     // Safe on any thread: touches only the source's bytes.
     static SDL_Surface* decode(const Source& src, int width);
     // On the renderer's thread: the surface becomes a cached texture (and is freed).

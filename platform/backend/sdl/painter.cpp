@@ -99,8 +99,15 @@ void Painter::picture(const DrawItem& item) {
     if (plain) {
         SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(pic.texture, c.a);
+        // Opaque art at full alpha is copied, which the software renderer does several times faster.
+        SDL_SetTextureBlendMode(pic.texture, pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         Vec2 centre = toPixels(vp_, item.centre);
         SDL_FRect dst{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
+        // A raster within a pixel of the box is drawn at its own size on whole pixels: a copy, not a
+        // resampling, and just as sharp.
+        if (!pic.placeholder && std::fabs(pw - float(pic.width)) <= 1.0f && std::fabs(ph - float(pic.height)) <= 1.0f)
+            dst = {std::round(centre.x - pic.width / 2.0f), std::round(centre.y - pic.height / 2.0f), float(pic.width),
+                   float(pic.height)};
         int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
         if (item.angle == 0 && flip == 0)
             SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
@@ -109,6 +116,7 @@ void Painter::picture(const DrawItem& item) {
     } else {
         SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(pic.texture, 255);
+        SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
         std::vector<UnitTriangle> tris = fillTriangles(item.fill, item.fillOrigin, item.fillAmount, item.clockwise);
         std::vector<SDL_Vertex> v;
         v.reserve(tris.size() * 3);

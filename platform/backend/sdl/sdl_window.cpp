@@ -2,7 +2,47 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace eng::window {
+
+namespace {
+
+// The renderer string of the current GL context, when the renderer is a GL one.
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    if (!SDL_GL_GetCurrentContext()) return {};
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether the machine has a graphics device at all. Without one every GL is a processor rasteriser, and only
+// loading it to find that out would cost a tenth of a second at every start.
+bool gpuDevicePresent() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SdlWindow::softwareGl() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    std::string gl = glRendererName();
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
 
 SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -32,8 +72,18 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
 
-    if (!request.software)
+    const bool gpu = gpuDevicePresent();
+    if (!request.software && !gpu) fellBack_ = true;
+    if (!request.software && gpu) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // A GL that rasterises on the processor is no GPU: SDL's own software renderer draws this app's
+        // pictures with a fraction of its processor time and memory.
+        if (renderer_ && softwareGl()) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            fellBack_ = true;
+        }
+    }
     if (!renderer_) {
         // Without this SDL backs the window surface with a GL texture, loading a GL driver (tens of MiB, and
         // on a machine without a GPU, a software GL) only to copy pixels through it.

@@ -31,6 +31,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     bool software() const { return software_; }
     bool vsync() const { return vsync_; }
+    // There is no GPU (no graphics device, or a GL that draws on the processor), so the software renderer
+    // was taken although an accelerated one was asked for.
+    bool fellBack() const { return fellBack_; }
     const std::string& rendererName() const { return rendererName_; }
 
     // The renderer's output size in pixels (differs from the window size on high-density screens).
@@ -40,10 +43,13 @@ public:
     Vec2 windowToOutput(float x, float y) const;
 
 private:
+    bool softwareGl() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     bool vsync_ = false;
+    bool fellBack_ = false;
     bool videoStarted_ = false;
     std::string rendererName_;
 };

@@ -75,7 +75,8 @@ int runWindow(App& app, const AppOptions& options) {
             return 1;
         }
         const double tWindow = secondsSince(kLaunch);
-        engine.log().line("window: " + win.rendererName() + " renderer" + (win.vsync() ? " with vsync" : ""));
+        engine.log().line("window: " + win.rendererName() + " renderer" + (win.vsync() ? " with vsync" : "") +
+                          (win.fellBack() ? " (no GPU)" : ""));
         engine.device().setOpener(launchSystemOpener);
 
         window::Painter painter(win.renderer(), engine.log(), fonts.get());
