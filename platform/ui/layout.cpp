@@ -54,7 +54,7 @@ struct Layout::Map {
         return {d.dot(ax) * invXX, d.dot(ay) * invYY};
     }
     // World-space canvases only: the screen box around the projected corners.
-    [[gnu::noinline]] Bounds project(const Bounds& b) const {
+    Bounds project(const Bounds& b) const {
         if (!projector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
         constexpr float inf = std::numeric_limits<float>::infinity();
         Bounds s{{inf, inf}, {-inf, -inf}};
