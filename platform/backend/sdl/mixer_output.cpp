@@ -5,21 +5,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/services/log.h"
 
 namespace eng::window {
 
-std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.line(std::string("sound: no audio system (") + SDL_GetError() + "); playing silently");
-        return nullptr;
+namespace {
+
+// Some sound libraries print their own complaints about a missing device straight to standard error, a dozen
+// lines for what the log says in one. They are silenced while the device is looked for.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log.line(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
+    std::string failure;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = std::string("no audio system (") + SDL_GetError() + ")";
+        } else {
+            Mix_Init(MIX_INIT_OGG);
+            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                failure = std::string("no audio device (") + Mix_GetError() + ")";
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+    }
+    if (!failure.empty()) {
+        log.line("sound: " + failure + "; playing silently");
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);

@@ -43,15 +43,10 @@ void Painter::setClip(const DrawItem& item) {
 }
 
 void Painter::paint(const DrawList& list, const Viewport& viewport) {
+    // A new window size needs no clearing out: while it changes, pictures come from size buckets, which a
+    // dragged window edge keeps hitting; once it settles each is rasterised at its new size, and the old
+    // rasters are the first to go when the budget is reached.
     vp_ = viewport;
-    if (!(vp_ == lastViewport_)) {
-        // Everything is wanted at a new pixel size now; old rasters would only crowd the budget.
-        if (lastViewport_.scale != vp_.scale) {
-            art_.clearRasters();
-            text_.clear();
-        }
-        lastViewport_ = vp_;
-    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

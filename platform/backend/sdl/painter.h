@@ -44,7 +44,6 @@ private:
     ArtCache art_;
     TextCache text_;
     Viewport vp_;
-    Viewport lastViewport_;
     bool clipOn_ = false;
     std::vector<ArtCache::Want> wants_;
 };
