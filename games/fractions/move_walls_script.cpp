@@ -7,6 +7,7 @@
 #include "platform/input/input_router.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 namespace fractions {
@@ -21,6 +22,8 @@ constexpr eng::Vec3 kBlastOffset{0, 20, 0};
 void stopPresses(eng::Node* bomb) {
     if (!bomb) return;
     if (auto* image = bomb->get<eng::ui::Image>()) image->raycastTarget = false;
+    // A button takes hits whatever its image says, so the bomb's button is switched off as well.
+    if (auto* button = bomb->get<eng::ui::Button>()) button->interactable = false;
 }
 
 void setCollider(eng::Node* node, bool on) {

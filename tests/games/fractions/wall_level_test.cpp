@@ -137,6 +137,20 @@ TEST(WallLevel, ARightBombBlowsItsWallUpWithinASecond) {
     EXPECT_TRUE(eagleColliderOn());
 }
 
+TEST(WallLevel, AfterTheRightBombTheOtherBombsTakeNoTaps) {
+    WallLevel level;
+    level.play({0});
+    eng::Ref<eng::Node> wall(level.waitForWall());
+    eng::Ref<eng::Node> wrong(WallLevel::bomb(wall, "wrong"));
+    ASSERT_TRUE(level.tapWhenOnScreen(WallLevel::bomb(wall, "correct")));
+    level.app.soundsStarted();
+    level.app.tapAt(wrong->get<eng::ui::Rect>()->screenRect().centre());
+    EXPECT_FALSE(std::get<bool>(level.app.fieldValue("ControllerScript.isAnswered")));
+    EXPECT_FLOAT_EQ(wrong->get<eng::Body2D>()->gravityScale(), 0);
+    EXPECT_FALSE(contains(level.app.soundsStarted(), "wrong"));
+    EXPECT_TRUE(level.waitFor([&] { return level.score() == 1; }, 1));
+}
+
 // Whichever wall comes, and whether the child taps at once or at the last moment, the right bomb lands in its
 // own wall.
 TEST(WallLevel, TheRightBombOfEveryWallFallsIntoItsOwnWall) {
