@@ -7,11 +7,16 @@ namespace multiplication {
 namespace {
 const char* sceneOf(int buildNo) {
     switch (buildNo) {
-        case 0: return "HomeScreen";
-        case 1: return "MulMainMenu";
-        case 2: return "MulLevel2";
-        case 3: return "MulLevel3";
-        default: return nullptr;
+        case 0:
+            return "HomeScreen";
+        case 1:
+            return "MulMainMenu";
+        case 2:
+            return "MulLevel2";
+        case 3:
+            return "MulLevel3";
+        default:
+            return nullptr;
     }
 }
 }  // namespace

@@ -48,8 +48,8 @@ void MulControllerScriptLvl2::ChangeforceBool(bool value) { isForceApplied = val
 void MulControllerScriptLvl2::SpawnNewCharacter() {
     isForceApplied = false;
     selectedPrefabNo = random().range(0, int(characterPrefabs.size()));
-    eng::Node* prefab = selectedPrefabNo < int(characterPrefabs.size()) ? characterPrefabs[selectedPrefabNo].get()
-                                                                        : nullptr;
+    eng::Node* prefab =
+        selectedPrefabNo < int(characterPrefabs.size()) ? characterPrefabs[selectedPrefabNo].get() : nullptr;
     if (!prefab || !spawnPos) return;
     currChar = instantiate(*prefab, spawnPos->position(), eng::Quat{}, spawnPos->parent());
     characterValue = valueOfName(prefab->name());
@@ -96,8 +96,8 @@ void MulControllerScriptLvl2::SwapPositions() {
 }
 
 void MulControllerScriptLvl2::SpawnMoreOnCorrect() {
-    eng::Node* prefab = selectedPrefabNo < int(characterPrefabs.size()) ? characterPrefabs[selectedPrefabNo].get()
-                                                                        : nullptr;
+    eng::Node* prefab =
+        selectedPrefabNo < int(characterPrefabs.size()) ? characterPrefabs[selectedPrefabNo].get() : nullptr;
     if (prefab && currHitObj) {
         for (int i = 0; i < correctNo; ++i) {
             eng::Node* copy = instantiate(*prefab, currHitObj->position(), eng::Quat{}, currHitObj);

@@ -15,24 +15,24 @@ class MulControllerScriptLvl2 : public eng::Script<MulControllerScriptLvl2> {
 public:
     static eng::Ref<MulControllerScriptLvl2> cs2;
 
-    eng::Ref<eng::Node> spawnPos;      // each character starts here, under this node's parent
-    eng::Ref<eng::Node> finalPos;      // the copies of a right answer end at its parent's origin
+    eng::Ref<eng::Node> spawnPos;  // each character starts here, under this node's parent
+    eng::Ref<eng::Node> finalPos;  // the copies of a right answer end at its parent's origin
     eng::Ref<eng::Node> parentCanvas;
     eng::Ref<eng::Node> charPrefab;
     eng::Ref<eng::Node> thumbsDownImg;
     std::vector<eng::Ref<eng::Node>> characterPrefabs;  // each template is named by its value
     eng::Ref<eng::Node> gameoverPanel;
-    std::vector<std::string> threeResults;               // the right label first
-    std::vector<eng::Ref<eng::ui::Label>> allTextElements;   // box template k's label, a child of it
-    std::vector<eng::Ref<eng::Node>> allBoxes;           // the three box templates
-    std::vector<eng::Ref<eng::Node>> spawnPositions;     // where the boxes stand
+    std::vector<std::string> threeResults;                  // the right label first
+    std::vector<eng::Ref<eng::ui::Label>> allTextElements;  // box template k's label, a child of it
+    std::vector<eng::Ref<eng::Node>> allBoxes;              // the three box templates
+    std::vector<eng::Ref<eng::Node>> spawnPositions;        // where the boxes stand
     bool isForceApplied = false;
     std::vector<eng::Ref<eng::Node>> currentOptions;
     std::vector<int> availableNumbers;
     std::vector<eng::Ref<eng::Node>> spawnedGameobjects;
     eng::Ref<eng::Node> currChar;
     eng::Ref<eng::Node> currHitObj;
-    std::vector<eng::Ref<eng::Node>> answerTargetpos;    // the slots the copies of a right answer fill
+    std::vector<eng::Ref<eng::Node>> answerTargetpos;  // the slots the copies of a right answer fill
     std::vector<eng::Ref<eng::Node>> initialPositions;
     eng::Ref<eng::ui::Label> ResultText;
     eng::Ref<eng::ui::Label> number1Text;

@@ -26,28 +26,31 @@ eng::ui::Button* button(eng::Engine& e, eng::Node* parent, const char* name, con
 }
 
 void icon(eng::Engine& e, eng::ui::Button* b, const std::string& picture) {
-    eng::ui::makeImage(e, &b->node(), "Icon", eng::ui::fill(b->node().get<eng::ui::Rect>()->sizeDelta.x * 0.2f),
-                       picture)
+    eng::ui::makeImage(e, &b->node(), "Icon",
+                       eng::ui::fill(b->node().get<eng::ui::Rect>()->sizeDelta.x * 0.2f), picture)
         ->raycastTarget = false;
 }
 
 void levelCard(eng::Engine& e, eng::Node* canvas, const char* name, float x, const std::string& picture,
                const char* caption, int number, SoundManager2& click, LoadSceneScript2& loader) {
-    auto* card = button(e, canvas, name, eng::ui::at(x, -90, 480, 360), picture, click);
+    auto* card = button(e, canvas, name, eng::ui::at(x, -120, 480, 360), picture, click);
     card->onClickCall(loader, "LoadScene", number);
-    auto* label = eng::ui::makeLabel(e, &card->node(), "Caption", eng::ui::at(0, -230, 480, 90), caption, 56, kInk);
+    auto* label =
+        eng::ui::makeLabel(e, &card->node(), "Caption", eng::ui::at(0, 225, 520, 80), caption, 52, kInk);
     label->bold = true;
 }
 }  // namespace
 
 void buildMainMenu(eng::Engine& e) {
     eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
-    eng::ui::makeImage(e, canvas, "Background", eng::ui::fill(), "games/multiplication/art/menu_background.svg")
+    eng::ui::makeImage(e, canvas, "Background", eng::ui::fill(),
+                       "games/multiplication/art/menu_background.svg")
         ->raycastTarget = false;
-    auto* banner = eng::ui::makeImage(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), "app/art/title_banner.svg");
+    auto* banner =
+        eng::ui::makeImage(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), "app/art/title_banner.svg");
     banner->raycastTarget = false;
-    auto* name = eng::ui::makeLabel(e, &banner->node(), "Title", eng::ui::at(0, 36, 700, 120), "Times Launch", 84,
-                                    eng::Color::rgb(0xFFFFFF));
+    auto* name = eng::ui::makeLabel(e, &banner->node(), "Title", eng::ui::at(0, 36, 700, 120), "Times Launch",
+                                    84, eng::Color::rgb(0xFFFFFF));
     name->bold = true;
 
     eng::Node* sounds = e.createNode("SoundManager");
@@ -61,10 +64,10 @@ void buildMainMenu(eng::Engine& e) {
     music->setPlayOnAwake(true);
 
     auto* loader = e.createNode("SceneLoader")->add<LoadSceneScript2>();
-    levelCard(e, canvas, "PlayButton", -300, "games/multiplication/art/level_card_easy.svg", "Numbers 1 to 10", 2,
-              *click, *loader);
-    levelCard(e, canvas, "HarderButton", 300, "games/multiplication/art/level_card_hard.svg", "Numbers 11 to 15", 3,
-              *click, *loader);
+    levelCard(e, canvas, "PlayButton", -300, "games/multiplication/art/level_card_easy.svg",
+              "Numbers 1 to 10", 2, *click, *loader);
+    levelCard(e, canvas, "HarderButton", 300, "games/multiplication/art/level_card_hard.svg",
+              "Numbers 11 to 15", 3, *click, *loader);
 
     auto* home = button(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
                         "app/art/button_round.svg", *click);

@@ -57,9 +57,11 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
         hud.slots.push_back(&seat->node());
     }
 
-    auto* lives = eng::ui::makeImage(e, &canvas, "LivesBar", centredAt(250, 996, 400, 100), kArt + "heart_bar.svg");
+    auto* lives =
+        eng::ui::makeImage(e, &canvas, "LivesBar", centredAt(250, 996, 400, 100), kArt + "heart_bar.svg");
     lives->raycastTarget = false;
-    hud.lifeBar = eng::ui::makeImage(e, &lives->node(), "LifeBar", eng::ui::fill(), kArt + "lives_hearts.svg");
+    hud.lifeBar =
+        eng::ui::makeImage(e, &lives->node(), "LifeBar", eng::ui::fill(), kArt + "lives_hearts.svg");
     hud.lifeBar->raycastTarget = false;
     hud.lifeBar->fillMethod = eng::ui::FillMethod::Horizontal;
     hud.lifeBar->fillAmount = 1;
@@ -67,9 +69,11 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
     auto* pill = eng::ui::makeImage(e, &canvas, "ScoreBoard", centredAt(1600, 990, 270, 120),
                                     kArt + "question_board.svg");
     pill->raycastTarget = false;
-    auto* star = eng::ui::makeImage(e, &pill->node(), "ScoreStar", eng::ui::at(-72, 2, 96, 96), kArt + "star.svg");
+    auto* star =
+        eng::ui::makeImage(e, &pill->node(), "ScoreStar", eng::ui::at(-72, 2, 96, 96), kArt + "star.svg");
     star->raycastTarget = false;
-    hud.score = eng::ui::makeLabel(e, &pill->node(), "ScoreText", eng::ui::at(50, 0, 140, 100), "0", 72, kInk);
+    hud.score =
+        eng::ui::makeLabel(e, &pill->node(), "ScoreText", eng::ui::at(50, 0, 140, 100), "0", 72, kInk);
     hud.score->bold = true;
     hud.score->wrap = false;
     hud.score->alignment = eng::ui::TextAlign::Left;

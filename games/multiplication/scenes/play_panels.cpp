@@ -23,7 +23,8 @@ eng::ui::Place centredAt(float x, float y, float w, float h) {
 eng::Node* panel(eng::Engine& e, eng::Node& canvas, const char* name, eng::Node*& card) {
     auto* shade = eng::ui::makeImage(e, &canvas, name, centredAt(960, 540, 1920, 1080), "",
                                      eng::Color{0.12f, 0.16f, 0.29f, 0.45f});
-    card = &eng::ui::makeImage(e, &shade->node(), "Card", eng::ui::at(0, 0, 880, 550), "app/art/panel.svg")->node();
+    card = &eng::ui::makeImage(e, &shade->node(), "Card", eng::ui::at(0, 0, 880, 550), "app/art/panel.svg")
+                ->node();
     return &shade->node();
 }
 
@@ -62,15 +63,17 @@ void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float 
 }
 }  // namespace
 
-eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t, const std::string& text) {
+eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t,
+                           const std::string& text) {
     eng::Node* card = nullptr;
     eng::Node* shade = panel(e, canvas, "StartPanel", card);
     title(e, card, text, 180, 76);
-    auto* how = eng::ui::makeLabel(e, card, "HowToPlay", eng::ui::at(0, 50, 720, 150),
-                                   "Tap, or press Space, to launch the number into the box that makes the answer.",
-                                   40, kInk);
+    auto* how = eng::ui::makeLabel(
+        e, card, "HowToPlay", eng::ui::at(0, 50, 720, 150),
+        "Tap, or press Space, to launch the number into the box that makes the answer.", 40, kInk);
     how->wrap = true;
-    auto* play = eng::ui::makeButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170), "app/art/button_play.svg");
+    auto* play =
+        eng::ui::makeButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170), "app/art/button_play.svg");
     // The voice-over starts first; the click then plays over it instead of being cut off by it.
     if (t.controller) play->onClickCall(*t.controller, "OnclickPlay");
     if (t.sound) play->onClickCall(*t.sound, "PlayButtonClickSound");
@@ -79,7 +82,8 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 }
 
 eng::ui::Button* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    auto* pause = roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "app/art/icon_pause.svg", t);
+    auto* pause =
+        roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "app/art/icon_pause.svg", t);
     if (t.controller) {
         pause->onClickCall(*t.controller, "ChangeTimeScale", 0);
         pause->onClickCall(*t.controller, "ChangeforceBool", true);
@@ -91,7 +95,8 @@ eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
     eng::Node* card = nullptr;
     eng::Node* shade = panel(e, canvas, "PausePanel", card);
     title(e, card, "Paused", 170, 90);
-    auto* resume = roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "app/art/icon_resume.svg", t);
+    auto* resume =
+        roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "app/art/icon_resume.svg", t);
     if (t.controller) {
         resume->onClickCall(*t.controller, "ChangeTimeScale", 1);
         resume->onClickCall(*t.controller, "ChangeforceBool", false);

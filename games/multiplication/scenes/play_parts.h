@@ -40,7 +40,8 @@ struct PanelTargets {
     LoadSceneScript2* loader = nullptr;
     int sceneNumber = 2;
 };
-eng::Node* buildStartPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t, const std::string& title);
+eng::Node* buildStartPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t,
+                           const std::string& title);
 // The pause control, named "PauseButton"; the caller binds it to the pause panel once that exists.
 eng::ui::Button* buildPauseButton(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
 eng::Node* buildPausePanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);

@@ -100,7 +100,8 @@ void buildPlayScene(eng::Engine& e, const PlayRound& round) {
 
     // The launcher stands on its pole behind the left box; the character waits in its cup.
     const eng::Vec2 launch = layout::kLaunchPoint;
-    picture(e, canvas, "Pole", centredAt(launch.x, (launch.y - 200) / 2, 40, launch.y - 200), "launcher_pole.svg");
+    picture(e, canvas, "Pole", centredAt(launch.x, (launch.y - 200) / 2, 40, launch.y - 200),
+            "launcher_pole.svg");
     picture(e, canvas, "Launcher", centredAt(launch.x, launch.y - 110, 200, 200), "launcher.svg");
 
     eng::Node* play = eng::ui::makeRect(e, canvas, "Play", eng::ui::fill());

@@ -10,7 +10,7 @@ class Engine;
 namespace multiplication {
 
 struct PlayRound {
-    int firstValue = 1;   // the character templates carry the values firstValue..lastValue
+    int firstValue = 1;  // the character templates carry the values firstValue..lastValue
     int lastValue = 10;
     int sceneNumber = 2;  // this scene's number for LoadSceneScript2, for the play-again buttons
     std::string title;    // shown before the first question

@@ -85,7 +85,8 @@ TEST(MulLanding, ARightLandingScoresAndFillsTheSlotsOneByOne) {
     EXPECT_EQ(cs->currentOptions.size(), 3u);
     EXPECT_FALSE(cs->isForceApplied);
     EXPECT_EQ(app.text("@MulScoreManagerLvl2.Scoretext"), "1");
-    EXPECT_EQ(count(app.soundsStarted(), "instruction"), 0) << "the voice-over is for the first question only";
+    EXPECT_EQ(count(app.soundsStarted(), "instruction"), 0)
+        << "the voice-over is for the first question only";
 }
 
 TEST(MulLanding, TheNextQuestionComesAtThreePointEightSeconds) {

@@ -86,7 +86,8 @@ TEST(MulLives, TheBarStepsByOneOverNoofLives) {
         EXPECT_NEAR(app.lifeFill(), fill, 1e-4);
     }
     app.scoreManager()->ReduceLife();
-    EXPECT_TRUE(app.controller()->gameoverPanel->activeSelf()) << "the third wrong landing ends it all the same";
+    EXPECT_TRUE(app.controller()->gameoverPanel->activeSelf())
+        << "the third wrong landing ends it all the same";
 }
 
 TEST(MulScore, EveryThirdPointQuickensTheSwingUpToFifty) {

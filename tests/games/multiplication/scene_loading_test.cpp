@@ -16,8 +16,9 @@ TEST(MulSceneLoading, TheGamesOwnNumbersPickTheScene) {
         int number;
         const char* scene;
     };
-    for (const Case& c : {Case{0, "HomeScreen"}, Case{1, "MulMainMenu"}, Case{2, "MulLevel2"}, Case{3, "MulLevel3"},
-                          Case{7, "MulMainMenu"}, Case{-1, "MulMainMenu"}, Case{4, "MulMainMenu"}}) {
+    for (const Case& c :
+         {Case{0, "HomeScreen"}, Case{1, "MulMainMenu"}, Case{2, "MulLevel2"}, Case{3, "MulLevel3"},
+          Case{7, "MulMainMenu"}, Case{-1, "MulMainMenu"}, Case{4, "MulMainMenu"}}) {
         MulApp app;
         ASSERT_TRUE(app.load("MulMainMenu"));
         app.engine().time().setScale(0);
