@@ -13,6 +13,7 @@
 
 #include "platform/backend/sdl/size_bucket.h"
 #include "platform/backend/sdl/svg_size.h"
+#include "platform/backend/sdl/texture_upload.h"
 #include "platform/core/assets.h"
 #include "platform/services/log.h"
 
@@ -134,7 +135,7 @@ Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Su
         return placeholder();
     }
     ++rasterisations_;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t = makeTexture(renderer_, surface);
     Picture pic{t, surface->w, surface->h, false, opaque(surface), frame_};
     SDL_FreeSurface(surface);
     if (!t) return placeholder();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/backend/sdl/texture_upload.h"
 #include "platform/services/log.h"
 
 namespace eng::window {
@@ -72,7 +73,7 @@ TextPicture TextCache::get(const std::string& text, int pixelSize, uint32_t rgb,
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, Uint32(wrapWidth > 0 ? wrapWidth : 0));
     if (!s) return {};
     TextPicture pic;
-    pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    pic.texture = makeTexture(renderer_, s);
     pic.width = s->w;
     pic.height = s->h;
     SDL_FreeSurface(s);

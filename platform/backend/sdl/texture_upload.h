@@ -1,0 +1,15 @@
+#pragma once
+// Surfaces become textures in the renderer's favourite format. The rasteriser and the font renderer hand
+// over RGBA byte order; the software renderer's window is XRGB, and blending RGBA onto it takes SDL's slow
+// generic path every frame, where ARGB takes its fast one. Converting once at upload is far cheaper.
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng::window {
+
+// Does not free the surface. Null (with SDL's error set) on failure.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+}  // namespace eng::window
