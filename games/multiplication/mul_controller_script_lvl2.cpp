@@ -1,5 +1,6 @@
 #include "games/multiplication/mul_controller_script_lvl2.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "games/multiplication/mul_shooter_script.h"
@@ -83,7 +84,7 @@ void MulControllerScriptLvl2::FillList() {
 void MulControllerScriptLvl2::SwapPositions() {
     std::vector<eng::Node*> pool;
     for (auto& box : allBoxes)
-        if (box) pool.push_back(box);
+        if (box && std::find(pool.begin(), pool.end(), box.get()) == pool.end()) pool.push_back(box);
     eng::Node* parent = spawnPositions.empty() || !spawnPositions[0] ? nullptr : spawnPositions[0]->parent();
     const size_t count = pool.size();
     for (size_t i = 0; i < count && i < spawnPositions.size(); ++i) {
