@@ -11,9 +11,10 @@ void BlastEffect::start() {
     if (auto* image = node().get<eng::ui::Image>()) {
         eng::Ref<eng::ui::Image> img(image);
         tweens()
-            .value(node(), 1, 0, 0.4, [img](float a) {
-                if (img) img->color.a = a;
-            })
+            .value(node(), 1, 0, 0.4,
+                   [img](float a) {
+                       if (img) img->color.a = a;
+                   })
             .setDelay(0.6);
     }
 }

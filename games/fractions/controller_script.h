@@ -16,12 +16,12 @@ public:
     std::vector<eng::Ref<eng::Node>> allFractions;  // the wall templates
     eng::Ref<eng::Node> spawnPos;                   // new walls appear here, beside it under its parent
     eng::Ref<eng::Node> Eagle;
-    eng::Ref<eng::Node> cmpltionPanel;              // hidden and at scale 0 until the game ends
+    eng::Ref<eng::Node> cmpltionPanel;  // hidden and at scale 0 until the game ends
     eng::Ref<eng::Node> blastPrefab;
-    eng::Ref<eng::Node> currBomb;                   // the bomb that last fell into its wall
+    eng::Ref<eng::Node> currBomb;  // the bomb that last fell into its wall
     eng::Ref<eng::ui::Label> ScoreDisplaytxt;
-    float currTimeScale = 1;                        // what resume returns to
-    bool isAnswered = false;                        // a wrong answer was given; never reset in the scene
+    float currTimeScale = 1;  // what resume returns to
+    bool isAnswered = false;  // a wrong answer was given; never reset in the scene
 
     void start() override;
 

@@ -13,7 +13,9 @@ struct Fraction {
     int denominator = 1;
 
     // Same amount, whatever the faces look like.
-    bool equivalent(Fraction o) const { return long(numerator) * o.denominator == long(o.numerator) * denominator; }
+    bool equivalent(Fraction o) const {
+        return long(numerator) * o.denominator == long(o.numerator) * denominator;
+    }
     bool operator==(const Fraction&) const = default;
     std::string text() const;
 };

@@ -14,7 +14,9 @@ public:
     void QuitGame();
 
     static void describe(eng::Describe<MainMenuScript>& d) {
-        d.name("MainMenuScript").op("LoadScene", &MainMenuScript::LoadScene).op("QuitGame", &MainMenuScript::QuitGame);
+        d.name("MainMenuScript")
+            .op("LoadScene", &MainMenuScript::LoadScene)
+            .op("QuitGame", &MainMenuScript::QuitGame);
     }
 };
 

@@ -69,7 +69,8 @@ void MoveWallsScript::onTriggerEnter(const eng::Contact& contact) {
 
 eng::Routine MoveWallsScript::Blast() {
     auto& cs = ControllerScript::cs;
-    if (cs && cs->blastPrefab) instantiate(*cs->blastPrefab, node().position() + kBlastOffset, eng::Quat{}, &node());
+    if (cs && cs->blastPrefab)
+        instantiate(*cs->blastPrefab, node().position() + kBlastOffset, eng::Quat{}, &node());
     if (auto& sound = SoundManager::sm) sound->PlayBlastSound();
     if (auto* image = node().get<eng::ui::Image>()) image->setEnabled(false);
     if (cs && cs->currBomb) cs->currBomb->setActive(false);

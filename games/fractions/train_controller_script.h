@@ -15,8 +15,8 @@ public:
 
     eng::Ref<eng::Node> gameoverPanel;
     eng::Ref<eng::Node> trainFront;
-    std::vector<eng::Ref<eng::Node>> positions;     // 0 to 2 lie on the first background, 3 to 5 on the second
-    std::vector<eng::Ref<eng::Node>> fractionwalls; // templates
+    std::vector<eng::Ref<eng::Node>> positions;  // 0 to 2 lie on the first background, 3 to 5 on the second
+    std::vector<eng::Ref<eng::Node>> fractionwalls;  // templates
     std::vector<eng::Ref<eng::Node>> backgrounds;
     bool isIncreased = false;
     int count = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The questions of the fraction walls, one wall template each. A question is either written on the wall
-// ("1/2 = ?/4", "6/9 = 2/?", "3/4 = ?") or drawn on it as a bar of equal parts, some shaded. Each wall carries
-// three bombs; the author marks the one right bomb, and the game knows nothing more than that mark.
+// ("1/2 = ?/4", "6/9 = 2/?", "3/4 = ?") or drawn on it as a bar of equal parts, some shaded. Each wall
+// carries three bombs; the author marks the one right bomb, and the game knows nothing more than that mark.
 
 #include <array>
 #include <span>

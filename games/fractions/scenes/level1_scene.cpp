@@ -1,8 +1,7 @@
-#include "games/fractions/scenes/scenes.h"
-
 #include "games/fractions/bg_movement_script.h"
 #include "games/fractions/controller_script.h"
 #include "games/fractions/on_collision_script.h"
+#include "games/fractions/scenes/scenes.h"
 #include "games/fractions/scenes/ui_parts.h"
 #include "games/fractions/scenes/wall_templates.h"
 #include "games/fractions/score_manager.h"
@@ -104,8 +103,8 @@ void hud(eng::Engine& e, ControllerScript& game, ScoreManager& score, eng::Node*
     eng::Node* scoreText = element(e, "ScoreText", board, {0, 4}, {360, 90});
     score.ScoreText = parts::text(scoreText, "SCORE : 0", 50);
 
-    auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game, "OnClickPauseButton",
-                                    {}, parts::kTopRight);
+    auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game,
+                                    "OnClickPauseButton", {}, parts::kTopRight);
     pause->onClickSetActive(*pausePanel, true);
 }
 
@@ -119,10 +118,12 @@ void buttonRow(eng::Engine& e, eng::Node* panel, float y, ControllerScript& game
                                          "OnClickUnPauseButton");
         resume->onClickSetActive(*hideOnResume, false);
     }
-    parts::iconButton(e, "RestartButton", panel, {xs[i++], y}, 150, "restart", game, "OnclickRestartHomeButton",
-                      restartAt);
-    parts::iconButton(e, "HomeButton", panel, {xs[i++], y}, 150, "home", game, "OnclickRestartHomeButton", homeAt);
-    if (withQuit) parts::iconButton(e, "QuitButton", panel, {xs[i++], y}, 150, "quit", game, "QuitApplication");
+    parts::iconButton(e, "RestartButton", panel, {xs[i++], y}, 150, "restart", game,
+                      "OnclickRestartHomeButton", restartAt);
+    parts::iconButton(e, "HomeButton", panel, {xs[i++], y}, 150, "home", game, "OnclickRestartHomeButton",
+                      homeAt);
+    if (withQuit)
+        parts::iconButton(e, "QuitButton", panel, {xs[i++], y}, 150, "quit", game, "QuitApplication");
 }
 
 eng::Node* pausePanel(eng::Engine& e, eng::Node* canvas) {
@@ -148,7 +149,8 @@ void startPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game) {
     play->add<eng::ui::Button>()->onClickCall(game, "OnClickPlayButton");
 }
 
-eng::Node* completionPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game, int restartAt, int homeAt) {
+eng::Node* completionPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game, int restartAt,
+                           int homeAt) {
     eng::Node* panel = element(e, "CompletionPanel", canvas, {0, 0}, {800, 500});
     parts::picture(panel, std::string(kArt) + "panel_complete.svg", true);
     eng::Node* score = element(e, "ScoreDisplay", panel, {0, 20}, {700, 100});

@@ -49,7 +49,8 @@ void buildMenu(eng::Engine& e) {
         parts::text(element(e, "Caption", tag, {0, -22}, {380, 40}), level.caption, 32)->bold = false;
     }
 
-    parts::iconButton(e, "HomeButton", canvas, {40, -30}, 140, "home", *menu, "LoadScene", 0, parts::kTopLeft);
+    parts::iconButton(e, "HomeButton", canvas, {40, -30}, 140, "home", *menu, "LoadScene", 0,
+                      parts::kTopLeft);
 
     auto* music = e.createNode("GameMusic")->add<eng::AudioSource>();
     music->setClip(eng::loadClip(e, "games/fractions/sounds", "music"));

@@ -54,7 +54,8 @@ eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent,
     picture(n, "app/art/button_round.svg", true);
     auto* b = n->add<eng::ui::Button>();
     b->onClickCall(target, std::move(op), std::move(arg));
-    picture(element(e, "Icon", n, {0, size * 0.06f}, {size * 0.5f, size * 0.5f}), "app/art/icon_" + icon + ".svg");
+    picture(element(e, "Icon", n, {0, size * 0.06f}, {size * 0.5f, size * 0.5f}),
+            "app/art/icon_" + icon + ".svg");
     return b;
 }
 

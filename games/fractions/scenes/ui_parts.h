@@ -29,14 +29,15 @@ eng::Node* element(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec
 eng::Node* worldElement(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size);
 
 eng::ui::Image* picture(eng::Node* n, std::string path, bool takesHits = false);
-eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color color = kInk, bool bold = true);
+eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color color = kInk,
+                     bool bold = true);
 
 // A screen canvas drawn over the world.
 eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder);
 
 // A round button with an icon from the app's shared art ("home", "pause", ...), calling `op` on `target`.
 eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
-                            const std::string& icon, eng::Component& target, std::string op, eng::Value arg = {},
-                            eng::Vec2 anchor = kCentre);
+                            const std::string& icon, eng::Component& target, std::string op,
+                            eng::Value arg = {}, eng::Vec2 anchor = kCentre);
 
 }  // namespace fractions::parts

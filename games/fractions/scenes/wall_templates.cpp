@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "games/fractions/blast_effect.h"
@@ -39,7 +40,8 @@ void pictureQuestion(eng::Engine& e, eng::Node* wall, int shaded, int parts) {
     const float cell = std::min(56.0f, 280.0f / float(parts));
     const float left = -cell * float(parts) / 2 + cell / 2;
     for (int i = 0; i < parts; ++i) {
-        eng::Node* c = worldElement(e, "Part " + std::to_string(i + 1), pic, {left + cell * float(i), 0}, {cell, 72});
+        eng::Node* c =
+            worldElement(e, "Part " + std::to_string(i + 1), pic, {left + cell * float(i), 0}, {cell, 72});
         auto* img = parts::picture(c, "games/fractions/art/fraction_cell.svg");
         if (i < shaded) img->color = kShaded;
     }
@@ -49,7 +51,8 @@ void pictureQuestion(eng::Engine& e, eng::Node* wall, int shaded, int parts) {
 
 eng::Node* bomb(eng::Engine& e, eng::Node* group, int index, const BombFace& face, MoveWallsScript& wall) {
     const float x = kBombSpacing * float(index - 1);
-    eng::Node* b = worldElement(e, "Bomb " + std::to_string(index + 1), group, {x, 0}, {kBombSize, kBombSize});
+    eng::Node* b =
+        worldElement(e, "Bomb " + std::to_string(index + 1), group, {x, 0}, {kBombSize, kBombSize});
     b->setTag(face.correct ? "correct" : "wrong");
     parts::picture(b, "games/fractions/art/bomb.svg", true);
     b->add<eng::ui::Button>()->onClickCall(wall, "OnClickButton");
@@ -58,7 +61,8 @@ eng::Node* bomb(eng::Engine& e, eng::Node* group, int index, const BombFace& fac
     body->setFixedRotation(true);
     b->add<eng::CircleCollider2D>(kBodyRadius, kBodyOffset);
     eng::Node* f = worldElement(e, "Face", b, kBodyOffset, {84, 60});
-    auto* label = parts::text(f, face.fraction, 32);
+    // Two-digit denominators need a smaller size to stay inside the bomb's face.
+    auto* label = parts::text(f, face.fraction, std::strlen(face.fraction) > 3 ? 27 : 32);
     label->wrap = false;
     return b;
 }
@@ -82,7 +86,8 @@ eng::Node* wall(eng::Engine& e, size_t number, const WallQuestion& q) {
     else
         writtenQuestion(e, w, q.question);
 
-    eng::Node* group = worldElement(e, "Bombs", w, {0, kBombsAboveCentre}, {kBombSpacing * 2 + kBombSize, kBombSize});
+    eng::Node* group =
+        worldElement(e, "Bombs", w, {0, kBombsAboveCentre}, {kBombSpacing * 2 + kBombSize, kBombSize});
     for (int i = 0; i < 3; ++i) {
         eng::Node* b = bomb(e, group, i, q.bombs[size_t(i)], *move);
         faces->bombText.emplace_back(b->findChild("Face")->get<eng::ui::Label>());

@@ -11,9 +11,9 @@
 
 namespace {
 
+using eng::test::TestApp;
 using fractions::BgMovementScript;
 using fractions::TrainControllerScript;
-using eng::test::TestApp;
 
 TEST(BgMovementLoop, ScrollsLeftAndJumpsBackOncePastItsLimit) {
     TestApp app(fractions::test::catalogue());
@@ -77,7 +77,8 @@ eng::SceneCatalogue trainScene(const std::string& name, float bg1At, float speed
 // Questions standing at places first to last - 1.
 size_t questions(int first, int last) {
     size_t n = 0;
-    for (int i = first; i < last; ++i) n += TrainControllerScript::instance->positions[size_t(i)]->childCount();
+    for (int i = first; i < last; ++i)
+        n += TrainControllerScript::instance->positions[size_t(i)]->childCount();
     return n;
 }
 
@@ -116,7 +117,8 @@ TEST_P(BgMovementLeapfrog, EachBackgroundInTheWindowPlacesTheOtherAfterIt) {
     EXPECT_FALSE(app.active("Bridge on 1"));
 }
 
-// Both backgrounds' scripts test the window every frame, and it is several frames wide: one step all the same.
+// Both backgrounds' scripts test the window every frame, and it is several frames wide: one step all the
+// same.
 TEST_P(BgMovementLeapfrog, APassThroughTheWindowStepsOnce) {
     TestApp app(trainScene(GetParam(), -1040, 60));
     ASSERT_TRUE(app.load(GetParam()));

@@ -1,8 +1,8 @@
 #include "tests/games/fractions/fractions_app.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/catalogue.h"
 #include "app/hub/hub_scenes.h"

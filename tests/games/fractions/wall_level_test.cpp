@@ -265,7 +265,8 @@ TEST(WallLevel, TheCompletionPanelRestartsTheLevelOrGoesHomeAtFullSpeed) {
         ASSERT_TRUE(level.waitFor([&] { return level.app.active("CompletionPanel"); }, 60));
         level.app.wait(2.1);
         int position = *level.engine().scenes().catalogue().position(target);
-        ASSERT_TRUE(level.app.tap("button:ControllerScript.OnclickRestartHomeButton:" + std::to_string(position)));
+        ASSERT_TRUE(
+            level.app.tap("button:ControllerScript.OnclickRestartHomeButton:" + std::to_string(position)));
         level.app.frames(1);
         EXPECT_EQ(level.app.scene(), target);
         EXPECT_FLOAT_EQ(level.timeScale(), 1);

@@ -31,9 +31,12 @@ struct Question {
     bool answeredBy(Fraction f) const {
         if (!f.equivalent(given)) return false;
         switch (blank) {
-            case Blank::Numerator: return f.denominator == known;
-            case Blank::Denominator: return f.numerator == known;
-            case Blank::Whole: return !(f == given);  // "3/6 = ?" wants another face of it
+            case Blank::Numerator:
+                return f.denominator == known;
+            case Blank::Denominator:
+                return f.numerator == known;
+            case Blank::Whole:
+                return !(f == given);  // "3/6 = ?" wants another face of it
         }
         return false;
     }
@@ -117,7 +120,8 @@ TEST_F(WallTemplates, EachAsksAnEquivalentFractionThatExactlyOneBombAnswers) {
             ASSERT_TRUE(bomb.hasTag("correct") || bomb.hasTag("wrong")) << bomb.tag();
             if (bomb.hasTag("correct")) {
                 ++correct;
-                EXPECT_TRUE(q->answeredBy(*f)) << face->text << " is tagged right but does not answer " << q->shown;
+                EXPECT_TRUE(q->answeredBy(*f))
+                    << face->text << " is tagged right but does not answer " << q->shown;
             } else {
                 EXPECT_FALSE(q->answeredBy(*f)) << face->text << " is tagged wrong but answers " << q->shown;
             }
@@ -134,9 +138,9 @@ TEST(WallQuestionChecker, RefusesFacesThatDoNotFitTheBlank) {
         const char* face;
         bool answers;
     } cases[] = {
-        {"1/2 = ?/4", "2/4", true},  {"1/2 = ?/4", "3/6", false}, {"1/2 = ?/4", "1/4", false},
-        {"6/9 = 2/?", "2/3", true},  {"6/9 = 2/?", "4/6", false}, {"3/6 = ?", "1/2", true},
-        {"3/6 = ?", "3/6", false},   {"3/6 = ?", "1/3", false},
+        {"1/2 = ?/4", "2/4", true}, {"1/2 = ?/4", "3/6", false}, {"1/2 = ?/4", "1/4", false},
+        {"6/9 = 2/?", "2/3", true}, {"6/9 = 2/?", "4/6", false}, {"3/6 = ?", "1/2", true},
+        {"3/6 = ?", "3/6", false},  {"3/6 = ?", "1/3", false},
     };
     for (const Case& c : cases) {
         auto q = parseWritten(c.question);
