@@ -7,7 +7,7 @@
 #include <string>
 
 #include "games/fractions/controller_script.h"
-#include "games/fractions/fraction.h"
+#include "tests/games/fractions/fraction.h"
 #include "games/fractions/move_walls_script.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
@@ -18,8 +18,8 @@
 
 namespace {
 
-using fractions::Fraction;
-using fractions::parseFraction;
+using fractions::test::Fraction;
+using fractions::test::parseFraction;
 
 // What a wall asks, and whether a bomb's face answers it.
 struct Question {

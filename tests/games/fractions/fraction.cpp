@@ -1,8 +1,8 @@
-#include "games/fractions/fraction.h"
+#include "tests/games/fractions/fraction.h"
 
 #include <charconv>
 
-namespace fractions {
+namespace fractions::test {
 
 std::string Fraction::text() const { return std::to_string(numerator) + "/" + std::to_string(denominator); }
 
@@ -22,4 +22,4 @@ std::optional<Fraction> parseFraction(std::string_view text) {
     return Fraction{*n, *d};
 }
 
-}  // namespace fractions
+}  // namespace fractions::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fractions {
+namespace fractions::test {
 
 struct Fraction {
     int numerator = 0;
@@ -23,4 +23,4 @@ struct Fraction {
 // Reads "n/d" with non-negative n and positive d; anything else is no fraction.
 std::optional<Fraction> parseFraction(std::string_view text);
 
-}  // namespace fractions
+}  // namespace fractions::test
