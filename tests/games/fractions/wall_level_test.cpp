@@ -194,8 +194,12 @@ TEST(WallLevel, AWrongTapLeavesTheWallUnanswerableAndItsEndHasNoGameOverVoice) {
         EXPECT_FLOAT_EQ(b->get<eng::Body2D>()->gravityScale(), b == wrong.get() ? 20 : 0) << b->name();
     }
 
+    level.app.newLogLines();
     level.app.wait(4.1);  // the shake and shrink take 2 game seconds
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(group->child(i)->localScale().x, 0, 1e-3);
+    // Then the wrong bomb falls on into its wall, which notes it and carries on.
+    EXPECT_TRUE(contains(level.app.newLogLines(), wrong->name()));
+    EXPECT_TRUE(wall->get<eng::BoxCollider2D>()->enabled());
     // A second tap, now on the right bomb, counts for nothing.
     level.app.tapAt(right->get<eng::ui::Rect>()->screenRect().centre());
     level.app.wait(2);
