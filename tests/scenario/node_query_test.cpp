@@ -2,11 +2,15 @@
 
 #include "platform/scenario/node_query.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics3d/collider3d.h"
+#include "platform/render/camera.h"
 #include "tests/harness/harness.h"
 #include "tests/scenario/board_scene.h"
 
@@ -138,6 +142,30 @@ TEST_F(NodeQueries, ColliderCentreStandsForTheNode) {
     auto p = screenPlace(app.engine(), *ball, problem);
     ASSERT_TRUE(p) << problem;
     EXPECT_NEAR(p->x, 960 - 3 * 108, 0.01);
+}
+
+TEST(ScreenPlace, ThroughAPerspectiveCameraFromA3DColliderCentre) {
+    SceneCatalogue c;
+    c.add("Room", [](Engine& e) {
+        Camera* cam = makeMainCamera(e, 5);
+        cam->orthographic = false;
+        cam->fieldOfView = 60;
+        Node* sheep = e.createNode("Sheep");
+        sheep->add<SphereCollider3D>(0.5f, Vec3{1, 0, 0});
+        e.createNode("Behind")->setPosition({0, 0, -20});
+    });
+    c.setBuildList({"Room"});
+    TestApp app(c);
+    ASSERT_TRUE(app.load("Room"));
+    std::string problem;
+    auto p = screenPlace(app.engine(), *app.node("Sheep"), problem);
+    ASSERT_TRUE(p) << problem;
+    // 10 units in front of the camera, half the view height spans 10 tan 30 units.
+    EXPECT_NEAR(p->x, 960 + 540 / (10 * std::tan(30 * kDegToRad)), 0.05);
+    EXPECT_NEAR(p->y, 540, 0.05);
+    EXPECT_FALSE(screenPlace(app.engine(), *app.node("Behind"), problem));
+    EXPECT_EQ(problem, "'Behind' behind the camera");
+    EXPECT_NONFATAL_FAILURE(app.tap("Behind"), "expected Behind on screen, found 'Behind' behind the camera");
 }
 
 }  // namespace
