@@ -55,6 +55,8 @@ FontFiles findAppFonts() {
         out.family = family;
         break;
     }
+    // Only file names are kept, and nothing else in the app asks the font configuration anything.
+    FcFini();
     return out;
 }
 
