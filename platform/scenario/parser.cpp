@@ -301,6 +301,8 @@ ParsedScript parseScript(std::string_view text, const std::string& file) {
     ParsedScript result;
     ScenarioScript script;
     script.file = file;
+    // Some editors start a UTF-8 file with a byte-order mark; it is not part of the first command.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
     size_t pos = 0;
     Words words;

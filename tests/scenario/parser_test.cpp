@@ -230,6 +230,14 @@ expect url
     EXPECT_EQ(cmds[34].field->field, "score");
 }
 
+TEST(ScenarioParser, ByteOrderMarkAndWindowsLineEndsAreNotPartOfCommands) {
+    ParsedScript parsed = parseScript("\xEF\xBB\xBFload Board\r\nexpect scene Board\r\n", "w.scn");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 2u);
+    EXPECT_EQ(parsed.script->commands[0].word, "Board");
+    EXPECT_EQ(parsed.script->commands[1].line, 2);
+}
+
 TEST(ScenarioParser, FileThatCannotBeReadSaysSo) {
     ParsedScript parsed = readScript("/nonexistent/dir/none.scn");
     EXPECT_FALSE(parsed.script);
