@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/scene_draw.h"
+#include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
@@ -101,6 +102,39 @@ TEST_F(SceneDraw, WorldPositionsSizesAndTurnsComeThroughTheCamera) {
     const float ppu = 1080 / (20 * std::tan(30 * kDegToRad));
     EXPECT_NEAR(l.items[0].size.x, ppu, 1e-2);
     EXPECT_NEAR(l.items[0].centre.x, 960 + 2 * ppu, 1e-2);
+}
+
+TEST_F(SceneDraw, ParticlesAreDrawnOverTheWorldAtTheirOwnSizeAndColour) {
+    makeMainCamera(engine, 5);
+    sprite("ground", {0, 0, 0}, 50);
+    ParticleSettings burst;
+    burst.count = 3;
+    burst.speedMin = burst.speedMax = 0;
+    burst.sizeStart = burst.sizeEnd = 0.5f;
+    burst.colorStart = burst.colorEnd = Color::rgb(0xffcc00);
+    burst.lifetimeMin = burst.lifetimeMax = 10;
+    Node* fx = engine.createNode("Splash");
+    fx->setLocalPosition({-1, 0, 0});
+    fx->add<ParticleEffect>(burst);
+    ParticleSettings stars = burst;
+    stars.count = 1;
+    stars.picture = "art/star.svg";
+    engine.createNode("Stars")->add<ParticleEffect>(stars);
+
+    DrawList l = draw();
+    ASSERT_EQ(l.items.size(), 5u);
+    EXPECT_EQ(l.items[0].source, "art/ground.svg");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(l.items[i].kind, DrawKind::Ellipse);
+        EXPECT_NEAR(l.items[i].centre.x, 960 - 108, 1e-3);
+        EXPECT_NEAR(l.items[i].size.x, 54, 1e-3);
+        EXPECT_EQ(l.items[i].color, Color::rgb(0xffcc00));
+    }
+    EXPECT_EQ(l.items[4].kind, DrawKind::Picture);
+    EXPECT_EQ(l.items[4].source, "art/star.svg");
+
+    fx->setActive(false);
+    EXPECT_EQ(draw().items.size(), 2u);
 }
 
 TEST_F(SceneDraw, CanvasesComeAfterTheWorldInTheirSortingOrder) {

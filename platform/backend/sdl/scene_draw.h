@@ -12,6 +12,7 @@
 
 #include "platform/backend/sdl/draw_list.h"
 #include "platform/core/engine.h"
+#include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/shape.h"
@@ -22,10 +23,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 
-#if __has_include("platform/effects/particle_effect.h")
-#include "platform/effects/particle_effect.h"
-#define MG_WINDOW_DRAWS_PARTICLES 1
-#endif
 
 namespace eng::window {
 
@@ -129,8 +126,8 @@ inline void world(Engine& engine, const Camera& cam, std::vector<DrawItem>& out)
     }
 }
 
+// Particles go over the world's sprites: effects are bursts and splashes in front of what they mark.
 inline void particles(Engine& engine, const Camera& cam, std::vector<DrawItem>& out) {
-#ifdef MG_WINDOW_DRAWS_PARTICLES
     const View& view = eng::view(engine);
     for (Behaviour* b : engine.behaviours()) {
         auto* fx = dynamic_cast<ParticleEffect*>(b);
@@ -151,9 +148,6 @@ inline void particles(Engine& engine, const Camera& cam, std::vector<DrawItem>& 
             out.push_back(std::move(it));
         }
     }
-#else
-    (void)engine, (void)cam, (void)out;
-#endif
 }
 
 inline void canvases(Engine& engine, const AspectLookup& aspectOf, std::vector<DrawItem>& out) {
