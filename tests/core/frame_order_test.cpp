@@ -127,5 +127,27 @@ TEST_F(FrameOrder, BehavioursUpdateInCreationOrderAndNewOnesWaitForTheNextFrame)
               (std::vector<std::string>{"start Late", "update A", "update B", "update C", "update Late"}));
 }
 
+TEST_F(FrameOrder, GameTimeIsClampedRealTimeTimesTheScaleAndPausedUpdatesStillRun) {
+    std::vector<float> dts;
+    core.scenes({{"One", [&](Engine& e) {
+                      e.createNode("P")->add<Probe>()->onUpdate = [&](Probe& self) {
+                          dts.push_back(self.time().deltaTime());
+                      };
+                  }}});
+    Engine& e = core.engine();
+    ASSERT_TRUE(e.loadNow("One"));
+    e.frame(1.0);  // a stall: clamped to 0.1 s
+    EXPECT_DOUBLE_EQ(e.time().now(), 0.1);
+    e.time().setScale(2);
+    e.frame(kFrame);
+    e.time().setScale(0);
+    e.frame(kFrame);
+    EXPECT_DOUBLE_EQ(e.time().realNow(), 0.1 + 2 * kFrame);
+    ASSERT_EQ(dts.size(), 3u);
+    EXPECT_FLOAT_EQ(dts[0], 0.1f);
+    EXPECT_FLOAT_EQ(dts[1], float(2 * kFrame));
+    EXPECT_EQ(dts[2], 0.0f);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -118,6 +118,18 @@ TEST(Load, KeptAliveNodesSurviveWithTheirChildrenAndKeepRunning) {
     EXPECT_EQ(music->get<Probe>()->updates, before + 3);
 }
 
+TEST(Load, TimeScaleSurvivesALoad) {
+    CoreEngine core;
+    core.scenes({{"One", [](Engine&) {}}, {"Two", [](Engine&) {}}});
+    Engine& e = core.engine();
+    ASSERT_TRUE(e.loadNow("One"));
+    e.time().setScale(0);
+    e.scenes().load("Two");
+    core.frames(1);
+    ASSERT_EQ(e.scenes().currentName(), "Two");
+    EXPECT_EQ(e.time().scale(), 0.0f);
+}
+
 TEST(Load, UnknownNameOrPositionWritesOneLineAndKeepsTheScene) {
     struct Case {
         const char* what;
