@@ -288,7 +288,8 @@ void Layout::gate(Frame& f, Node& n, const Parts& pt) {
 
 void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip, const Frame& f,
                   const Map& map, const Canvas& canvas, std::vector<UiElement>& out) {
-    const bool hits = (pt.image && pt.image->raycastTarget) || pt.button;
+    // A button is hit through its picture: an image that takes no hits makes its button untouchable too.
+    const bool hits = pt.image ? pt.image->raycastTarget : pt.button != nullptr;
     if (!pt.image && !pt.label && !pt.button) return;
     UiElement& e = out.emplace_back();
     e.node = &n;

@@ -18,9 +18,9 @@ namespace {
 // the layout, also by a handler earlier in this very frame.
 bool takesHitsNow(const UiElement& e) {
     if (!e.node->activeInScene() || !e.target->activeInScene()) return false;
-    const bool image = e.image && e.image->enabled() && e.image->raycastTarget;
-    const bool button = e.button && e.button->enabled();
-    if (!image && !button) return false;
+    // A button is hit through its picture; a button without one (a bare label) takes hits by itself.
+    const bool hits = e.image ? e.image->enabled() && e.image->raycastTarget : e.button && e.button->enabled();
+    if (!hits) return false;
     for (const Node* n = e.node; n; n = n->parent())
         for (auto& c : n->components())
             if (auto* g = dynamic_cast<const Group*>(c.get()); g && g->enabled() && !g->blocksRaycasts)

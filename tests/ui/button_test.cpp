@@ -69,6 +69,18 @@ TEST_F(UiButton, NothingRunsWhileNotInteractable) {
     EXPECT_EQ(journal, (Journal{"Reset"}));
 }
 
+// A button is hit through its picture: a scene turns a button off for taps by turning its image's hits off.
+TEST_F(UiButton, PictureThatTakesNoHitsMakesTheButtonUntouchable) {
+    button->onClickCall(*tally, "Reset");
+    auto* picture = button->node().get<eng::ui::Image>();
+    picture->raycastTarget = false;
+    click();
+    EXPECT_TRUE(journal.empty());
+    picture->raycastTarget = true;
+    click();
+    EXPECT_EQ(journal, (Journal{"Reset"}));
+}
+
 TEST_F(UiButton, FoundByClassOperationAndArgument) {
     eng::ui::Button* other = eng::ui::makeButton(engine, canvas, "Other", eng::ui::at(0, 300, 100, 100), "");
     button->onClickCall(*tally, "Add", 2);
