@@ -1,13 +1,14 @@
 // What the window draws of a scene: world sprites and shapes through the main camera in sorting order, then
 // canvases in their order, with group opacity, fills and text settings carried over.
 
+#include "platform/backend/sdl/scene_draw.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/scene_draw.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/shape.h"
@@ -156,7 +157,8 @@ TEST_F(SceneDraw, CanvasesComeAfterTheWorldInTheirSortingOrder) {
     keep->preserveAspect = true;
 
     DrawList l = draw();
-    EXPECT_EQ(sources(l), (std::vector<std::string>{"art/world.svg", "", "3 x 4", "art/wide.svg", "art/top.svg"}));
+    EXPECT_EQ(sources(l),
+              (std::vector<std::string>{"art/world.svg", "", "3 x 4", "art/wide.svg", "art/top.svg"}));
     ASSERT_EQ(l.items.size(), 5u);
     EXPECT_EQ(l.items[1].kind, DrawKind::Box);
     EXPECT_NEAR(l.items[1].size.x, 1920, 1e-3);
@@ -180,7 +182,8 @@ TEST_F(SceneDraw, CanvasesComeAfterTheWorldInTheirSortingOrder) {
     EXPECT_FLOAT_EQ(filled.fillAmount, 0.25f);
     EXPECT_FALSE(filled.clockwise);
 
-    // An identical scene gives an identical list, which is how unchanged frames are skipped; any change shows.
+    // An identical scene gives an identical list, which is how unchanged frames are skipped; any change
+    // shows.
     EXPECT_EQ(draw(), l);
     topImage->fillAmount = 0.3f;
     EXPECT_NE(draw(), l);

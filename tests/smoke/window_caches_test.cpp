@@ -52,7 +52,8 @@ TEST(LruBudget, GoesOverBudgetRatherThanEvictWhatIsKept) {
     // budget does not evict and rebuild its own pictures over and over.
     int frame = 1;
     std::vector<int> released;
-    LruBudget<int, int> c(100, [&](int& v) { released.push_back(v); }, [&](const int& v) { return v == frame; });
+    LruBudget<int, int> c(
+        100, [&](int& v) { released.push_back(v); }, [&](const int& v) { return v == frame; });
     c.put(1, 1, 60);
     frame = 2;
     c.put(2, 2, 60);  // frame 1's entry goes
@@ -88,7 +89,8 @@ TEST(SvgDeclaredSize, ReadsWidthHeightOrViewBox) {
         float w, h;
     };
     const Case cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128" viewBox="0 0 10 10">)", true, 256, 128},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128" viewBox="0 0 10 10">)", true,
+         256, 128},
         {R"(<?xml version="1.0"?><svg viewBox="0 0 1920 1080" xmlns="x">)", true, 1920, 1080},
         {R"(<svg width="100%" height="100%" viewBox="0,0,40,30">)", true, 40, 30},
         {R"(<svg stroke-width="3" viewBox="0 0 64 32">)", true, 64, 32},
@@ -120,8 +122,10 @@ TEST(SvgBand, CutsTheRootToTheBandsRowsAndKeepsTheDrawing) {
     EXPECT_FLOAT_EQ(size->y, 180);
     EXPECT_NE(band->find(R"(viewBox="0 270 960 135")"), std::string::npos) << *band;
     // Only the root changes: the prologue and the drawing (with its own width and height) stay.
-    EXPECT_EQ(band->substr(0, 22), R"(<?xml version="1.0"?>)" "\n");
-    EXPECT_NE(band->find(R"(<rect x="0" y="0" width="960" height="540" stroke-width="2"/>)"), std::string::npos);
+    EXPECT_EQ(band->substr(0, 22), R"(<?xml version="1.0"?>)"
+                                   "\n");
+    EXPECT_NE(band->find(R"(<rect x="0" y="0" width="960" height="540" stroke-width="2"/>)"),
+              std::string::npos);
     EXPECT_EQ(band->find("1920"), std::string::npos);
 
     // Without a viewBox the declared size is the drawing's extent.

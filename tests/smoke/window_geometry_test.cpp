@@ -19,8 +19,8 @@ TEST(Letterbox, FitsTheViewAndCentresTheBars) {
     const Case cases[] = {
         {1920, 1080, {0, 0, 1920, 1080, 1.0f}},
         {1280, 720, {0, 0, 1280, 720, 1280 / 1920.0f}},
-        {800, 600, {0, 75, 800, 450, 800 / 1920.0f}},     // bars above and below
-        {2560, 1080, {320, 0, 1920, 1080, 1.0f}},         // bars left and right
+        {800, 600, {0, 75, 800, 450, 800 / 1920.0f}},  // bars above and below
+        {2560, 1080, {320, 0, 1920, 1080, 1.0f}},      // bars left and right
         {0, 720, {}},
     };
     for (const Case& c : cases) {

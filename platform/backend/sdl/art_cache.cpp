@@ -25,13 +25,13 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-
 bool opaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
     if (SDL_MUSTLOCK(s)) return false;
     const Uint32 a = s->format->Amask;
     for (int y = 0; y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & a) != a) return false;
     }
@@ -115,7 +115,8 @@ Picture* ArtCache::find(const std::string& path, Width width) {
     // A raster up to two buckets larger shrinks well enough; reusing it spares a rasterisation on every
     // step of a shrinking animation.
     if (!width.exact && width.width > 0) {
-        for (int w = sizeBucket(width.width + 1), n = 0; n < 2 && w < kMaxRasterSize; w = sizeBucket(w + 1), ++n)
+        for (int w = sizeBucket(width.width + 1), n = 0; n < 2 && w < kMaxRasterSize;
+             w = sizeBucket(w + 1), ++n)
             if (Picture* p = rasters_.find(Key{path, w})) return p;
     }
     return nullptr;
@@ -167,7 +168,8 @@ SDL_Surface* stack(std::vector<SDL_Surface*>& bands) {
         w = b->w;
         h += b->h;
     }
-    SDL_Surface* out = h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands[0]->format->format) : nullptr;
+    SDL_Surface* out =
+        h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands[0]->format->format) : nullptr;
     if (out) {
         int y = 0;
         for (SDL_Surface* b : bands) {

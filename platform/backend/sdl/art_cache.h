@@ -3,11 +3,11 @@
 // cached per (file, raster width) and bounded by texture bytes. A missing or unreadable file is drawn as a
 // checker placeholder and reported once.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <cstdint>
 #include <tuple>
 #include <vector>
 

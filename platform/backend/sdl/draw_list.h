@@ -26,10 +26,10 @@ struct ClipRect {
 
 struct DrawItem {
     DrawKind kind = DrawKind::Box;
-    Vec2 centre;      // logical pixels
-    Vec2 size;        // logical pixels, before rotation
-    float angle = 0;  // degrees, counter-clockwise about the centre
-    Color color;      // tint; its alpha already holds the opacity of enclosing groups
+    Vec2 centre;         // logical pixels
+    Vec2 size;           // logical pixels, before rotation
+    float angle = 0;     // degrees, counter-clockwise about the centre
+    Color color;         // tint; its alpha already holds the opacity of enclosing groups
     std::string source;  // picture path (relative to the asset root) or the text
     bool flipX = false, flipY = false;
 

@@ -28,10 +28,14 @@ inline Vec2 squareEdgePoint(float degrees) {
 
 inline float originDegrees(FillOrigin o) {
     switch (o) {
-        case FillOrigin::Right: return 0;
-        case FillOrigin::Top: return 90;
-        case FillOrigin::Left: return 180;
-        case FillOrigin::Bottom: return 270;
+        case FillOrigin::Right:
+            return 0;
+        case FillOrigin::Top:
+            return 90;
+        case FillOrigin::Left:
+            return 180;
+        case FillOrigin::Bottom:
+            return 270;
     }
     return 0;
 }
@@ -43,7 +47,8 @@ inline void quad(std::vector<UnitTriangle>& out, float u0, float v0, float u1, f
 
 }  // namespace detail
 
-inline std::vector<UnitTriangle> fillTriangles(FillKind kind, FillOrigin origin, float amount, bool clockwise) {
+inline std::vector<UnitTriangle> fillTriangles(FillKind kind, FillOrigin origin, float amount,
+                                               bool clockwise) {
     std::vector<UnitTriangle> out;
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (kind == FillKind::None) amount = 1;
@@ -73,7 +78,8 @@ inline std::vector<UnitTriangle> fillTriangles(FillKind kind, FillOrigin origin,
             std::vector<float> stops{start};
             const float dir = sweep < 0 ? -1.0f : 1.0f;
             // Corners sit at 45 + 90k degrees.
-            float k = dir > 0 ? std::floor((start - 45.0f) / 90.0f) + 1 : std::ceil((start - 45.0f) / 90.0f) - 1;
+            float k =
+                dir > 0 ? std::floor((start - 45.0f) / 90.0f) + 1 : std::ceil((start - 45.0f) / 90.0f) - 1;
             for (;; k += dir) {
                 float corner = 45.0f + 90.0f * k;
                 if ((corner - start) * dir >= std::fabs(sweep) - 1e-4f) break;

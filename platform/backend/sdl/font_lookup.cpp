@@ -32,9 +32,9 @@ std::string match(FcConfig* config, const char* family, int weight, bool exactWe
         int gotWeight = 0;
         bool familyOk = FcPatternGetString(found, FC_FAMILY, 0, &gotFamily) == FcResultMatch &&
                         lower(reinterpret_cast<const char*>(gotFamily)) == lower(family);
-        bool weightOk = !exactWeight ||
-                        (FcPatternGetInteger(found, FC_WEIGHT, 0, &gotWeight) == FcResultMatch &&
-                         gotWeight >= weight);
+        bool weightOk =
+            !exactWeight ||
+            (FcPatternGetInteger(found, FC_WEIGHT, 0, &gotWeight) == FcResultMatch && gotWeight >= weight);
         if (familyOk && weightOk && FcPatternGetString(found, FC_FILE, 0, &gotFile) == FcResultMatch)
             file = reinterpret_cast<const char*>(gotFile);
         FcPatternDestroy(found);

@@ -20,14 +20,19 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
         return toLogical(window.viewport(), {nx * float(w), ny * float(h)});
     };
     switch (e.type) {
-        case SDL_QUIT: r.quit = true; break;
+        case SDL_QUIT:
+            r.quit = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: r.redraw = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    r.redraw = true;
+                    break;
+                default:
+                    break;
             }
             break;
         // Touches arrive twice, as fingers and as made-up mouse events; the fingers are the ones kept.
@@ -44,7 +49,8 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
             }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && finger < 0) q.pointerMove(mouseAt(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && finger < 0)
+                q.pointerMove(mouseAt(e.motion.x, e.motion.y));
             break;
         case SDL_FINGERDOWN:
             if (finger < 0 && !mouseDown) {
@@ -66,7 +72,8 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) q.key(Key::Back);
             if (e.key.keysym.sym == SDLK_SPACE) q.key(Key::Space);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

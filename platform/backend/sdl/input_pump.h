@@ -14,8 +14,8 @@ namespace eng::window {
 class SdlWindow;
 
 struct PumpResult {
-    bool quit = false;     // the window was closed
-    bool redraw = false;   // the window was exposed or resized: what it shows must be drawn again
+    bool quit = false;    // the window was closed
+    bool redraw = false;  // the window was exposed or resized: what it shows must be drawn again
 };
 
 class InputPump {

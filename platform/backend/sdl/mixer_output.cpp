@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/services/log.h"
 
@@ -100,7 +99,8 @@ void MixerOutput::trim() {
             bool playing = false;
             for (int ch = 0; ch < kChannels; ++ch)
                 if (channelChunk_[ch] == it->second.chunk && Mix_Playing(ch)) playing = true;
-            if (!playing && (victim == chunks_.end() || it->second.lastUse < victim->second.lastUse)) victim = it;
+            if (!playing && (victim == chunks_.end() || it->second.lastUse < victim->second.lastUse))
+                victim = it;
         }
         if (victim == chunks_.end()) return;
         for (int ch = 0; ch < kChannels; ++ch)
@@ -119,7 +119,8 @@ int MixerOutput::channelOf(VoiceId voice) const {
 }
 
 void MixerOutput::applyVolume(int channel) {
-    Mix_Volume(channel, int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float volume) {

@@ -37,7 +37,8 @@ void Painter::setClip(const DrawItem& item) {
     }
     Vec2 tl = toPixels(vp_, {item.clip.x, item.clip.y + item.clip.h});
     Vec2 br = toPixels(vp_, {item.clip.x + item.clip.w, item.clip.y});
-    SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)), int(std::ceil(br.y - tl.y))};
+    SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)),
+               int(std::ceil(br.y - tl.y))};
     SDL_RenderSetClipRect(renderer_, &r);
     clipOn_ = true;
 }
@@ -62,17 +63,24 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     wants_.clear();
     for (const DrawItem& item : list.items)
         if (item.kind == DrawKind::Picture && !item.source.empty() && item.color.a > 0)
-            wants_.push_back({item.source, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale});
+            wants_.push_back(
+                {item.source, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale});
     art_.prepare(wants_);
 
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0) continue;
         setClip(item);
         switch (item.kind) {
-            case DrawKind::Picture: picture(item); break;
+            case DrawKind::Picture:
+                picture(item);
+                break;
             case DrawKind::Box:
-            case DrawKind::Ellipse: solid(item); break;
-            case DrawKind::Text: label(item); break;
+            case DrawKind::Ellipse:
+                solid(item);
+                break;
+            case DrawKind::Text:
+                label(item);
+                break;
         }
     }
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -95,24 +103,28 @@ void Painter::picture(const DrawItem& item) {
         SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(pic.texture, c.a);
         // Opaque art at full alpha is copied, which the software renderer does several times faster.
-        SDL_SetTextureBlendMode(pic.texture, pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(pic.texture,
+                                pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         Vec2 centre = toPixels(vp_, item.centre);
         SDL_FRect dst{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
         // A raster within a pixel of the box is drawn at its own size on whole pixels: a copy, not a
         // resampling, and just as sharp.
-        if (!pic.placeholder && std::fabs(pw - float(pic.width)) <= 1.0f && std::fabs(ph - float(pic.height)) <= 1.0f)
-            dst = {std::round(centre.x - pic.width / 2.0f), std::round(centre.y - pic.height / 2.0f), float(pic.width),
-                   float(pic.height)};
+        if (!pic.placeholder && std::fabs(pw - float(pic.width)) <= 1.0f &&
+            std::fabs(ph - float(pic.height)) <= 1.0f)
+            dst = {std::round(centre.x - pic.width / 2.0f), std::round(centre.y - pic.height / 2.0f),
+                   float(pic.width), float(pic.height)};
         int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
         if (item.angle == 0 && flip == 0)
             SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
         else
-            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.angle, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.angle, nullptr,
+                              SDL_RendererFlip(flip));
     } else {
         SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(pic.texture, 255);
         SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
-        std::vector<UnitTriangle> tris = fillTriangles(item.fill, item.fillOrigin, item.fillAmount, item.clockwise);
+        std::vector<UnitTriangle> tris =
+            fillTriangles(item.fill, item.fillOrigin, item.fillAmount, item.clockwise);
         std::vector<SDL_Vertex> v;
         v.reserve(tris.size() * 3);
         for (const UnitTriangle& t : tris)
@@ -129,7 +141,8 @@ void Painter::picture(const DrawItem& item) {
         DrawItem border = item;
         border.kind = DrawKind::Box;
         border.color = Color::rgb(0x000000, item.color.a);
-        border.outline = std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
+        border.outline =
+            std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
         solid(border);
     }
 }
@@ -144,7 +157,8 @@ void Painter::solid(const DrawItem& item) {
         }
     } else {
         if (item.angle == 0 && item.outline <= 0) {
-            Vec2 tl = toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2, item.centre.y + std::fabs(item.size.y) / 2});
+            Vec2 tl = toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2,
+                                     item.centre.y + std::fabs(item.size.y) / 2});
             SDL_FRect r{tl.x, tl.y, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale};
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &r);
@@ -167,11 +181,13 @@ void Painter::solid(const DrawItem& item) {
         float sx = item.size.x != 0 ? item.outline / std::fabs(item.size.x) : 0;
         float sy = item.size.y != 0 ? item.outline / std::fabs(item.size.y) : 0;
         auto inner = [&](Vec2 u) {
-            return Vec2{0.5f + (u.x - 0.5f) * std::max(0.0f, 1 - 2 * sx), 0.5f + (u.y - 0.5f) * std::max(0.0f, 1 - 2 * sy)};
+            return Vec2{0.5f + (u.x - 0.5f) * std::max(0.0f, 1 - 2 * sx),
+                        0.5f + (u.y - 0.5f) * std::max(0.0f, 1 - 2 * sy)};
         };
         for (size_t i = 0; i < ring.size(); ++i) {
             Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
-            Vec2 ao = corner(item, a), bo = corner(item, b), ai = corner(item, inner(a)), bi = corner(item, inner(b));
+            Vec2 ao = corner(item, a), bo = corner(item, b), ai = corner(item, inner(a)),
+                 bi = corner(item, inner(b));
             vertex(ao), vertex(bo), vertex(bi);
             vertex(ao), vertex(bi), vertex(ai);
         }
@@ -183,7 +199,8 @@ void Painter::label(const DrawItem& item) {
     int px = int(std::lround(item.fontSize * vp_.scale));
     if (px <= 0) return;
     int wrap = item.wrap ? std::max(1, int(std::floor(std::fabs(item.size.x) * vp_.scale))) : 0;
-    uint32_t rgb = (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) | channel(item.color.b);
+    uint32_t rgb = (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) |
+                   channel(item.color.b);
     TextPicture t = text_.get(item.source, px, rgb, item.bold, wrap, item.alignX);
     if (!t.texture) return;
     SDL_SetTextureColorMod(t.texture, 255, 255, 255);

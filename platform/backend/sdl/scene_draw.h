@@ -1,7 +1,7 @@
 #pragma once
 // Walks what the engine holds into a DrawList: the world's sprites, shapes and particles through the main
-// camera, then the canvases on top. Kept free of SDL (and in a header) so the unit tests, which do not link the
-// window library, check exactly what the window draws.
+// camera, then the canvases on top. Kept free of SDL (and in a header) so the unit tests, which do not link
+// the window library, check exactly what the window draws.
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
-
 
 namespace eng::window {
 
@@ -68,24 +67,31 @@ inline bool offView(const View& view, Vec2 centre, Vec2 size) {
 
 inline FillKind fillKind(ui::FillMethod m) {
     switch (m) {
-        case ui::FillMethod::None: return FillKind::None;
-        case ui::FillMethod::Horizontal: return FillKind::Horizontal;
-        case ui::FillMethod::Vertical: return FillKind::Vertical;
-        case ui::FillMethod::Radial360: return FillKind::Radial;
+        case ui::FillMethod::None:
+            return FillKind::None;
+        case ui::FillMethod::Horizontal:
+            return FillKind::Horizontal;
+        case ui::FillMethod::Vertical:
+            return FillKind::Vertical;
+        case ui::FillMethod::Radial360:
+            return FillKind::Radial;
     }
     return FillKind::None;
 }
 
 inline FillOrigin fillOrigin(ui::FillMethod m, int origin) {
     switch (m) {
-        case ui::FillMethod::Horizontal: return origin == 1 ? FillOrigin::Right : FillOrigin::Left;
-        case ui::FillMethod::Vertical: return origin == 1 ? FillOrigin::Top : FillOrigin::Bottom;
+        case ui::FillMethod::Horizontal:
+            return origin == 1 ? FillOrigin::Right : FillOrigin::Left;
+        case ui::FillMethod::Vertical:
+            return origin == 1 ? FillOrigin::Top : FillOrigin::Bottom;
         case ui::FillMethod::Radial360: {
             static constexpr FillOrigin order[] = {FillOrigin::Bottom, FillOrigin::Right, FillOrigin::Top,
                                                    FillOrigin::Left};
             return order[((origin % 4) + 4) % 4];
         }
-        case ui::FillMethod::None: break;
+        case ui::FillMethod::None:
+            break;
     }
     return FillOrigin::Left;
 }

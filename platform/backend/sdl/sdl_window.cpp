@@ -36,7 +36,8 @@ bool gpuDevicePresent() {
 
 bool SdlWindow::softwareGl() const {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
         return false;
     std::string gl = glRendererName();
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
@@ -64,8 +65,8 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Maths games", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               request.width > 0 ? request.width : 1280, request.height > 0 ? request.height : 720,
-                               flags);
+                               request.width > 0 ? request.width : 1280,
+                               request.height > 0 ? request.height : 720, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;

@@ -15,8 +15,8 @@ inline int sizeBucket(int pixels) {
     if (pixels <= kMinRasterSize) return kMinRasterSize;
     if (pixels >= kMaxRasterSize) return kMaxRasterSize;
     uint32_t p = uint32_t(pixels);
-    int top = std::bit_width(p) - 1;       // 2^top <= p < 2^(top+1)
-    uint32_t step = (1u << top) / 8;       // top >= 3 here
+    int top = std::bit_width(p) - 1;  // 2^top <= p < 2^(top+1)
+    uint32_t step = (1u << top) / 8;  // top >= 3 here
     uint32_t b = (p + step - 1) / step * step;
     return int(b);
 }

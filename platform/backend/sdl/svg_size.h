@@ -1,7 +1,7 @@
 #pragma once
 // The size a picture file declares for itself, read from the root element's width/height, or its viewBox when
-// those are missing or relative. Knowing the aspect ratio before rasterising lets a picture be rasterised once
-// at the width that covers the box it is drawn into.
+// those are missing or relative. Knowing the aspect ratio before rasterising lets a picture be rasterised
+// once at the width that covers the box it is drawn into.
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +143,8 @@ inline std::optional<std::string> svgBand(std::string_view text, int width, int 
     for (auto& sp : spans) root.erase(sp.begin, sp.end - sp.begin);
 
     char extra[256];
-    std::snprintf(extra, sizeof extra, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"", width, rows,
-                  double(v[0]), double(v[1]) + row * unitsPerPixel, double(v[2]), rows * unitsPerPixel);
+    std::snprintf(extra, sizeof extra, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"", width,
+                  rows, double(v[0]), double(v[1]) + row * unitsPerPixel, double(v[2]), rows * unitsPerPixel);
     root.insert(4, extra);  // after "<svg"
 
     std::string out;

@@ -66,11 +66,13 @@ TextPicture TextCache::get(const std::string& text, int pixelSize, uint32_t rgb,
 
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return {};
-    TTF_SetFontWrappedAlign(f, align < 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                         : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontWrappedAlign(f, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                               : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                           : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Color c{Uint8((rgb >> 16) & 0xff), Uint8((rgb >> 8) & 0xff), Uint8(rgb & 0xff), 255};
     // The wrapped renderer also honours line breaks when the width is 0.
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, Uint32(wrapWidth > 0 ? wrapWidth : 0));
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, Uint32(wrapWidth > 0 ? wrapWidth : 0));
     if (!s) return {};
     TextPicture pic;
     pic.texture = makeTexture(renderer_, s);

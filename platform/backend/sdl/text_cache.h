@@ -39,7 +39,8 @@ public:
 
     // `pixelSize` in output pixels; `wrapWidth` 0 keeps one line per line break. `align` -1/0/1 lays out
     // wrapped lines left, centred or right.
-    TextPicture get(const std::string& text, int pixelSize, uint32_t rgb, bool bold, int wrapWidth, int align);
+    TextPicture get(const std::string& text, int pixelSize, uint32_t rgb, bool bold, int wrapWidth,
+                    int align);
     void clear() { texts_.clear(); }
     size_t usedBytes() const { return texts_.usedBytes(); }
 

@@ -131,7 +131,8 @@ int runWindow(App& app, const AppOptions& options) {
                 painter.sceneChanged();
             }
             window::buildDrawList(engine, list, aspectOf);
-            const bool hidden = (SDL_GetWindowFlags(win.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+            const bool hidden =
+                (SDL_GetWindowFlags(win.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
             // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
             // shows nothing new, and drawing it again would only burn the battery.
             if ((needRedraw || shotDue || !(list == shown)) && (!hidden || shotDue)) {
@@ -151,12 +152,14 @@ int runWindow(App& app, const AppOptions& options) {
                     if (traceStartup) {
                         char line[320];
                         const double epoch =
-                            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-                        std::snprintf(line, sizeof line,
-                                      "startup: first frame presented %.1f ms after launch (SDL up %.1f, window "
-                                      "%.1f, fonts %.1f, scene %.1f, drawing %.1f, presenting %.1f; clock %.6f)",
-                                      secondsSince(kLaunch) * 1000, tInit * 1000, tWindow * 1000, tFonts * 1000,
-                                      tStart * 1000, tPaint * 1000, tPresent * 1000, epoch);
+                            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+                        std::snprintf(
+                            line, sizeof line,
+                            "startup: first frame presented %.1f ms after launch (SDL up %.1f, window "
+                            "%.1f, fonts %.1f, scene %.1f, drawing %.1f, presenting %.1f; clock %.6f)",
+                            secondsSince(kLaunch) * 1000, tInit * 1000, tWindow * 1000, tFonts * 1000,
+                            tStart * 1000, tPaint * 1000, tPresent * 1000, epoch);
                         engine.log().line(line);
                     }
                 }
@@ -167,7 +170,8 @@ int runWindow(App& app, const AppOptions& options) {
             // whole first frame, and the Audio system replays what was asked for meanwhile from the start.
             if (firstPresented && !audioTried) {
                 audioTried = true;
-                if (auto out = window::MixerOutput::open(engine.log())) engine.system<Audio>().setOutput(std::move(out));
+                if (auto out = window::MixerOutput::open(engine.log()))
+                    engine.system<Audio>().setOutput(std::move(out));
             }
 
             if (tour > 0 && running >= tour * double(tourNext)) {

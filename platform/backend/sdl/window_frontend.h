@@ -1,6 +1,6 @@
 #pragma once
-// The front end with a window: SDL video, text, pictures and sound. Runs the app until its window is closed or
-// the app asks to quit, and returns the process exit status.
+// The front end with a window: SDL video, text, pictures and sound. Runs the app until its window is closed
+// or the app asks to quit, and returns the process exit status.
 
 namespace eng {
 
