@@ -33,7 +33,19 @@ Engine::~Engine() {
         freeNode(std::move(n));
     }
     templates_.clear();
-    systems_.clear();
+    // Last made, first gone; a system that looks another up while it goes finds only those still here.
+    while (!systems_.empty()) {
+        std::unique_ptr<System> s = std::move(systems_.back());
+        systems_.pop_back();
+        bySlot_.clear();
+        stepOrder_.clear();
+        s.reset();
+    }
+}
+
+size_t Engine::nextSystemSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 void Engine::addSystem(std::unique_ptr<System> s) {
@@ -232,30 +244,23 @@ Node* Engine::copyTree(const Node& src, Node* parent, Remap& remap, std::vector<
     return n;
 }
 
-Node* Engine::instantiate(const Node& original, Node* parent) {
-    Remap remap;
-    std::vector<Component*> made;
-    beginDeferAwake();
-    Node* copy = copyTree(original, parent, remap, made);
-    copy->name_ += kCopySuffix;
-    for (Component* c : made) {
-        c->classInfo().forEachField([&](const FieldInfo& f) {
-            if (f.remap) f.remap(*c, remap);
-        });
-    }
-    for (Component* c : made) componentAttached(*c);
-    endDeferAwake();
-    return copy;
-}
+Node* Engine::instantiate(const Node& original, Node* parent) { return copyOf(original, parent, nullptr); }
 
 Node* Engine::instantiate(const Node& original, Vec3 position, Quat rotation, Node* parent) {
+    const Pose pose{position, rotation};
+    return copyOf(original, parent, &pose);
+}
+
+Node* Engine::copyOf(const Node& original, Node* parent, const Pose* pose) {
     Remap remap;
     std::vector<Component*> made;
     beginDeferAwake();
     Node* copy = copyTree(original, parent, remap, made);
     copy->name_ += kCopySuffix;
-    copy->setPosition(position);
-    copy->setRotation(rotation);
+    if (pose) {
+        copy->setPosition(pose->position);
+        copy->setRotation(pose->rotation);
+    }
     for (Component* c : made) {
         c->classInfo().forEachField([&](const FieldInfo& f) {
             if (f.remap) f.remap(*c, remap);

@@ -54,20 +54,26 @@ public:
     InputQueue& inputQueue() { return inputQueue_; }
     const InputState& input() const { return input_; }
 
-    // Systems are made on first use and kept for the engine's life.
+    // Systems are made on first use and kept for the engine's life. Lookups are asked for every frame (and
+    // within frames), so each system type gets a slot: after the first lookup it is an index, not a search.
     template <class S>
     S& system() {
-        for (auto& s : systems_)
-            if (auto* p = dynamic_cast<S*>(s.get())) return *p;
+        if (S* found = findSystem<S>()) return *found;
         auto s = std::make_unique<S>(*this);
         S& ref = *s;
         addSystem(std::move(s));
+        remember(systemSlot<S>(), &ref);
         return ref;
     }
     template <class S>
     S* findSystem() const {
+        const size_t slot = systemSlot<S>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return static_cast<S*>(bySlot_[slot]);
         for (auto& s : systems_)
-            if (auto* p = dynamic_cast<S*>(s.get())) return p;
+            if (auto* p = dynamic_cast<S*>(s.get())) {
+                remember(slot, p);
+                return p;
+            }
         return nullptr;
     }
     void addSystem(std::unique_ptr<System> s);
@@ -113,6 +119,16 @@ public:
 
 private:
     friend class Node;
+    template <class S>
+    static size_t systemSlot() {
+        static const size_t slot = nextSystemSlot();
+        return slot;
+    }
+    static size_t nextSystemSlot();
+    void remember(size_t slot, System* s) const {
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = s;
+    }
     void refreshStepOrder();
     void runStarts();
     void runUpdates();
@@ -129,6 +145,11 @@ private:
     void forget(Node& n);
     void purgeDestroyed();
     void setTemplateFlag(Node& n, bool on);
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+    Node* copyOf(const Node& original, Node* parent, const Pose* pose);
     Node* copyTree(const Node& src, Node* parent, Remap& remap, std::vector<Component*>& made);
 
     SceneCatalogue& catalogue_;
@@ -146,6 +167,7 @@ private:
     InputQueue inputQueue_;
     InputState input_;
     std::vector<std::unique_ptr<System>> systems_;
+    mutable std::vector<System*> bySlot_;  // systemSlot<S>() -> the system of type S, once looked up
     std::vector<System*> stepOrder_;  // systems_ by order(), fixed for the length of a frame
     bool systemsChanged_ = false;
 
