@@ -56,11 +56,32 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL would settle for its invisible drivers when there is no display: the app would run, and a child
+    // would see nothing. Those are for tests, which ask for them by name.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool askedFor = asked && *asked;
+    if (!askedFor && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !gpuDevicePresent()) {
+        error =
+            "no display found (start it from a desktop session, or in a virtual display: xvfb-run -a ./play)";
+        return false;
+    }
+    // An X display that does not answer would otherwise send SDL on to the other drivers, whose libraries
+    // print their own complaints; the one line below says it better.
+    const bool x11Only = !askedFor && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+    if (x11Only) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start the video system: ") + SDL_GetError();
+        error = x11Only ? std::string("cannot open the display ") + SDL_getenv("DISPLAY") + " (" +
+                              SDL_GetError() + ")"
+                        : std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!askedFor && (driver == "offscreen" || driver == "dummy")) {
+        error =
+            "no display found (start it from a desktop session, or in a virtual display: xvfb-run -a ./play)";
+        return false;
+    }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
