@@ -15,7 +15,9 @@ mg_bench_setup() {
     local n
     for n in $(seq 90 140); do
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: like a desktop, the server stays as it is between programs (by default it resets when
+        # its last client leaves, and the next one to connect waits ~25 ms for its keyboard map).
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         xvfb_pid=$!
         export DISPLAY=":$n"
         break
