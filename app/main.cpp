@@ -12,6 +12,7 @@
 
 #if defined(MG_HAVE_WINDOW) && __has_include("platform/backend/sdl/window_frontend.h")
 #include "platform/backend/sdl/window_frontend.h"
+#include "platform/backend/sdl/window_scenario.h"
 #define MG_RUN_WINDOW 1
 #endif
 
@@ -21,8 +22,14 @@ int run(const eng::AppOptions& options) {
     eng::SceneCatalogue catalogue;
     buildCatalogue(catalogue);
 
-    if (!options.scenarios.empty())
+    if (!options.scenarios.empty()) {
+#ifdef MG_RUN_WINDOW
+        // A picture of a scripted run is taken in a real window; otherwise scenarios play headless.
+        if (options.screenshot && !options.headless)
+            return eng::runScenariosInWindow(options.scenarios, catalogue, options);
+#endif
         return eng::runScenarioFiles(options.scenarios, catalogue, options, std::cout, std::cerr);
+    }
 
     eng::App app(std::move(catalogue), options);
     if (options.headless) return eng::runHeadless(app, options);

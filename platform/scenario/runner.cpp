@@ -243,22 +243,23 @@ FileResult runScript(const ScenarioScript& script, Player& player, std::ostream&
 }
 
 FileResult runScenarioFile(const std::filesystem::path& file, const SceneCatalogue& catalogue,
-                           const AppOptions& options, std::ostream& err) {
+                           const AppOptions& options, std::ostream& err, const PlayerSetup& setup) {
     ParsedScript parsed = readScript(file);
     if (!parsed.script) {
         err << parsed.error << std::endl;
         return FileResult::Unreadable;
     }
     Player player(catalogue, Player::scriptedOptions(options));
+    if (setup) setup(player);
     return runScript(*parsed.script, player, err);
 }
 
 int runScenarioFiles(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,
-                     const AppOptions& options, std::ostream& out, std::ostream& err) {
+                     const AppOptions& options, std::ostream& out, std::ostream& err, const PlayerSetup& setup) {
     int passed = 0, failed = 0;
     int status = 0;
     for (const auto& file : files) {
-        FileResult r = runScenarioFile(file, catalogue, options, err);
+        FileResult r = runScenarioFile(file, catalogue, options, err, setup);
         if (r == FileResult::Passed) {
             ++passed;
         } else {

@@ -2,6 +2,8 @@
 // The front end without a window: fixed real frames, nothing drawn. Pointer and key input goes in through the
 // engine's input queue, exactly as the window front end feeds a real mouse or touch.
 
+#include <functional>
+
 #include "platform/core/input_state.h"
 #include "platform/core/math.h"
 #include "platform/runtime/app.h"
@@ -23,7 +25,12 @@ public:
     Engine& engine() { return app_.engine(); }
     double frameSeconds() const { return frameSeconds_; }
 
-    void frame() { app_.engine().frame(frameSeconds_); }
+    void frame() {
+        app_.engine().frame(frameSeconds_);
+        if (afterFrame_) afterFrame_(app_);
+    }
+    // Called after every frame: a window can show a scripted run as it plays.
+    void setAfterFrame(std::function<void(App&)> hook) { afterFrame_ = std::move(hook); }
     void frames(long n) {
         for (long i = 0; i < n; ++i) frame();
     }
@@ -48,6 +55,7 @@ public:
 
 private:
     App& app_;
+    std::function<void(App&)> afterFrame_;
     double frameSeconds_;
     Vec2 pointer_;
     bool held_ = false;

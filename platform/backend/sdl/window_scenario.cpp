@@ -1,0 +1,85 @@
+#include "platform/backend/sdl/window_scenario.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/backend/headless/headless_frontend.h"
+#include "platform/backend/sdl/font_lookup.h"
+#include "platform/backend/sdl/painter.h"
+#include "platform/backend/sdl/scene_draw.h"
+#include "platform/backend/sdl/screenshot.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/runtime/app.h"
+#include "platform/runtime/app_options.h"
+#include "platform/scenario/player.h"
+#include "platform/scenario/runner.h"
+#include "platform/services/log.h"
+
+namespace eng {
+
+int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,
+                         const AppOptions& options) {
+    window::WindowRequest request;
+    if (options.window) {
+        request.width = options.window->width;
+        request.height = options.window->height;
+    }
+    request.fullscreen = options.fullscreen;
+    request.software = options.software;
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "mathgames: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        window::SdlWindow win;
+        std::string error;
+        if (!win.open(request, error)) {
+            std::fprintf(stderr, "mathgames: %s\n", error.c_str());
+            SDL_Quit();
+            return 1;
+        }
+        Log windowLog;
+        window::Painter painter(win.renderer(), windowLog, window::findAppFonts());
+        window::DrawList list;
+        auto aspectOf = [&](const std::string& p) { return painter.art().aspect(p); };
+        bool shot = false;
+        std::string sceneShown;
+
+        auto save = [&] {
+            shot = true;
+            if (!window::saveScreenshot(win.renderer(), *options.screenshot, error)) {
+                std::fprintf(stderr, "mathgames: screenshot: %s\n", error.c_str());
+                status = 1;
+            }
+        };
+        // The scripted run drives the frames; the window only shows them. Its own events are drained so it
+        // stays responsive, but a real mouse never mixes with the script's pointer.
+        auto show = [&](App& app) {
+            SDL_PumpEvents();
+            Engine& engine = app.engine();
+            if (engine.scenes().currentName() != sceneShown) {
+                sceneShown = engine.scenes().currentName();
+                painter.sceneChanged();
+            }
+            window::buildDrawList(engine, list, aspectOf);
+            painter.paint(list, win.viewport());
+            if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
+            SDL_RenderPresent(win.renderer());
+        };
+        PlayerSetup setup = [&](Player& player) { player.front().setAfterFrame(show); };
+        int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
+        if (options.screenshot && !shot) {
+            painter.paint(list, win.viewport());
+            save();
+        }
+        status = status ? status : result;
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace eng
