@@ -174,30 +174,26 @@ Tween Tweens::moveLocal(Node& n, Vec3 to, double duration) {
     Vec3 from = n.localPosition();
     return add(n, duration, [&n, from, to](float t) { n.setLocalPosition(lerp(from, to, t)); });
 }
+namespace {
+// One coordinate of a node's position, world or local, driven while the others stay where scripts put them.
+enum class Axis { X, Y };
+float& coordinate(Vec3& p, Axis a) { return a == Axis::X ? p.x : p.y; }
+std::function<void(float)> moveAxis(Node& n, Axis axis, bool local, float to) {
+    Vec3 start = local ? n.localPosition() : n.position();
+    float from = coordinate(start, axis);
+    return [&n, axis, local, from, to](float t) {
+        Vec3 p = local ? n.localPosition() : n.position();
+        coordinate(p, axis) = lerp(from, to, t);
+        local ? n.setLocalPosition(p) : n.setPosition(p);
+    };
+}
+}  // namespace
+
 Tween Tweens::moveLocalY(Node& n, float y, double duration) {
-    float from = n.localPosition().y;
-    return add(n, duration, [&n, from, y](float t) {
-        Vec3 p = n.localPosition();
-        p.y = lerp(from, y, t);
-        n.setLocalPosition(p);
-    });
+    return add(n, duration, moveAxis(n, Axis::Y, true, y));
 }
-Tween Tweens::moveX(Node& n, float x, double duration) {
-    float from = n.position().x;
-    return add(n, duration, [&n, from, x](float t) {
-        Vec3 p = n.position();
-        p.x = lerp(from, x, t);
-        n.setPosition(p);
-    });
-}
-Tween Tweens::moveY(Node& n, float y, double duration) {
-    float from = n.position().y;
-    return add(n, duration, [&n, from, y](float t) {
-        Vec3 p = n.position();
-        p.y = lerp(from, y, t);
-        n.setPosition(p);
-    });
-}
+Tween Tweens::moveX(Node& n, float x, double duration) { return add(n, duration, moveAxis(n, Axis::X, false, x)); }
+Tween Tweens::moveY(Node& n, float y, double duration) { return add(n, duration, moveAxis(n, Axis::Y, false, y)); }
 Tween Tweens::scale(Node& n, Vec3 to, double duration) {
     Vec3 from = n.localScale();
     return add(n, duration, [&n, from, to](float t) { n.setLocalScale(lerp(from, to, t)); });
