@@ -18,8 +18,19 @@ constexpr int kEllipseSegments = 48;
 
 }  // namespace
 
+namespace {
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
-    : renderer_(renderer), art_(renderer, log), text_(renderer, log, fonts) {}
+    : renderer_(renderer),
+      art_(renderer, log),
+      text_(renderer, log, fonts),
+      software_(softwareRenderer(renderer)),
+      shades_(kShadeBudget, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
     // unit: 0..1 across the item's own box, v up; rotated about the centre.
@@ -50,13 +61,22 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     vp_ = viewport;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
+    // The bars black, the view the background colour: one pass over the pixels when there are no bars.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const bool bars = vp_.x > 0 || vp_.y > 0 || vp_.w < outW || vp_.h < outH;
+    const SDL_Color bg = sdlColor(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Color bg = sdlColor(list.background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
-    SDL_RenderFillRect(renderer_, &view);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
+        SDL_RenderFillRect(renderer_, &view);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     art_.beginFrame();
@@ -160,6 +180,7 @@ void Painter::solid(const DrawItem& item) {
             Vec2 tl = toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2,
                                      item.centre.y + std::fabs(item.size.y) / 2});
             SDL_FRect r{tl.x, tl.y, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale};
+            if (c.a < 255 && translucentBox(r, c)) return;
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &r);
             return;
@@ -193,6 +214,30 @@ void Painter::solid(const DrawItem& item) {
         }
     }
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+bool Painter::translucentBox(const SDL_FRect& r, SDL_Color c) {
+    // The software renderer blends a filled rectangle pixel by pixel in plain C (3.6 ms for a full 1280x720
+    // shade), but blends a texture of the same size on its fast path (0.8 ms). Large shades are therefore
+    // drawn from a texture of their colour, made once per size and colour.
+    if (!software_) return false;
+    SDL_Rect px{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
+    if (px.w <= 0 || px.h <= 0 || size_t(px.w) * size_t(px.h) < kShadeTextureArea) return false;
+    const uint32_t argb = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    const ShadeKey key{px.w, px.h, argb};
+    SDL_Texture* t = nullptr;
+    if (SDL_Texture** found = shades_.find(key)) {
+        t = *found;
+    } else {
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, px.w, px.h);
+        if (!t) return false;
+        std::vector<uint32_t> pixels(size_t(px.w) * size_t(px.h), argb);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), px.w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        shades_.put(key, t, pixels.size() * 4);
+    }
+    SDL_RenderCopy(renderer_, t, nullptr, &px);
+    return true;
 }
 
 void Painter::label(const DrawItem& item) {

@@ -2,14 +2,20 @@
 // Draws a DrawList with an SDL renderer: pictures (tinted, flipped, rotated, filled), boxes, ellipses and
 // text, letterboxed into the renderer's output.
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "platform/backend/sdl/art_cache.h"
 #include "platform/backend/sdl/draw_list.h"
+#include "platform/backend/sdl/lru_budget.h"
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/view_mapping.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
+struct SDL_Color;
+struct SDL_Texture;
 
 namespace eng {
 class Log;
@@ -39,6 +45,7 @@ private:
     void label(const DrawItem& item);
     void setClip(const DrawItem& item);
     Vec2 corner(const DrawItem& item, Vec2 unit) const;
+    bool translucentBox(const SDL_FRect& r, SDL_Color c);
 
     SDL_Renderer* renderer_;
     ArtCache art_;
@@ -46,6 +53,11 @@ private:
     Viewport vp_;
     bool clipOn_ = false;
     std::vector<ArtCache::Want> wants_;
+    bool software_;  // SDL's software renderer, whose slow paths the painter steers around
+    static constexpr size_t kShadeTextureArea = 256 * 256;
+    static constexpr size_t kShadeBudget = size_t(12) << 20;
+    using ShadeKey = std::tuple<int, int, uint32_t>;
+    LruBudget<ShadeKey, SDL_Texture*> shades_;
 };
 
 }  // namespace eng::window
