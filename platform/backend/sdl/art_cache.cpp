@@ -48,7 +48,12 @@ ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
           [](Picture& p) {
               if (p.texture) SDL_DestroyTexture(p.texture);
           },
-          [this](const Picture& p) { return p.frame == frame_; }) {}
+          [this](const Picture& p) { return p.frame == frame_; }) {
+    // SDL learns the processor's features on first use, without a lock. Rasterising threads that all make
+    // their first surfaces at once can race on that and lose a bit for the rest of the run (SSE2 lost, the
+    // audio converters are then missing and every sound fails to decode), so it is asked here, on one thread.
+    SDL_HasSSE2();
+}
 
 ArtCache::~ArtCache() {
     rasters_.clear();

@@ -48,11 +48,6 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = std::string("no audio system (") + SDL_GetError() + ")";
         } else {
-            // SDL picks its sample converters on first use without a lock; the mixer's thread and a clip
-            // decoded here at the same moment can race on that and fail with "no conversion available".
-            // One conversion built now, before any thread exists, settles them.
-            SDL_AudioCVT cvt;
-            SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 44100);
             Mix_Init(MIX_INIT_OGG);
             if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
                 failure = std::string("no audio device (") + Mix_GetError() + ")";
