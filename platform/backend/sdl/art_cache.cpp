@@ -141,8 +141,9 @@ Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Su
         return placeholder();
     }
     ++rasterisations_;
-    SDL_Texture* t = makeTexture(renderer_, surface);
-    Picture pic{t, surface->w, surface->h, false, opaque(surface), frame_};
+    const bool solid = opaque(surface);
+    SDL_Texture* t = makeTexture(renderer_, surface, solid);
+    Picture pic{t, surface->w, surface->h, false, solid, frame_};
     SDL_FreeSurface(surface);
     if (!t) return placeholder();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -4,13 +4,13 @@
 
 namespace eng::window {
 
-SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
-        return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb);
-    SDL_FreeSurface(argb);
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
+    const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (surface->format->format == want) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, want, 0);
+    if (!converted) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, converted);
+    SDL_FreeSurface(converted);
     return t;
 }
 

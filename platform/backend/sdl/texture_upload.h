@@ -9,7 +9,9 @@ struct SDL_Texture;
 
 namespace eng::window {
 
-// Does not free the surface. Null (with SDL's error set) on failure.
-SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+// Does not free the surface. Null (with SDL's error set) on failure. An `opaque` surface (every pixel fully
+// covered) loses its alpha channel: copying XRGB onto XRGB is a plain copy of memory, three times faster
+// again than copying ARGB.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque = false);
 
 }  // namespace eng::window
