@@ -4,13 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
+#include <utility>
 
+#include "platform/backend/sdl/raster_jobs.h"
 #include "platform/backend/sdl/size_bucket.h"
 #include "platform/backend/sdl/svg_size.h"
 #include "platform/backend/sdl/texture_upload.h"
@@ -25,19 +24,6 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-bool opaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_MUSTLOCK(s)) return false;
-    const Uint32 a = s->format->Amask;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & a) != a) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
@@ -48,12 +34,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
           [](Picture& p) {
               if (p.texture) SDL_DestroyTexture(p.texture);
           },
-          [this](const Picture& p) { return p.frame == frame_; }) {
-    // SDL learns the processor's features on first use, without a lock. Rasterising threads that all make
-    // their first surfaces at once can race on that and lose a bit for the rest of the run (SSE2 lost, the
-    // audio converters are then missing and every sound fails to decode), so it is asked here, on one thread.
-    SDL_HasSSE2();
-}
+          [this](const Picture& p) { return p.frame == frame_; }) {}
 
 ArtCache::~ArtCache() {
     rasters_.clear();
@@ -128,20 +109,22 @@ Picture* ArtCache::find(const std::string& path, Width width) {
 }
 
 SDL_Surface* ArtCache::decode(const Source& src, int width) {
-    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
-    SDL_Surface* surface = src.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return surface;
+    return decodePicture(src.bytes, src.svg, width);
 }
 
 Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Surface* surface) {
+    bool solid = false;
+    return uploadReady(path, src, width, toTextureFormat(surface, solid), solid);
+}
+
+Picture ArtCache::uploadReady(const std::string& path, Source& src, int width, SDL_Surface* surface,
+                              bool solid) {
     if (!surface) {
         src.missing = true;
         log_.line("art: cannot read picture " + path + ": " + IMG_GetError() + " (drawn as a placeholder)");
         return placeholder();
     }
     ++rasterisations_;
-    const bool solid = opaque(surface);
     SDL_Texture* t = makeTexture(renderer_, surface, solid);
     Picture pic{t, surface->w, surface->h, false, solid, frame_};
     SDL_FreeSurface(surface);
@@ -159,112 +142,41 @@ Picture ArtCache::get(const std::string& path, float pixelWidth, float pixelHeig
     return upload(path, src, width.width, decode(src, width.width));
 }
 
-namespace {
-
-// Pictures larger than this many pixels are cut into bands rasterised side by side.
-constexpr size_t kBandPixels = 160 * 1024;
-constexpr int kMaxBands = 8;
-
-// Stacks bands (same width and format) into one surface; frees them.
-SDL_Surface* stack(std::vector<SDL_Surface*>& bands) {
-    int w = 0, h = 0;
-    for (SDL_Surface* b : bands) {
-        if (!b || (w && b->w != w) || (bands[0] && b->format->format != bands[0]->format->format)) h = -1;
-        if (h < 0) break;
-        w = b->w;
-        h += b->h;
-    }
-    SDL_Surface* out =
-        h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands[0]->format->format) : nullptr;
-    if (out) {
-        int y = 0;
-        for (SDL_Surface* b : bands) {
-            for (int r = 0; r < b->h; ++r)
-                std::memcpy(static_cast<Uint8*>(out->pixels) + size_t(y + r) * out->pitch,
-                            static_cast<const Uint8*>(b->pixels) + size_t(r) * b->pitch, size_t(w) * 4);
-            y += b->h;
-        }
-    }
-    for (SDL_Surface* b : bands)
-        if (b) SDL_FreeSurface(b);
-    bands.clear();
-    return out;
+void ArtCache::prepare(const std::vector<Want>& wants) {
+    std::vector<RasterJob> jobs = plan(wants);
+    // One picture is rasterised where it is drawn; more go side by side.
+    size_t parts = 0;
+    for (const RasterJob& j : jobs) parts += j.surfaces.size();
+    if (parts < 2) return;
+    rasterise(jobs);
+    adopt(jobs);
 }
 
-}  // namespace
-
-void ArtCache::prepare(const std::vector<Want>& wants) {
-    struct Pending {
-        const std::string* path;
-        Source* src;
-        int width;
-        std::vector<std::string> bandTexts;  // empty: rasterised whole
-        std::vector<SDL_Surface*> surfaces;
-    };
-    std::vector<Pending> pics;
+std::vector<RasterJob> ArtCache::plan(const std::vector<Want>& wants) {
+    std::vector<RasterJob> jobs;
     for (const Want& w : wants) {
         Source& src = source(w.path);
         if (src.missing) continue;
         Width want = rasterWidth(src, w.pixelWidth, w.pixelHeight);
         if (cached(w.path, want)) continue;
-        const int width = want.width;
         bool dup = false;
-        for (const Pending& p : pics) dup = dup || (*p.path == w.path && p.width == width);
-        if (dup) continue;
-        Pending p{&w.path, &src, width, {}, {}};
-        if (src.svg && src.size) {
-            const int height = svgRasterHeight(*src.size, width);
-            const size_t pixels = size_t(width) * size_t(std::max(height, 0));
-            const int bands = int(std::min<size_t>(kMaxBands, pixels / kBandPixels));
-            for (int i = 0; bands > 1 && i < bands; ++i) {
-                int row = height * i / bands, next = height * (i + 1) / bands;
-                auto text = svgBand(src.bytes, width, row, next - row);
-                if (!text) {
-                    p.bandTexts.clear();
-                    break;
-                }
-                p.bandTexts.push_back(std::move(*text));
-            }
-        }
-        p.surfaces.assign(std::max<size_t>(1, p.bandTexts.size()), nullptr);
-        pics.push_back(std::move(p));
+        for (const RasterJob& j : jobs) dup = dup || (j.path == w.path && j.width == want.width);
+        if (!dup) jobs.push_back(planRaster(w.path, src.bytes, src.svg, src.size, want.width));
     }
+    return jobs;
+}
 
-    struct Job {
-        Pending* pic;
-        size_t part;
-    };
-    std::vector<Job> jobs;
-    for (Pending& p : pics)
-        for (size_t i = 0; i < p.surfaces.size(); ++i) jobs.push_back({&p, i});
-    if (jobs.size() < 2) return;  // one picture is rasterised where it is drawn
-
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            Pending& p = *jobs[i].pic;
-            if (p.bandTexts.empty()) {
-                p.surfaces[0] = decode(*p.src, p.width);
-            } else {
-                const std::string& t = p.bandTexts[jobs[i].part];
-                SDL_RWops* rw = SDL_RWFromConstMem(t.data(), int(t.size()));
-                p.surfaces[jobs[i].part] = IMG_LoadSizedSVG_RW(rw, 0, 0);
-                SDL_RWclose(rw);
-            }
-        }
-    };
-    const unsigned threads =
-        std::min<unsigned>(unsigned(jobs.size()), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    for (Pending& p : pics) {
-        SDL_Surface* whole = p.surfaces.size() == 1 ? p.surfaces[0] : stack(p.surfaces);
-        // A band that failed leaves the whole picture to the ordinary path, which reports it.
-        if (!whole) whole = decode(*p.src, p.width);
-        upload(*p.path, *p.src, p.width, whole);
+void ArtCache::adopt(std::vector<RasterJob>& jobs) {
+    for (RasterJob& j : jobs) {
+        Source& src = source(j.path);
+        if (src.missing || rasters_.find(Key{j.path, j.width})) continue;
+        SDL_Surface* ready = std::exchange(j.ready, nullptr);
+        if (ready)
+            uploadReady(j.path, src, j.width, ready, j.opaque);
+        else
+            upload(j.path, src, j.width, j.take());
     }
+    jobs.clear();
 }
 
 Picture ArtCache::placeholder() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/lru_budget.h"
+#include "platform/backend/sdl/raster_jobs.h"
 #include "platform/core/math.h"
 
 struct SDL_Renderer;
@@ -54,6 +55,11 @@ public:
         float pixelWidth, pixelHeight;
     };
     void prepare(const std::vector<Want>& wants);
+    // The jobs prepare() would run: for rasterising elsewhere (on threads, while the window opens) and
+    // handing back with adopt().
+    std::vector<RasterJob> plan(const std::vector<Want>& wants);
+    // Rasterised jobs become cached pictures.
+    void adopt(std::vector<RasterJob>& jobs);
     // The picture's own aspect (width / height), or nullopt when it cannot be read.
     std::optional<float> aspect(const std::string& path);
 
@@ -94,6 +100,8 @@ private:
     static SDL_Surface* decode(const Source& src, int width);
     // On the renderer's thread: the surface becomes a cached texture (and is freed).
     Picture upload(const std::string& path, Source& src, int width, SDL_Surface* surface);
+    // The same for a surface already in its texture format.
+    Picture uploadReady(const std::string& path, Source& src, int width, SDL_Surface* surface, bool opaque);
     Picture placeholder();
 
     SDL_Renderer* renderer_;

@@ -25,6 +25,15 @@ bool softwareRenderer(SDL_Renderer* r) {
 }
 }  // namespace
 
+std::vector<ArtCache::Want> pictureWants(const DrawList& list, const Viewport& viewport) {
+    std::vector<ArtCache::Want> wants;
+    for (const DrawItem& item : list.items)
+        if (item.kind == DrawKind::Picture && !item.source.empty() && item.color.a > 0)
+            wants.push_back({item.source, std::fabs(item.size.x) * viewport.scale,
+                             std::fabs(item.size.y) * viewport.scale});
+    return wants;
+}
+
 Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
     : renderer_(renderer),
       art_(renderer, log),
@@ -80,12 +89,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     art_.beginFrame();
-    wants_.clear();
-    for (const DrawItem& item : list.items)
-        if (item.kind == DrawKind::Picture && !item.source.empty() && item.color.a > 0)
-            wants_.push_back(
-                {item.source, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale});
-    art_.prepare(wants_);
+    art_.prepare(pictureWants(list, vp_));
 
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0) continue;

@@ -23,6 +23,9 @@ class Log;
 
 namespace eng::window {
 
+// The pictures a list draws, at their sizes in a viewport's pixels: what the art cache should have ready.
+std::vector<ArtCache::Want> pictureWants(const DrawList& list, const Viewport& viewport);
+
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts);
@@ -52,7 +55,6 @@ private:
     TextCache text_;
     Viewport vp_;
     bool clipOn_ = false;
-    std::vector<ArtCache::Want> wants_;
     bool software_;  // SDL's software renderer, whose slow paths the painter steers around
     static constexpr size_t kShadeTextureArea = 256 * 256;
     static constexpr size_t kShadeBudget = size_t(12) << 20;

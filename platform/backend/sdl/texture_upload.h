@@ -9,6 +9,13 @@ struct SDL_Texture;
 
 namespace eng::window {
 
+// Whether every pixel of the surface is fully covered.
+bool surfaceOpaque(SDL_Surface* surface);
+
+// The surface in the format makeTexture wants for it (with `opaque` set from its pixels), freeing the one
+// given when it had to be converted. Safe on any thread, so pictures can be made ready off the main one.
+SDL_Surface* toTextureFormat(SDL_Surface* surface, bool& opaque);
+
 // Does not free the surface. Null (with SDL's error set) on failure. An `opaque` surface (every pixel fully
 // covered) loses its alpha channel: copying XRGB onto XRGB is a plain copy of memory, three times faster
 // again than copying ARGB.

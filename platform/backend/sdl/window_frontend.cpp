@@ -9,6 +9,8 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/font_lookup.h"
@@ -16,6 +18,7 @@
 #include "platform/backend/sdl/input_pump.h"
 #include "platform/backend/sdl/mixer_output.h"
 #include "platform/backend/sdl/painter.h"
+#include "platform/backend/sdl/raster_jobs.h"
 #include "platform/backend/sdl/scene_draw.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_window.h"
@@ -58,6 +61,30 @@ int runWindow(App& app, const AppOptions& options) {
     request.fullscreen = options.fullscreen;
     request.software = options.software;
 
+    // The scene is built and its first frame run before the window opens, so that its pictures can be
+    // rasterised on other threads while the display server is being talked to: at start-up the two take
+    // about as long as each other.
+    if (!app.start()) return 2;
+    engine.frame(0);
+    const double tStart = secondsSince(kLaunch);
+    std::vector<window::RasterJob> early;
+    std::thread earlyRaster;
+    if (!request.fullscreen) {
+        Log scratchLog;  // the painter's own cache reports missing art, once
+        scratchLog.setEcho(false);
+        window::ArtCache planner(nullptr, scratchLog);
+        window::DrawList first;
+        window::buildDrawList(engine, first, [&](const std::string& p) { return planner.aspect(p); });
+        early = planner.plan(window::pictureWants(first, window::letterbox(request.width, request.height)));
+        earlyRaster = std::thread([&early] { window::rasterise(early); });
+    }
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } joinEarly{earlyRaster};
+
     if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "mathgames: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -84,13 +111,9 @@ int runWindow(App& app, const AppOptions& options) {
         window::FramePacer pacer;
         window::DrawList list, shown;
         auto aspectOf = [&](const std::string& p) { return painter.art().aspect(p); };
-
+        if (earlyRaster.joinable()) earlyRaster.join();
+        painter.art().adopt(early);
         const double tFonts = secondsSince(kLaunch);
-        if (!app.start()) {
-            SDL_Quit();
-            return 2;
-        }
-        const double tStart = secondsSince(kLaunch);
 
         const bool traceStartup = envFlag("MG_TRACE_STARTUP");
         const double tour = tourSeconds();
@@ -156,10 +179,12 @@ int runWindow(App& app, const AppOptions& options) {
                                 .count();
                         std::snprintf(
                             line, sizeof line,
-                            "startup: first frame presented %.1f ms after launch (SDL up %.1f, window "
-                            "%.1f, fonts %.1f, scene %.1f, drawing %.1f, presenting %.1f; clock %.6f)",
-                            secondsSince(kLaunch) * 1000, tInit * 1000, tWindow * 1000, tFonts * 1000,
-                            tStart * 1000, tPaint * 1000, tPresent * 1000, epoch);
+                            "startup: first frame presented %.1f ms after launch (scene built %.1f, SDL up "
+                            "%.1f, "
+                            "window open %.1f, early pictures in %.1f, drawing %.1f, presenting %.1f; clock "
+                            "%.6f)",
+                            secondsSince(kLaunch) * 1000, tStart * 1000, tInit * 1000, tWindow * 1000,
+                            tFonts * 1000, tPaint * 1000, tPresent * 1000, epoch);
                         engine.log().line(line);
                     }
                 }
