@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +56,12 @@ double tourSeconds() {
 }  // namespace
 
 int runWindow(App& app, const AppOptions& options) {
+#ifdef __GLIBC__
+    // Pixels come and go in blocks of megabytes, decoded on several threads. With its adaptive threshold the
+    // allocator soon keeps such blocks in per-thread heaps after they are freed instead of handing them back,
+    // and a visit to every scene then peaks 25 MiB higher. A fixed threshold keeps them mapped on their own.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     Engine& engine = app.engine();
     window::WindowRequest request;
     if (options.window) {
