@@ -21,6 +21,10 @@ namespace {
 int run(const eng::AppOptions& options) {
     eng::SceneCatalogue catalogue;
     buildCatalogue(catalogue);
+    if (options.listScenes) {
+        for (const auto& name : catalogue.buildList()) std::cout << name << '\n';
+        return 0;
+    }
 
     if (!options.scenarios.empty()) {
 #ifdef MG_RUN_WINDOW

@@ -7,7 +7,7 @@ MG_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libbox2d-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika fonts-dejavu-core fontconfig
-    xvfb xauth
+    xvfb xauth imagemagick libx11-dev libxtst6
 )
 
 # Prints the names of the required packages that are not installed, one per line.

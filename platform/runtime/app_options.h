@@ -25,6 +25,7 @@ struct AppOptions {
     std::optional<WindowSize> window;
     bool fullscreen = false;
     bool software = false;
+    bool listScenes = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> at;
 

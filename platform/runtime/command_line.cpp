@@ -22,6 +22,7 @@ const std::string& usageText() {
         "  --window WxH           window size in pixels, e.g. --window 1280x720\n"
         "  --fullscreen           start full screen\n"
         "  --software             use the software renderer\n"
+        "  --list-scenes          print the build list, one scene a line, and exit\n"
         "  --screenshot FILE      save a picture of the window to FILE (at --at T, else after the first "
         "frame)\n"
         "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop "
@@ -73,6 +74,8 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (opt == "--software") {
             o.software = true;
+        } else if (opt == "--list-scenes") {
+            o.listScenes = true;
         } else if (opt == "--scenario") {
             size_t before = o.scenarios.size();
             while (i + 1 < args.size() && !isOption(args[i + 1])) o.scenarios.emplace_back(args[++i]);
