@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend/sdl/view_mapping.h"
+#include "platform/runtime/app_options.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,6 +16,18 @@ struct WindowRequest {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool software = false;
+
+    // What the command line asked for.
+    static WindowRequest from(const AppOptions& options) {
+        WindowRequest r;
+        if (options.window) {
+            r.width = options.window->width;
+            r.height = options.window->height;
+        }
+        r.fullscreen = options.fullscreen;
+        r.software = options.software;
+        return r;
+    }
 };
 
 class SdlWindow {

@@ -63,13 +63,7 @@ int runWindow(App& app, const AppOptions& options) {
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
     Engine& engine = app.engine();
-    window::WindowRequest request;
-    if (options.window) {
-        request.width = options.window->width;
-        request.height = options.window->height;
-    }
-    request.fullscreen = options.fullscreen;
-    request.software = options.software;
+    const window::WindowRequest request = window::WindowRequest::from(options);
 
     // The scene is built and its first frame run before the window opens, so that its pictures can be
     // rasterised on other threads while the display server is being talked to: at start-up the two take

@@ -22,13 +22,7 @@ namespace eng {
 
 int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,
                          const AppOptions& options) {
-    window::WindowRequest request;
-    if (options.window) {
-        request.width = options.window->width;
-        request.height = options.window->height;
-    }
-    request.fullscreen = options.fullscreen;
-    request.software = options.software;
+    const window::WindowRequest request = window::WindowRequest::from(options);
     if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "mathgames: cannot start SDL: %s\n", SDL_GetError());
         return 1;
