@@ -58,13 +58,10 @@ Problem Player::place(const NodeQuery& query, Vec2& out) {
     return std::nullopt;
 }
 
+// Press in one frame, release where the pointer went down in the next.
 Problem Player::tap(const NodeQuery& query) {
-    Vec2 p;
-    if (Problem problem = place(query, p)) return problem;
-    front_.pointerDown(p);
-    front_.frame();
-    front_.pointerUp(p);
-    front_.frame();
+    if (Problem problem = press(query)) return problem;
+    release();
     return std::nullopt;
 }
 
