@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/hub/hub_scenes.h"
+#include "app/hub/menu.h"
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -79,6 +81,29 @@ TEST(Hub, TheBackKeyDoesNothingOnTheHub) {
     app.frames(2);
     EXPECT_EQ(app.scene(), "TopicsScreen");
     EXPECT_FALSE(app.quitRequested());
+}
+
+// A topics card whose menu the build list never has (a game not built into this app) writes one line and
+// leaves the screen and its music as they were. The card is pointed at a made-up menu, so the check holds
+// whichever games are built.
+TEST(Hub, ACardWhoseMenuIsNotInTheBuildListLeavesTheTopicsScreenAsItWas) {
+    TestApp app;
+    ASSERT_TRUE(app.load("TopicsScreen"));
+    eng::Node* card = app.node("button:Menu.LoadLvlMenu:EQFrMM");
+    ASSERT_NE(card, nullptr);
+    auto* button = card->get<eng::ui::Button>();
+    auto* menu = app.node("@Menu")->get<hub::Menu>();
+    button->clearBindings();
+    button->onClickCall(*menu, "LoadLvlMenu", std::string("BeeMazeMenu"));
+    app.newLogLines();
+
+    ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:BeeMazeMenu"));
+    app.frames(1);
+    EXPECT_EQ(app.scene(), "TopicsScreen");
+    EXPECT_EQ(app.newLogLines(),
+              std::vector<std::string>{"Scene 'BeeMazeMenu' couldn't be loaded because it is not in the build list"});
+    EXPECT_EQ(app.engine().findAllWithTag("Music").size(), 1u);
+    EXPECT_TRUE(app.playing("hub_music"));
 }
 
 }  // namespace
