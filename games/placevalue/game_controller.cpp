@@ -47,8 +47,8 @@ eng::Node* GameController::jar(char place, int number) const {
 
 void GameController::start() {
     time().setScale(1);
-    for (eng::ui::Label* label : {Number.get(), Scoretxt1.get(), Scoretxt2.get(), Scoretxt3.get(),
-                                  MainScore.get(), Total.get()})
+    for (eng::ui::Label* label :
+         {Number.get(), Scoretxt1.get(), Scoretxt2.get(), Scoretxt3.get(), MainScore.get(), Total.get()})
         say(label, "");
     show(PotEmpty, true);
     for (eng::Node* n : {PotFull.get(), ButtonCanvas.get(), life1.get(), life2.get(), life3.get(),

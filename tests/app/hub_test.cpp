@@ -101,7 +101,8 @@ TEST(Hub, ACardWhoseMenuIsNotInTheBuildListLeavesTheTopicsScreenAsItWas) {
     app.frames(1);
     EXPECT_EQ(app.scene(), "TopicsScreen");
     EXPECT_EQ(app.newLogLines(),
-              std::vector<std::string>{"Scene 'BeeMazeMenu' couldn't be loaded because it is not in the build list"});
+              std::vector<std::string>{
+                  "Scene 'BeeMazeMenu' couldn't be loaded because it is not in the build list"});
     EXPECT_EQ(app.engine().findAllWithTag("Music").size(), 1u);
     EXPECT_TRUE(app.playing("hub_music"));
 }

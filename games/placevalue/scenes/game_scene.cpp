@@ -41,8 +41,8 @@ eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
 
     eng::Node* lives[3];
     for (int i = 0; i < 3; ++i)
-        lives[i] = &parts::picture(e, ui, "Life" + std::to_string(i + 1), px(1450 + 95 * float(i), 1010, 84, 84),
-                                   kArt + "honey_drop.svg")
+        lives[i] = &parts::picture(e, ui, "Life" + std::to_string(i + 1),
+                                   px(1450 + 95 * float(i), 1010, 84, 84), kArt + "honey_drop.svg")
                         ->node();
     gc.life1 = lives[0];
     gc.life2 = lives[1];
@@ -60,12 +60,12 @@ eng::Node* buildButtons(eng::Engine& e, eng::Node& canvas, GameController& gc) {
         const char* text;
         const char* op;
     };
-    static const Add adds[] = {{"HundredsButton", "+100", "hundreds"},
-                               {"TensButton", "+10", "tens"},
-                               {"OnesButton", "+1", "once"}};
+    static const Add adds[] = {
+        {"HundredsButton", "+100", "hundreds"}, {"TensButton", "+10", "tens"}, {"OnesButton", "+1", "once"}};
     for (int column = 0; column < 3; ++column)
-        parts::textButton(e, row, adds[column].name, px(layout::kColumnX[column], layout::kAddButtonY, 176, 120),
-                          adds[column].text, 56, gc, adds[column].op);
+        parts::textButton(e, row, adds[column].name,
+                          px(layout::kColumnX[column], layout::kAddButtonY, 176, 120), adds[column].text, 56,
+                          gc, adds[column].op);
     parts::textButton(e, row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132), "Check",
                       60, gc, "Submit", kArt + "button_check.svg");
     return row;
@@ -73,7 +73,8 @@ eng::Node* buildButtons(eng::Engine& e, eng::Node& canvas, GameController& gc) {
 
 // The controls both screens share: play again, the game's home and the tutorial.
 void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) {
-    parts::iconButton(e, card, "RestartButton", eng::ui::at(-250, y, 150, 150), "restart", gc, "RestartLevel");
+    parts::iconButton(e, card, "RestartButton", eng::ui::at(-250, y, 150, 150), "restart", gc,
+                      "RestartLevel");
     parts::iconButton(e, card, "HomeButton", eng::ui::at(-70, y, 150, 150), "home", gc, "HomeButton");
     parts::textButton(e, card, "HowToPlayButton", eng::ui::at(180, y, 280, 110), "How to play", 40, gc,
                       "HowToPlayBut");
@@ -123,13 +124,12 @@ void buildGameScene(eng::Engine& e, const GameSettings& settings) {
     gc->Scoretxt1 = shelf.counts[0];
     gc->Scoretxt2 = shelf.counts[1];
     gc->Scoretxt3 = shelf.counts[2];
-    eng::Ref<eng::Node>* rows[3][9] = {
-        {&gc->Ohoney1, &gc->Ohoney2, &gc->Ohoney3, &gc->Ohoney4, &gc->Ohoney5, &gc->Ohoney6, &gc->Ohoney7,
-         &gc->Ohoney8, &gc->Ohoney9},
-        {&gc->Thoney1, &gc->Thoney2, &gc->Thoney3, &gc->Thoney4, &gc->Thoney5, &gc->Thoney6, &gc->Thoney7,
-         &gc->Thoney8, &gc->Thoney9},
-        {&gc->Hhoney1, &gc->Hhoney2, &gc->Hhoney3, &gc->Hhoney4, &gc->Hhoney5, &gc->Hhoney6, &gc->Hhoney7,
-         &gc->Hhoney8, &gc->Hhoney9}};
+    eng::Ref<eng::Node>* rows[3][9] = {{&gc->Ohoney1, &gc->Ohoney2, &gc->Ohoney3, &gc->Ohoney4, &gc->Ohoney5,
+                                        &gc->Ohoney6, &gc->Ohoney7, &gc->Ohoney8, &gc->Ohoney9},
+                                       {&gc->Thoney1, &gc->Thoney2, &gc->Thoney3, &gc->Thoney4, &gc->Thoney5,
+                                        &gc->Thoney6, &gc->Thoney7, &gc->Thoney8, &gc->Thoney9},
+                                       {&gc->Hhoney1, &gc->Hhoney2, &gc->Hhoney3, &gc->Hhoney4, &gc->Hhoney5,
+                                        &gc->Hhoney6, &gc->Hhoney7, &gc->Hhoney8, &gc->Hhoney9}};
     for (size_t place = 0; place < 3; ++place)
         for (size_t k = 0; k < 9; ++k) *rows[place][k] = shelf.jars[place][k];
 

@@ -20,20 +20,21 @@ void buildHomeScene(eng::Engine& e) {
     auto* banner = parts::picture(e, canvas, "Banner", px(960, 900, 1000, 240), "app/art/title_banner.svg");
     parts::label(e, &banner->node(), "Title", eng::ui::at(0, 36, 720, 120), "Honey Pot", 88, parts::kWhite)
         ->bold = true;
-    parts::label(e, canvas, "Subtitle", px(960, 720, 1100, 70), "Build the number with ones, tens and hundreds!",
-                 46)
+    parts::label(e, canvas, "Subtitle", px(960, 720, 1100, 70),
+                 "Build the number with ones, tens and hundreds!", 46)
         ->bold = true;
 
     parts::picture(e, canvas, "Bear", px(560, 330, 400, 400), kArt + "bear.svg");
     parts::picture(e, canvas, "Pot", px(820, 260, 260, 260), kArt + "pot_full.svg");
     parts::picture(e, canvas, "Jars", px(1160, 230, 120, 120), parts::jarPicture(2));
 
-    auto* play = eng::ui::makeButton(e, canvas, "PlayButton", px(1400, 420, 260, 260), "app/art/button_play.svg");
+    auto* play =
+        eng::ui::makeButton(e, canvas, "PlayButton", px(1400, 420, 260, 260), "app/art/button_play.svg");
     play->onClickCall(*home, "PlayBut");
     parts::textButton(e, canvas, "HowToPlayButton", px(1400, 200, 420, 132), "How to play", 56, *home,
                       "HowToPlayBut");
-    parts::iconButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home", *home,
-                      "ExitBut");
+    parts::iconButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home",
+                      *home, "ExitBut");
 }
 
 }  // namespace placevalue

@@ -71,7 +71,9 @@ eng::AnimClipRef flightClip(eng::Vec3 from) {
 
 }  // namespace
 
-eng::ui::Place px(float x, float y, float w, float h) { return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}}; }
+eng::ui::Place px(float x, float y, float w, float h) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
+}
 
 World buildWorld(eng::Engine& e) {
     eng::makeMainCamera(e, layout::kViewSize, eng::Color::rgb(0x5BC0F8));
@@ -79,8 +81,8 @@ World buildWorld(eng::Engine& e) {
     sprite(e, "Meadow", kArt + "background.svg", {0, 0, 0}, {h * 1920 / 1080, h}, kBackOrder);
 
     World w;
-    eng::Node* bear = sprite(e, "Bear", kArt + "bear.svg", layout::kBearAt, {layout::kBearSize, layout::kBearSize},
-                             kBearOrder);
+    eng::Node* bear = sprite(e, "Bear", kArt + "bear.svg", layout::kBearAt,
+                             {layout::kBearSize, layout::kBearSize}, kBearOrder);
     auto idle = eng::makePictureClip("Idle", 1, {kArt + "bear.svg"});
     w.bear = bear->add<eng::AnimationController>(idle);
     w.bear->addBool("bearmove").when("bearmove", walkClip());
@@ -168,7 +170,8 @@ eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name,
                             const std::string& text, float size, eng::Component& target, std::string op,
                             const std::string& face) {
     auto* b = eng::ui::makeButton(e, parent, std::move(name), place, face);
-    auto* l = label(e, &b->node(), "Text", eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30), text, size);
+    auto* l =
+        label(e, &b->node(), "Text", eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30), text, size);
     l->bold = true;
     l->wrap = false;
     b->onClickCall(target, std::move(op));
@@ -186,7 +189,8 @@ eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, std::string name,
 eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card) {
     auto* shade = eng::ui::makeImage(e, &canvas, std::move(name), eng::ui::fill(), "",
                                      eng::Color{0.12f, 0.16f, 0.29f, 0.5f});
-    auto* c = picture(e, &shade->node(), "Card", eng::ui::at(0, 0, cardSize.x, cardSize.y), "app/art/panel.svg");
+    auto* c =
+        picture(e, &shade->node(), "Card", eng::ui::at(0, 0, cardSize.x, cardSize.y), "app/art/panel.svg");
     if (card) *card = &c->node();
     return &shade->node();
 }
