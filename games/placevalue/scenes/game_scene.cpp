@@ -82,21 +82,21 @@ void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) 
 
 eng::Node* buildPauseScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     eng::Node* card = nullptr;
-    eng::Node* shade = parts::panel(e, canvas, "PauseScreen", {880, 560}, &card);
+    eng::Node* shade = parts::panel(e, canvas, "PauseScreen", {880, 600}, &card);
     parts::label(e, card, "Title", eng::ui::at(0, 170, 700, 110), "Paused", 90)->bold = true;
     parts::iconButton(e, card, "ResumeButton", eng::ui::at(0, 20, 170, 170), "resume", gc, "Resume");
-    leaveButtons(e, card, gc, -160);
+    leaveButtons(e, card, gc, -150);
     return shade;
 }
 
 eng::Node* buildGameOverScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     eng::Node* card = nullptr;
-    eng::Node* shade = parts::panel(e, canvas, "GameOverScreen", {880, 600}, &card);
+    eng::Node* shade = parts::panel(e, canvas, "GameOverScreen", {880, 660}, &card);
     parts::label(e, card, "Title", eng::ui::at(0, 190, 700, 110), "Game over!", 90)->bold = true;
     gc.GameOverScore = parts::label(e, card, "GameOverScore", eng::ui::at(0, 60, 700, 80), "", 64);
     gc.GameOverScore->bold = true;
     gc.HighScore = parts::label(e, card, "HighScore", eng::ui::at(0, -30, 700, 70), "", 54);
-    leaveButtons(e, card, gc, -170);
+    leaveButtons(e, card, gc, -160);
     return shade;
 }
 

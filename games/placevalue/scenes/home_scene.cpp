@@ -26,7 +26,7 @@ void buildHomeScene(eng::Engine& e) {
 
     parts::picture(e, canvas, "Bear", px(560, 330, 400, 400), kArt + "bear.svg");
     parts::picture(e, canvas, "Pot", px(820, 260, 260, 260), kArt + "pot_full.svg");
-    parts::picture(e, canvas, "Jars", px(1160, 230, 120, 120), parts::jarPicture(2));
+    parts::picture(e, canvas, "Jars", px(1020, 230, 120, 120), parts::jarPicture(2));
 
     auto* play =
         eng::ui::makeButton(e, canvas, "PlayButton", px(1400, 420, 260, 260), "app/art/button_play.svg");

@@ -122,7 +122,7 @@ Shelf buildShelf(eng::Engine& e, eng::Node& canvas) {
         const int place = 2 - column;  // hundreds on the left, ones on the right
         const float x = layout::kColumnX[column];
         label(e, &canvas, std::string(headers[column]) + "Header", px(x, layout::kHeaderY, 184, 50),
-              headers[column], 36)
+              headers[column], 30)
             ->bold = true;
         for (int k = 0; k < 9; ++k) {
             const float jx = x + float(k % 3 - 1) * layout::kJarStep;
