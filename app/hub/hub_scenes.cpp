@@ -1,6 +1,6 @@
 #include "app/hub/hub_scenes.h"
 
-#include <array>
+#include <utility>
 
 #include "app/hub/back_to_home.h"
 #include "app/hub/do_not_destroy.h"
@@ -97,24 +97,7 @@ void buildHome(Engine& e) {
     menu->closePanel = panel;
 }
 
-struct Topic {
-    const char* name;
-    const char* picture;
-    const char* menuScene;
-};
-
-constexpr std::array<Topic, 8> kTopics = {{
-    {"Fractions", "app/art/topic_fractions.svg", "EQFrMM"},
-    {"Multiplication", "app/art/topic_multiplication.svg", "MulMainMenu"},
-    {"Place value", "app/art/topic_placevalue.svg", "PV2Home"},
-    {"Skip counting", "app/art/topic_skipcounting.svg", "SCMainMenuScene"},
-    {"Division", "app/art/topic_division.svg", "SheepMainMenu"},
-    {"Shapes", "app/art/topic_tessellation.svg", "Tess2Menu"},
-    {"Name the turtle", "app/art/topic_turtle.svg", "TurtMainMenu"},
-    {"Measuring", "app/art/topic_length.svg", "Length3_Home"},
-}};
-
-void buildTopics(Engine& e) {
+void buildTopics(Engine& e, const std::vector<Topic>& topics) {
     addMusic(e);
     Node* canvas = ui::makeCanvas(e, "Canvas");
     auto* menu = canvas->add<Menu>();
@@ -123,17 +106,17 @@ void buildTopics(Engine& e) {
 
     // Two rows of four cards, each a big button with the game's picture and name.
     constexpr float kCardW = 400, kCardH = 320, kGapX = 40, kGapY = 50;
-    for (size_t i = 0; i < kTopics.size(); ++i) {
-        const Topic& t = kTopics[i];
+    for (size_t i = 0; i < topics.size(); ++i) {
+        const Topic& t = topics[i];
         float col = float(i % 4), row = float(i / 4);
         float x = (col - 1.5f) * (kCardW + kGapX);
         float y = -75 - (row - 0.5f) * (kCardH + kGapY);
         ui::Button* card =
-            ui::makeButton(e, canvas, std::string(t.name) + "Button", ui::at(x, y, kCardW, kCardH), "app/art/panel.svg");
-        card->onClickCall(*menu, "LoadLvlMenu", std::string(t.menuScene));
+            ui::makeButton(e, canvas, t.title + "Button", ui::at(x, y, kCardW, kCardH), "app/art/panel.svg");
+        card->onClickCall(*menu, "LoadLvlMenu", t.opens);
         Node* cardNode = &card->node();
         ui::makeImage(e, cardNode, "Picture", ui::at(0, 32, 280, 210), t.picture)->raycastTarget = false;
-        ui::Label* name = ui::makeLabel(e, cardNode, "Name", ui::at(0, -108, 360, 56), t.name, 40, kNavy);
+        ui::Label* name = ui::makeLabel(e, cardNode, "Name", ui::at(0, -108, 360, 56), t.title, 40, kNavy);
         name->bold = true;
     }
 
@@ -149,9 +132,9 @@ void buildTopics(Engine& e) {
 
 }  // namespace
 
-void registerScenes(eng::SceneCatalogue& catalogue) {
+void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics) {
     catalogue.add("HomeScreen", buildHome);
-    catalogue.add("TopicsScreen", buildTopics);
+    catalogue.add("TopicsScreen", [topics = std::move(topics)](Engine& e) { buildTopics(e, topics); });
 }
 
 }  // namespace hub

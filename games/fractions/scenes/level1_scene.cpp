@@ -161,6 +161,8 @@ eng::Node* completionPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& 
     return panel;
 }
 
+}  // namespace
+
 void buildLevel1(eng::Engine& e) {
     eng::makeMainCamera(e, kViewHalfHeight, eng::Color::rgb(0x5BC0F8));
     eng::Physics2DSettings physics;
@@ -192,9 +194,5 @@ void buildLevel1(eng::Engine& e) {
     hud(e, *game, *score, paused);
     game->cmpltionPanel = completionPanel(e, panels, *game, restartAt, homeAt);
 }
-
-}  // namespace
-
-void addLevel1(eng::SceneCatalogue& catalogue) { catalogue.add("EQFr1", buildLevel1); }
 
 }  // namespace fractions

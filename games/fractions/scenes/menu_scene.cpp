@@ -24,6 +24,8 @@ constexpr LevelCard kLevels[] = {
     {"games/fractions/art/level3_card.svg", "Level 3", "UFO aliens"},
 };
 
+}  // namespace
+
 void buildMenu(eng::Engine& e) {
     eng::makeMainCamera(e, 5, eng::Color::rgb(0x5BC0F8));
     auto* menu = e.createNode("MainMenu")->add<MainMenuScript>();
@@ -58,9 +60,5 @@ void buildMenu(eng::Engine& e) {
     music->setVolume(0.7f);
     music->setPlayOnAwake(true);
 }
-
-}  // namespace
-
-void addMenu(eng::SceneCatalogue& catalogue) { catalogue.add("EQFrMM", buildMenu); }
 
 }  // namespace fractions
