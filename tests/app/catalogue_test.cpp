@@ -49,7 +49,7 @@ TEST(Catalogue, TheTopicsScreenHasOneCardForEachGameOpeningItsMenu) {
 }
 
 eng::kit::Game goodGame() {
-    return {.name = "good", .card = {"Good", "app/art/panel.svg"}, .scenes = {{"GoodMenu", [](eng::Engine&) {}}}};
+    return {.name = "good", .card = {"Good", "platform/kit/art/panel.svg"}, .scenes = {{"GoodMenu", [](eng::Engine&) {}}}};
 }
 eng::kit::Game noBuilder() { return {.name = "half", .scenes = {{"HalfMenu", [](eng::Engine&) {}}, {"HalfPlay", {}}}}; }
 eng::kit::Game noScenes() { return {.name = "empty"}; }
