@@ -4,10 +4,17 @@
 
 namespace placevalue {
 
-void registerScenes(eng::SceneCatalogue& catalogue) {
-    catalogue.add("PV2Home", buildHomeScene);
-    catalogue.add("PV2HowToPlay", buildHowToPlayScene);
-    catalogue.add("PV2Game", [](eng::Engine& e) { buildGameScene(e); });
+eng::kit::Game registration() {
+    return {
+        .name = "placevalue",
+        .card = {.title = "Place value", .picture = "app/art/topic_placevalue.svg"},
+        .scenes =
+            {
+                {"PV2Home", buildHomeScene},
+                {"PV2Game", [](eng::Engine& e) { buildGameScene(e); }},
+                {"PV2HowToPlay", buildHowToPlayScene},
+            },
+    };
 }
 
 }  // namespace placevalue

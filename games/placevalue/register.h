@@ -1,10 +1,10 @@
 #pragma once
-// The place-value game's scenes: its home, the tutorial and the honey-pot play.
+// The place-value game as the app sees it: its home, the honey-pot play, the tutorial and its topics card.
 
-#include "platform/core/scene.h"
+#include "platform/kit/game.h"
 
 namespace placevalue {
 
-void registerScenes(eng::SceneCatalogue& catalogue);
+eng::kit::Game registration();
 
 }  // namespace placevalue

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/hub/hub_scenes.h"
-#include "app/hub/menu.h"
 #include "platform/core/engine.h"
-#include "platform/ui/button.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -15,7 +13,7 @@ using eng::test::TestApp;
 // The hub's own scenes and a stand-in game menu with a way home.
 eng::SceneCatalogue hubWithOneGame() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
+    hub::registerScenes(c, {{"Fractions", "app/art/topic_fractions.svg", "EQFrMM"}});
     c.add("EQFrMM", [](eng::Engine& e) { e.createNode("GameMenu"); });
     c.setBuildList({"HomeScreen", "TopicsScreen", "EQFrMM"});
     return c;
@@ -84,17 +82,14 @@ TEST(Hub, TheBackKeyDoesNothingOnTheHub) {
 }
 
 // A topics card whose menu the build list never has (a game not built into this app) writes one line and
-// leaves the screen and its music as they were. The card is pointed at a made-up menu, so the check holds
-// whichever games are built.
+// leaves the screen and its music as they were. The card opens a made-up menu, so the check holds whichever
+// games are built.
 TEST(Hub, ACardWhoseMenuIsNotInTheBuildListLeavesTheTopicsScreenAsItWas) {
-    TestApp app;
+    eng::SceneCatalogue c;
+    hub::registerScenes(c, {{"Bee maze", "app/art/topic_fractions.svg", "BeeMazeMenu"}});
+    c.setBuildList({"HomeScreen", "TopicsScreen"});
+    TestApp app(std::move(c));
     ASSERT_TRUE(app.load("TopicsScreen"));
-    eng::Node* card = app.node("button:Menu.LoadLvlMenu:EQFrMM");
-    ASSERT_NE(card, nullptr);
-    auto* button = card->get<eng::ui::Button>();
-    auto* menu = app.node("@Menu")->get<hub::Menu>();
-    button->clearBindings();
-    button->onClickCall(*menu, "LoadLvlMenu", std::string("BeeMazeMenu"));
     app.newLogLines();
 
     ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:BeeMazeMenu"));

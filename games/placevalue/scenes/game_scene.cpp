@@ -8,6 +8,7 @@
 #include "games/placevalue/scenes/scenes.h"
 #include "games/placevalue/sound_manager_pv.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kit/look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -22,7 +23,7 @@ using parts::px;
 eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     eng::Node* ui = eng::ui::makeRect(e, &canvas, "PlayDisplay", eng::ui::fill());
 
-    auto* pill = parts::picture(e, ui, "ScorePlate", px(190, 1010, 300, 96), "app/art/button_panel.svg");
+    auto* pill = parts::picture(e, ui, "ScorePlate", px(190, 1010, 300, 96), eng::kit::art("button_panel"));
     pill->color = parts::kCream;
     parts::picture(e, &pill->node(), "ScoreJar", eng::ui::at(-95, 4, 70, 70), parts::jarPicture(0));
     gc.MainScore = parts::label(e, &pill->node(), "MainScore", eng::ui::at(30, 4, 170, 80), "", 60);
@@ -34,7 +35,8 @@ eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     bar->raycastTarget = false;
     bar->fillMethod = eng::ui::FillMethod::Horizontal;
     gc.TimerBar = bar;
-    auto* bubble = parts::picture(e, ui, "BonusPlate", px(1260, 1010, 130, 90), "app/art/button_panel.svg");
+    auto* bubble =
+        parts::picture(e, ui, "BonusPlate", px(1260, 1010, 130, 90), eng::kit::art("button_panel"));
     gc.timepoint = parts::label(e, &bubble->node(), "timepoint", eng::ui::at(0, 6, 120, 80), "", 54);
     gc.timepoint->bold = true;
     gc.timepoint->wrap = false;
@@ -82,8 +84,7 @@ void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) 
 
 eng::Node* buildPauseScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     eng::Node* card = nullptr;
-    eng::Node* shade = parts::panel(e, canvas, "PauseScreen", {880, 600}, &card);
-    parts::label(e, card, "Title", eng::ui::at(0, 170, 700, 110), "Paused", 90)->bold = true;
+    eng::Node* shade = parts::panel(e, canvas, "PauseScreen", {880, 600}, &card, "Paused");
     parts::iconButton(e, card, "ResumeButton", eng::ui::at(0, 20, 170, 170), "resume", gc, "Resume");
     leaveButtons(e, card, gc, -150);
     return shade;
@@ -91,8 +92,7 @@ eng::Node* buildPauseScreen(eng::Engine& e, eng::Node& canvas, GameController& g
 
 eng::Node* buildGameOverScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     eng::Node* card = nullptr;
-    eng::Node* shade = parts::panel(e, canvas, "GameOverScreen", {880, 660}, &card);
-    parts::label(e, card, "Title", eng::ui::at(0, 190, 700, 110), "Game over!", 90)->bold = true;
+    eng::Node* shade = parts::panel(e, canvas, "GameOverScreen", {880, 660}, &card, "Game over!");
     gc.GameOverScore = parts::label(e, card, "GameOverScore", eng::ui::at(0, 60, 700, 80), "", 64);
     gc.GameOverScore->bold = true;
     gc.HighScore = parts::label(e, card, "HighScore", eng::ui::at(0, -30, 700, 70), "", 54);

@@ -2,6 +2,8 @@
 #include "games/placevalue/scenes/assets.h"
 #include "games/placevalue/scenes/parts.h"
 #include "games/placevalue/scenes/scenes.h"
+#include "platform/kit/look.h"
+#include "platform/kit/parts.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -17,7 +19,8 @@ void buildHomeScene(eng::Engine& e) {
     auto* home = e.createNode("HomeController")->add<HoneController>();
 
     parts::picture(e, canvas, "Background", eng::ui::fill(), kArt + "background.svg");
-    auto* banner = parts::picture(e, canvas, "Banner", px(960, 900, 1000, 240), "app/art/title_banner.svg");
+    auto* banner =
+        parts::picture(e, canvas, "Banner", px(960, 900, 1000, 240), eng::kit::art("title_banner"));
     parts::label(e, &banner->node(), "Title", eng::ui::at(0, 36, 720, 120), "Honey Pot", 88, parts::kWhite)
         ->bold = true;
     parts::label(e, canvas, "Subtitle", px(960, 720, 1100, 70),
@@ -28,8 +31,7 @@ void buildHomeScene(eng::Engine& e) {
     parts::picture(e, canvas, "Pot", px(820, 260, 260, 260), kArt + "pot_full.svg");
     parts::picture(e, canvas, "Jars", px(1020, 230, 120, 120), parts::jarPicture(2));
 
-    auto* play =
-        eng::ui::makeButton(e, canvas, "PlayButton", px(1400, 420, 260, 260), "app/art/button_play.svg");
+    auto* play = eng::kit::playButton(e, canvas, "PlayButton", px(1400, 420, 260, 260));
     play->onClickCall(*home, "PlayBut");
     parts::textButton(e, canvas, "HowToPlayButton", px(1400, 200, 420, 132), "How to play", 56, *home,
                       "HowToPlayBut");

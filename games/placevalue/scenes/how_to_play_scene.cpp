@@ -4,6 +4,8 @@
 #include "games/placevalue/scenes/layout.h"
 #include "games/placevalue/scenes/parts.h"
 #include "games/placevalue/scenes/scenes.h"
+#include "platform/kit/look.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -30,7 +32,7 @@ constexpr Lesson kLessons[3] = {
 
 eng::Node* lessonPanel(eng::Engine& e, eng::Node& canvas, int place) {
     const Lesson& l = kLessons[place];
-    auto* card = parts::picture(e, &canvas, l.name, px(1280, 560, 900, 520), "app/art/panel.svg");
+    auto* card = parts::picture(e, &canvas, l.name, px(1280, 560, 900, 520), eng::kit::art("panel"));
     eng::Node* c = &card->node();
     parts::label(e, c, "Title", eng::ui::at(0, 165, 800, 100), l.title, 84)->bold = true;
     parts::picture(e, c, "Jar", eng::ui::at(-270, -10, 200, 200), parts::jarPicture(place));

@@ -12,11 +12,14 @@
 #include "platform/anim/animation_player.h"
 #include "platform/anim/picture_target.h"
 #include "platform/core/engine.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect.h"
 
 namespace placevalue::parts {
 
@@ -132,7 +135,7 @@ Shelf buildShelf(eng::Engine& e, eng::Node& canvas) {
             shelf.jars[size_t(place)][size_t(k)] = &jar->node();
         }
         auto* plate = picture(e, &canvas, std::string(headers[column]) + "Plate",
-                              px(x, layout::kCountY, 160, 76), "app/art/button_panel.svg");
+                              px(x, layout::kCountY, 160, 76), eng::kit::art("button_panel"));
         plate->color = kCream;
         auto* count = label(e, &plate->node(), "Count", eng::ui::at(0, 4, 150, 70), "", 52);
         count->bold = true;
@@ -145,7 +148,7 @@ Shelf buildShelf(eng::Engine& e, eng::Node& canvas) {
 eng::ui::Label* buildBoard(eng::Engine& e, eng::Node& canvas, const std::string& promptText,
                            eng::Node** prompt) {
     auto* board = picture(e, &canvas, "Board", px(layout::kBoardAt.x, layout::kBoardAt.y, 620, 300),
-                          "app/art/panel.svg");
+                          eng::kit::art("panel"));
     eng::ui::Label* p = label(e, &board->node(), "NumText", eng::ui::at(0, 80, 540, 60), promptText, 44);
     if (prompt) *prompt = &p->node();
     auto* big = label(e, &board->node(), "Number", eng::ui::at(0, -30, 560, 160), "", 120);
@@ -156,43 +159,48 @@ eng::ui::Label* buildBoard(eng::Engine& e, eng::Node& canvas, const std::string&
 
 eng::ui::Image* picture(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                         const std::string& file) {
-    auto* image = eng::ui::makeImage(e, parent, std::move(name), place, file);
-    image->raycastTarget = false;
-    return image;
+    return eng::kit::picture(e, parent, std::move(name), place, file);
 }
 
 eng::ui::Label* label(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                       std::string text, float size, eng::Color color) {
-    return eng::ui::makeLabel(e, parent, std::move(name), place, std::move(text), size, color);
+    return eng::kit::label(e, parent, std::move(name), place, std::move(text),
+                           {.size = size, .color = color, .bold = false});
 }
 
 eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                             const std::string& text, float size, eng::Component& target, std::string op,
                             const std::string& face) {
-    auto* b = eng::ui::makeButton(e, parent, std::move(name), place, face);
-    auto* l =
-        label(e, &b->node(), "Text", eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30), text, size);
-    l->bold = true;
-    l->wrap = false;
+    auto* b = eng::kit::textButton(e, parent, std::move(name), place, text, {.size = size});
+    if (!face.empty()) b->node().get<eng::ui::Image>()->picture = face;
+    // The plate's face is its upper part; the rim below it is its shadow.
+    if (eng::Node* words = b->node().findChild("Text")) {
+        eng::ui::apply(*words->get<eng::ui::Rect>(), eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30));
+        words->get<eng::ui::Label>()->wrap = false;
+    }
     b->onClickCall(target, std::move(op));
     return b;
 }
 
 eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                             const std::string& icon, eng::Component& target, std::string op) {
-    auto* b = eng::ui::makeButton(e, parent, std::move(name), place, "app/art/button_round.svg");
-    picture(e, &b->node(), "Icon", eng::ui::fill(place.size.x * 0.2f), "app/art/icon_" + icon + ".svg");
+    auto* b = eng::kit::roundButton(e, parent, std::move(name), place, {.icon = icon});
     b->onClickCall(target, std::move(op));
     return b;
 }
 
-eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card) {
-    auto* shade = eng::ui::makeImage(e, &canvas, std::move(name), eng::ui::fill(), "",
-                                     eng::Color{0.12f, 0.16f, 0.29f, 0.5f});
-    auto* c =
-        picture(e, &shade->node(), "Card", eng::ui::at(0, 0, cardSize.x, cardSize.y), "app/art/panel.svg");
-    if (card) *card = &c->node();
-    return &shade->node();
+eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card,
+                 const std::string& title) {
+    eng::kit::PanelParts parts =
+        eng::kit::pausePanel(e, &canvas,
+                             {.name = std::move(name),
+                              .cardName = "Card",
+                              .card = eng::ui::at(0, 0, cardSize.x, cardSize.y),
+                              .title = title,
+                              .titlePlace = eng::ui::at(0, cardSize.y / 2 - 120, cardSize.x - 160, 110),
+                              .titleStyle = {.size = 90}});
+    if (card) *card = parts.card;
+    return parts.root;
 }
 
 }  // namespace placevalue::parts

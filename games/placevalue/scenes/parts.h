@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/value.h"
+#include "platform/kit/look.h"
 #include "platform/ui/builders.h"
 
 namespace eng {
@@ -23,9 +24,9 @@ class Label;
 
 namespace placevalue::parts {
 
-inline constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
-inline constexpr eng::Color kCream = eng::Color::rgb(0xFFF4DC);
-inline constexpr eng::Color kWhite = eng::Color::rgb(0xFFFFFF);
+inline constexpr eng::Color kInk = eng::kit::kNavy;
+inline constexpr eng::Color kCream = eng::kit::kCream;
+inline constexpr eng::Color kWhite = eng::kit::kWhite;
 
 // A place centred at (x, y) reference pixels from the parent's bottom left corner.
 eng::ui::Place px(float x, float y, float w, float h);
@@ -62,15 +63,17 @@ eng::ui::Image* picture(eng::Engine& e, eng::Node* parent, std::string name, con
                         const std::string& file);
 eng::ui::Label* label(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                       std::string text, float size, eng::Color color = kInk);
-// A wide button with a text on its face; bound to `op` of `target`.
+// A plate button with a word on its face (another face picture if given); bound to `op` of `target`.
 eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                             const std::string& text, float size, eng::Component& target, std::string op,
-                            const std::string& face = "app/art/button_panel.svg");
-// A round button with one of the app's icons ("app/art/icon_<icon>.svg").
+                            const std::string& face = {});
+// A round button with one of the kit's icons.
 eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                             const std::string& icon, eng::Component& target, std::string op);
 
-// A full-screen shade that takes every press, with a card in the middle; returns the shade.
-eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card);
+// A hidden full-screen shade that takes every press, with a titled card ("Card") in the middle; returns the
+// shade.
+eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card,
+                 const std::string& title);
 
 }  // namespace placevalue::parts

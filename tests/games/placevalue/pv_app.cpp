@@ -8,9 +8,7 @@ namespace placevalue::test {
 
 eng::SceneCatalogue pvCatalogue() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
-    registerScenes(c);
-    c.setBuildList(app::buildOrder());
+    buildCatalogue(c);
     return c;
 }
 

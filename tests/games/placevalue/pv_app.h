@@ -5,15 +5,13 @@
 #include <string>
 
 #include "app/catalogue.h"
-#include "app/hub/hub_scenes.h"
 #include "games/placevalue/game_controller.h"
 #include "games/placevalue/play_controller.h"
-#include "games/placevalue/register.h"
 #include "tests/harness/harness.h"
 
 namespace placevalue::test {
 
-// The hub and this game, in the app's build order.
+// The app's scenes; a test may swap one for a variant.
 eng::SceneCatalogue pvCatalogue();
 
 class PvApp : public eng::test::TestApp {
