@@ -9,6 +9,7 @@
 #include "games/placevalue/sound_manager_pv.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kit/look.h"
+#include "platform/kit/music.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -151,6 +152,8 @@ void buildGameScene(eng::Engine& e, const GameSettings& settings) {
     eng::Node* sound = e.createNode("SoundManager");
     sound->add<eng::AudioSource>();
     sound->add<SoundManagerPV>();
+
+    eng::kit::music(e, "GameMusic", {.folder = kSounds});
 }
 
 }  // namespace placevalue

@@ -3,6 +3,7 @@
 #include "games/placevalue/scenes/parts.h"
 #include "games/placevalue/scenes/scenes.h"
 #include "platform/kit/look.h"
+#include "platform/kit/music.h"
 #include "platform/kit/parts.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
@@ -37,6 +38,8 @@ void buildHomeScene(eng::Engine& e) {
                       "HowToPlayBut");
     parts::iconButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home",
                       *home, "ExitBut");
+
+    eng::kit::music(e, "GameMusic", {.folder = kSounds});
 }
 
 }  // namespace placevalue

@@ -1,10 +1,12 @@
 #include <string>
 
 #include "games/placevalue/play_controller.h"
+#include "games/placevalue/scenes/assets.h"
 #include "games/placevalue/scenes/layout.h"
 #include "games/placevalue/scenes/parts.h"
 #include "games/placevalue/scenes/scenes.h"
 #include "platform/kit/look.h"
+#include "platform/kit/music.h"
 #include "platform/kit/parts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -71,6 +73,8 @@ void buildHowToPlayScene(eng::Engine& e) {
     pc->Honey2 = parts::makeJarTemplate(e, 2);
 
     parts::textButton(e, canvas, "SkipButton", px(1700, 120, 300, 120), "Skip", 60, *pc, "SkipBut");
+
+    eng::kit::music(e, "GameMusic", {.folder = kSounds, .volume = 0.5f});
 }
 
 }  // namespace placevalue

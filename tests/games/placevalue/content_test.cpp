@@ -170,5 +170,20 @@ TEST(PvContent, TheThreeSoundsAreResourcesOfTheirNames) {
     EXPECT_TRUE(app.playing("drop")) << "played over, not instead";
 }
 
+TEST(PvContent, EachSceneLoopsTheGamesMusic) {
+    for (const char* scene : {"PV2Home", "PV2HowToPlay", "PV2Game"}) {
+        PvApp app;
+        ASSERT_TRUE(app.load(scene));
+        EXPECT_TRUE(app.playing("music")) << scene;
+        EXPECT_FALSE(app.playing("hub_music")) << scene;
+    }
+    PvApp app;
+    ASSERT_TRUE(app.openQuestion(100));
+    app.build(1, 0, 0);
+    app.submit();
+    app.wait(20);
+    EXPECT_TRUE(app.playing("music")) << "it loops under the effects";
+}
+
 }  // namespace
 }  // namespace placevalue::test
