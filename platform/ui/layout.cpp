@@ -34,7 +34,33 @@ struct Layout::Map {
     Vec3 ay{0, 1, 0};
     float invXX = 1, invYY = 1;  // 1 / |ax|^2 and 1 / |ay|^2
     bool identity = true;
-    const Camera* projector = nullptr;  // world-space canvases: the camera that puts them on screen
+    // World-space canvases: the camera that puts them on screen, taken once per layout (the camera's own
+    // conversion walks its node's ancestors and finds the view on every call).
+    struct Projector {
+        Vec3 pos;
+        Quat inv;
+        bool ortho = true;
+        float halfH = 1, tanHalf = 0, aspect = 1, width = 1, height = 1;
+        void take(const Camera& cam, const View& v) {
+            pos = cam.node().position();
+            inv = cam.node().rotation().inverse();
+            ortho = cam.orthographic;
+            halfH = cam.viewSize;
+            tanHalf = std::tan(cam.fieldOfView * 0.5f * kDegToRad);
+            aspect = v.aspect();
+            width = v.width;
+            height = v.height;
+        }
+        // As Camera::worldToScreen.
+        Vec2 toScreen(Vec3 world) const {
+            const Vec3 local = inv.rotate(world - pos);
+            const float hh = ortho ? halfH : local.z * tanHalf, hw = hh * aspect;
+            if (hh == 0 || hw == 0) return {0.5f * width, 0.5f * height};
+            return {(0.5f + 0.5f * local.x / hw) * width, (0.5f + 0.5f * local.y / hh) * height};
+        }
+    };
+    Projector proj;
+    bool hasProjector = false;
     bool worldSpace = false;
     float screenPerUnit = 1;
 
@@ -55,11 +81,11 @@ struct Layout::Map {
     }
     // World-space canvases only: the screen box around the projected corners.
     Bounds project(const Bounds& b) const {
-        if (!projector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
+        if (!hasProjector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
         constexpr float inf = std::numeric_limits<float>::infinity();
         Bounds s{{inf, inf}, {-inf, -inf}};
         for (Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
-            Vec2 p = projector->worldToScreen(toWorld(corner)).xy();
+            Vec2 p = proj.toScreen(toWorld(corner));
             s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
             s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
         }
@@ -230,7 +256,10 @@ Layout::Root Layout::prepare(Canvas& canvas) {
     Camera* cam = canvas.renderMode == RenderMode::ScreenOverlay ? nullptr : canvas.viewCamera();
     if (canvas.renderMode == RenderMode::WorldSpace) {
         r.map.worldSpace = true;
-        r.map.projector = cam;
+        if (cam) {
+            r.map.proj.take(*cam, v);
+            r.map.hasProjector = true;
+        }
         if (const Rect* own = n.get<Rect>()) {
             Vec2 size = own->sizeDelta;
             r.frame.bounds = {-mul(size, own->pivot), mul(size, Vec2{1, 1} - own->pivot)};
