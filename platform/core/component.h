@@ -100,6 +100,8 @@ public:
             T::describe(d);
             return c;
         }();
+        static const bool registered = (registerClass(info), true);
+        (void)registered;
         return info;
     }
     const ClassInfo& classInfo() const override { return staticInfo(); }
