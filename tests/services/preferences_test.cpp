@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
+#include <random>
 #include <utility>
 
 #include "platform/services/log.h"
@@ -328,6 +331,48 @@ TEST_F(PreferencesTest, UnwritableDirectoryKeepsValuesInMemoryWithOneLogLine) {
     prefs.setInt("suns", 3);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(prefs.entries(), (std::vector<std::pair<std::string, int>>{{"moons", 2}, {"suns", 3}}));
+}
+
+// A writer killed outright (kill -9, a battery pulled) at random moments of a run that writes many values:
+// the store it leaves is always one whole state, one of those it wrote, and reopens without a word.
+TEST_F(PreferencesTest, KilledWriterAlwaysLeavesOneWholeState) {
+    constexpr int kKeys = 5;
+    std::mt19937 pick(std::random_device{}());
+    for (int round = 0; round < 12; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Writes round after round, going on where the last writer stopped: key k holds the number of the
+            // round that last reached it (0 before any).
+            eng::Log quiet;
+            quiet.setEcho(false);
+            eng::Preferences prefs(quiet);
+            prefs.open(file);
+            int n = prefs.getInt("k0"), k = 0;
+            while (k < kKeys && prefs.getInt("k" + std::to_string(k)) == n) ++k;
+            if (k == kKeys) ++n, k = 0;
+            for (;; ++n, k = 0)
+                for (; k < kKeys; ++k) prefs.setInt("k" + std::to_string(k), n);
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(2'000, 40'000)(pick)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
+
+        eng::Preferences fresh(log);
+        fresh.open(file);
+        ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
+        // One whole state: the first keys hold round n, the others round n - 1.
+        const int n = fresh.getInt("k0");
+        int k = 0;
+        while (k < kKeys && fresh.getInt("k" + std::to_string(k)) == n) ++k;
+        for (; k < kKeys; ++k)
+            EXPECT_EQ(fresh.getInt("k" + std::to_string(k)), n - 1) << "round " << round << ": k" << k;
+    }
+    eng::Preferences last(log);
+    last.open(file);
+    EXPECT_GT(last.getInt("k0"), 1) << "the writers should have got through some rounds";
 }
 
 TEST(PreferencesPath, FollowsXdgDataHome) {
