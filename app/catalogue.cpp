@@ -2,6 +2,7 @@
 
 #include "app/hub/hub_scenes.h"
 #include "games/fractions/register.h"
+#include "games/length/register.h"
 #include "games/multiplication/register.h"
 
 namespace app {
@@ -23,5 +24,6 @@ void buildCatalogue(eng::SceneCatalogue& catalogue) {
     hub::registerScenes(catalogue);
     fractions::registerScenes(catalogue);
     multiplication::registerScenes(catalogue);
+    length::registerScenes(catalogue);
     catalogue.setBuildList(app::buildOrder());
 }
