@@ -4,10 +4,12 @@
 
 namespace length {
 
-void registerScenes(eng::SceneCatalogue& catalogue) {
-    catalogue.add("Length3_Home", buildHome);
-    catalogue.add("Length3_HowToPlay", buildHowToPlay);
-    catalogue.add("Length3_Game", buildGame);
+eng::kit::Game registration() {
+    return {
+        .name = "length",
+        .card = {.title = "Measuring", .picture = "app/art/topic_length.svg"},
+        .scenes = {{"Length3_Home", buildHome}, {"Length3_Game", buildGame}, {"Length3_HowToPlay", buildHowToPlay}},
+    };
 }
 
 }  // namespace length

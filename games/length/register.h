@@ -1,10 +1,10 @@
 #pragma once
-// The length game's scenes: its home, its demonstration and its play scene.
+// The length game as the app sees it: its home, its demonstration and its play scene, and its topics card.
 
-#include "platform/core/scene.h"
+#include "platform/kit/game.h"
 
 namespace length {
 
-void registerScenes(eng::SceneCatalogue& catalogue);
+eng::kit::Game registration();
 
 }  // namespace length

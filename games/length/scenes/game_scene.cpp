@@ -4,6 +4,9 @@
 #include "games/length/scenes/scenes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/hud.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -13,68 +16,67 @@ namespace length {
 
 namespace {
 using namespace parts;
+namespace kit = eng::kit;
+namespace ui = eng::ui;
 const std::string kArt = "games/length/art/";
 
 // The task along the top; lives, score and pause in the corner left of the ruler; Submit right of it; the
 // verdict under the ruler.
 void hud(eng::Engine& e, Length3_GameController& game) {
     eng::Node* canvas = overlay(e, "Hud", 1);
-    auto* strip = eng::ui::makeImage(e, canvas, "TaskStrip", eng::ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 80}), "",
-                                     kCream);
+    auto* strip = ui::makeImage(e, canvas, "TaskStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 80}), "", kit::kCream);
     strip->raycastTarget = false;
-    game.txt = label(e, &strip->node(), "Task", eng::ui::at(0, -2, 1800, 70), "", 48);
+    game.txt = kit::label(e, &strip->node(), "Task", ui::at(0, -2, 1800, 70), "", {.size = 48});
 
     for (int i = 0; i < 3; ++i) {
-        auto* heart = eng::ui::makeImage(e, canvas, ("Life" + std::to_string(i)).c_str(),
-                                         eng::ui::anchoredAt({0, 0}, {24 + 94.0f * float(i), 276}, {84, 84}),
-                                         kArt + "heart.svg");
-        heart->raycastTarget = false;
+        auto* heart = kit::picture(e, canvas, "Life" + std::to_string(i),
+                                   ui::anchoredAt({0, 0}, {24 + 94.0f * float(i), 276}, {84, 84}), kArt + "heart.svg");
         game.life.push_back(&heart->node());
     }
-    auto* star = eng::ui::makeImage(e, canvas, "ScoreStar", eng::ui::anchoredAt({0, 0}, {24, 170}, {84, 84}),
-                                    kArt + "star.svg");
-    star->raycastTarget = false;
-    game.Score = label(e, canvas, "Score", eng::ui::anchoredAt({0, 0}, {120, 170}, {170, 84}), "0", 64);
-    game.Score->alignment = eng::ui::TextAlign::Left;
+    kit::picture(e, canvas, "ScoreStar", ui::anchoredAt({0, 0}, {24, 170}, {84, 84}), kArt + "star.svg");
+    game.Score = kit::label(e, canvas, "Score", ui::anchoredAt({0, 0}, {120, 170}, {170, 84}), "0", {.size = 64});
+    game.Score->alignment = ui::TextAlign::Left;
     game.Score->wrap = false;
 
-    auto* pause = roundButton(e, canvas, "PauseButton", eng::ui::anchoredAt({0, 0}, {30, 24}, {120, 120}),
-                              "app/art/icon_pause.svg", game, "PauseGame");
-    (void)pause;
+    roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 0}, {30, 24}, {120, 120}), "pause", game, "PauseGame");
 
-    eng::Node* options = eng::ui::makeRect(e, canvas, "OptionPanel", eng::ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}));
-    wordButton(e, options, "SubmitButton", eng::ui::at(0, 0, 290, 140), "Submit", game, "SubmitButton");
+    eng::Node* options = ui::makeRect(e, canvas, "OptionPanel", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}));
+    wordButton(e, options, "SubmitButton", ui::at(0, 0, 290, 140), "Submit", 56, game, "SubmitButton");
     game.OptionPanel = options;
 
-    game.Result = label(e, canvas, "Result", eng::ui::anchoredAt({0.5f, 0}, {0, 6}, {1000, 110}), "", 84, kCoral);
+    game.Result = kit::label(e, canvas, "Result", ui::anchoredAt({0.5f, 0}, {0, 6}, {1000, 110}), "",
+                             {.size = 84, .color = kit::kCoral});
     game.Result->wrap = false;
 }
 
 void leaveButtons(eng::Engine& e, eng::Node* card, Length3_GameController& game, float y) {
-    roundButton(e, card, "RestartButton", eng::ui::at(-230, y, 150, 150), "app/art/icon_restart.svg", game,
-                "RestartLevel");
-    roundButton(e, card, "HomeButton", eng::ui::at(-60, y, 150, 150), "app/art/icon_home.svg", game, "Home");
-    wordButton(e, card, "HowToPlayButton", eng::ui::at(190, y, 300, 110), "How to play", game, "HowToPlay");
+    roundButton(e, card, "RestartButton", ui::at(-230, y, 150, 150), "restart", game, "RestartLevel");
+    roundButton(e, card, "HomeButton", ui::at(-60, y, 150, 150), "home", game, "Home");
+    wordButton(e, card, "HowToPlayButton", ui::at(190, y, 300, 110), "How to play", 44, game, "HowToPlay");
 }
 
 void panels(eng::Engine& e, Length3_GameController& game) {
     eng::Node* canvas = overlay(e, "Panels", 2);
+    const kit::Panel look{.card = ui::at(0, 0, 900, 560), .titlePlace = ui::at(0, 170, 700, 110),
+                          .titleStyle = {.size = 90}};
 
-    eng::Node* card = nullptr;
-    eng::Node* paused = panel(e, canvas, "PausePanel", card);
-    label(e, card, "Title", eng::ui::at(0, 170, 700, 110), "Paused", 90);
-    roundButton(e, card, "ResumeButton", eng::ui::at(0, 30, 170, 170), "app/art/icon_resume.svg", game, "Resume");
-    leaveButtons(e, card, game, -150);
-    paused->setActive(false);
-    game.PausePanel = paused;
+    kit::Panel pause = look;
+    pause.name = "PausePanel";
+    pause.title = "Paused";
+    kit::PanelParts paused = kit::pausePanel(e, canvas, pause);
+    roundButton(e, paused.card, "ResumeButton", ui::at(0, 30, 170, 170), "resume", game, "Resume");
+    leaveButtons(e, paused.card, game, -150);
+    game.PausePanel = paused.root;
 
-    eng::Node* over = panel(e, canvas, "GameOverPanel", card);
-    label(e, card, "Title", eng::ui::at(0, 180, 700, 110), "Game over!", 90);
-    game.GO_Score = label(e, card, "GO_Score", eng::ui::at(0, 70, 700, 80), "", 60);
-    game.GO_Highscore = label(e, card, "GO_Highscore", eng::ui::at(0, -10, 700, 80), "", 60);
-    leaveButtons(e, card, game, -150);
-    over->setActive(false);
-    game.GameOverPanel = over;
+    // Shown as it is when the last life goes: time stands still then, so nothing could grow it in.
+    kit::Panel over = look;
+    over.name = "GameOverPanel";
+    over.title = "Game over!";
+    kit::PanelParts ended = kit::pausePanel(e, canvas, over);
+    game.GO_Score = kit::label(e, ended.card, "GO_Score", ui::at(0, 70, 700, 80), "", {.size = 60});
+    game.GO_Highscore = kit::label(e, ended.card, "GO_Highscore", ui::at(0, -10, 700, 80), "", {.size = 60});
+    leaveButtons(e, ended.card, game, -150);
+    game.GameOverPanel = ended.root;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "games/length/scenes/parts.h"
 #include "games/length/scenes/scenes.h"
 #include "platform/core/engine.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,6 +13,8 @@ namespace length {
 
 void buildHome(eng::Engine& e) {
     using namespace parts;
+    namespace kit = eng::kit;
+    namespace ui = eng::ui;
     buildTable(e);
     // A pencil lies on the ruler, to show what the game is about; it is only a picture here.
     for (const ThingToMeasure& thing : thingsToMeasure()) {
@@ -24,20 +27,15 @@ void buildHome(eng::Engine& e) {
 
     eng::Node* canvas = overlay(e, "Canvas", 1);
     auto* home = canvas->add<Length3_HomeController>();
-    auto* banner = eng::ui::makeImage(e, canvas, "Banner", eng::ui::at(0, 330, 1000, 240), "app/art/title_banner.svg");
-    banner->raycastTarget = false;
-    label(e, &banner->node(), "Title", eng::ui::at(0, 36, 700, 120), "Measuring", 84, eng::Color::rgb(0xFFFFFF));
+    auto* banner = kit::picture(e, canvas, "Banner", ui::at(0, 330, 1000, 240), kit::art("title_banner"));
+    kit::label(e, &banner->node(), "Title", ui::at(0, 36, 700, 120), "Measuring", {.size = 84, .color = kit::kWhite});
 
-    auto* play = eng::ui::makeButton(e, canvas, "PlayButton", eng::ui::at(0, 20, 260, 260), "app/art/button_play.svg");
-    play->onClickCall(*home, "Play");
-    wordButton(e, canvas, "HowToPlayButton", eng::ui::at(0, -200, 420, 130), "How to play", *home, "HowToPlay");
+    kit::playButton(e, canvas, "PlayButton", ui::at(0, 20, 260, 260))->onClickCall(*home, "Play");
+    wordButton(e, canvas, "HowToPlayButton", ui::at(0, -200, 420, 130), "How to play", 54, *home, "HowToPlay");
 
-    roundButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "app/art/icon_home.svg",
-                *home, "Exit");
-    eng::Node* webNode = e.createNode("Website");
-    auto* web = webNode->add<Length3_Web>();
-    roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "app/art/icon_web.svg",
-                *web, "OpenWeb");
+    roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home", *home, "Exit");
+    auto* web = e.createNode("Website")->add<Length3_Web>();
+    roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "web", *web, "OpenWeb");
 }
 
 }  // namespace length

@@ -5,6 +5,7 @@
 #include "games/length/layout.h"
 #include "games/length/length3_object_move.h"
 #include "platform/core/engine.h"
+#include "platform/kit/parts.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/camera.h"
@@ -42,7 +43,7 @@ void mark(eng::Engine& e, eng::Node* ruler, const std::string& name, float cm, f
     n->setLocalPosition({rulerX(cm), kRulerTop - length / 2, 0});
     auto* s = n->add<eng::Shape>();
     s->size = {width, length};
-    s->color = kNavy;
+    s->color = eng::kit::kNavy;
     s->sortingOrder = -4;
 }
 
@@ -62,22 +63,21 @@ void ruler(eng::Engine& e) {
     eng::Node* numbers = overlay(e, "RulerNumbers", 0);
     const float y = screenY(kRulerTop - 0.62f - 0.34f);
     for (int cm = 0; cm <= kRulerCm; ++cm) {
-        auto* l = label(e, numbers, ("Number" + std::to_string(cm)).c_str(),
-                        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {screenX(rulerX(float(cm))), y}, {40, 34}},
-                        std::to_string(cm), 19);
-        l->bold = false;
+        auto* l = eng::kit::label(e, numbers, "Number" + std::to_string(cm),
+                                  {{0, 0}, {0, 0}, {0.5f, 0.5f}, {screenX(rulerX(float(cm))), y}, {40, 34}},
+                                  std::to_string(cm), {.size = 19, .bold = false});
         l->wrap = false;
     }
-    auto* unit = label(e, numbers, "Unit",
+    auto* unit = eng::kit::label(e, numbers, "Unit",
                        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {screenX(rulerX(float(kRulerCm)) - 0.9f), screenY(kRulerBottom + 0.3f)},
                         {60, 30}},
-                       "cm", 24);
+                       "cm", {.size = 24});
     unit->wrap = false;
 }
 }  // namespace
 
 void buildTable(eng::Engine& e) {
-    eng::makeMainCamera(e, kViewHalfHeight, eng::Color::rgb(0xFFF4DC));
+    eng::makeMainCamera(e, kViewHalfHeight, eng::kit::kCream);
     eng::Physics2DSettings physics;
     physics.unitsPerMetre = 1;
     e.system<eng::Physics2D>().configure(physics);
@@ -113,37 +113,18 @@ eng::Node* overlay(eng::Engine& e, const char* name, int sortingOrder) {
     return eng::ui::makeCanvas(e, name, sortingOrder);
 }
 
-eng::ui::Label* label(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                      std::string text, float size, eng::Color color) {
-    auto* l = eng::ui::makeLabel(e, parent, name, place, std::move(text), size, color);
-    l->bold = true;
-    return l;
-}
-
 eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const std::string& icon, eng::Component& target, const char* operation) {
-    auto* b = eng::ui::makeButton(e, parent, name, place, "app/art/button_round.svg");
+                             const char* icon, eng::Component& target, const char* operation) {
+    auto* b = eng::kit::roundButton(e, parent, name, place, {.icon = icon});
     b->onClickCall(target, operation);
-    auto* glyph = eng::ui::makeImage(e, &b->node(), "Icon", eng::ui::at(0, place.size.y * 0.03f, place.size.x * 0.5f,
-                                                                         place.size.y * 0.5f),
-                                     icon);
-    glyph->raycastTarget = false;
     return b;
 }
 
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, eng::Component& target, const char* operation) {
-    auto* b = eng::ui::makeButton(e, parent, name, place, "app/art/button_panel.svg");
+                            const std::string& word, float size, eng::Component& target, const char* operation) {
+    auto* b = eng::kit::textButton(e, parent, name, place, word, {.size = size});
     b->onClickCall(target, operation);
-    label(e, &b->node(), "Text", eng::ui::at(0, place.size.y * 0.05f, place.size.x * 0.9f, place.size.y * 0.7f), word,
-          place.size.y * 0.4f);
     return b;
-}
-
-eng::Node* panel(eng::Engine& e, eng::Node* canvas, const char* name, eng::Node*& card) {
-    auto* shade = eng::ui::makeImage(e, canvas, name, eng::ui::fill(), "", eng::Color{0.12f, 0.16f, 0.29f, 0.5f});
-    card = &eng::ui::makeImage(e, &shade->node(), "Card", eng::ui::at(0, 0, 900, 560), "app/art/panel.svg")->node();
-    return &shade->node();
 }
 
 }  // namespace length::parts

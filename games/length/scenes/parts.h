@@ -6,7 +6,6 @@
 
 #include "games/length/objects.h"
 #include "platform/core/math.h"
-#include "platform/core/value.h"
 
 namespace eng {
 class Component;
@@ -21,10 +20,6 @@ struct Place;
 
 namespace length::parts {
 
-inline constexpr eng::Color kNavy = eng::Color::rgb(0x1E2A4A);
-inline constexpr eng::Color kCream = eng::Color::rgb(0xFFF4DC);
-inline constexpr eng::Color kCoral = eng::Color::rgb(0xFF6058);
-
 // The camera, the table top and the ruler with its marks and numbers (on the canvas "RulerNumbers").
 void buildTable(eng::Engine& e);
 
@@ -35,15 +30,11 @@ std::string pictureOf(const ThingToMeasure& thing);
 
 // A screen canvas drawn over the world.
 eng::Node* overlay(eng::Engine& e, const char* name, int sortingOrder);
-eng::ui::Label* label(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                      std::string text, float size, eng::Color color = kNavy);
-// A round button with a white glyph.
+// A round button of the kit with its glyph, bound to an operation.
 eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const std::string& icon, eng::Component& target, const char* operation);
-// A wide button with a word on it.
+                             const char* icon, eng::Component& target, const char* operation);
+// A plate button of the kit with a word on it, bound to an operation.
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, eng::Component& target, const char* operation);
-// A dimmed screen that takes every press, with a card in the middle; returns the shade, sets `card`.
-eng::Node* panel(eng::Engine& e, eng::Node* canvas, const char* name, eng::Node*& card);
+                            const std::string& word, float size, eng::Component& target, const char* operation);
 
 }  // namespace length::parts

@@ -6,9 +6,7 @@ namespace length::test {
 
 eng::SceneCatalogue lengthCatalogue() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
-    registerScenes(c);
-    c.setBuildList(app::buildOrder());
+    buildCatalogue(c);
     return c;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/catalogue.h"
-#include "app/hub/hub_scenes.h"
 #include "games/length/layout.h"
 #include "games/length/length3_game_controller.h"
 #include "games/length/length3_object_move.h"
@@ -14,7 +13,7 @@
 
 namespace length::test {
 
-// The hub and this game, in the app's build order.
+// The app's scenes, this game's among them.
 eng::SceneCatalogue lengthCatalogue();
 
 class LengthApp : public eng::test::TestApp {

@@ -249,21 +249,18 @@ TEST(LengthPlay, PauseStopsTheVerdictAndTheObjects) {
 
 TEST(LengthPlay, LeavingThePlaySceneStartsAFreshGame) {
     struct Case {
-        const char* operation;
+        const char* button;
         const char* scene;
     };
-    for (const Case& c : {Case{"RestartLevel", "Length3_Game"}, Case{"Home", "Length3_Home"},
-                          Case{"HowToPlay", "Length3_HowToPlay"}}) {
-        SCOPED_TRACE(c.operation);
+    for (const Case& c : {Case{"RestartButton", "Length3_Game"}, Case{"HomeButton", "Length3_Home"},
+                          Case{"HowToPlayButton", "Length3_HowToPlay"}}) {
+        SCOPED_TRACE(c.button);
         LengthApp app;
         app.prefs().setInt("Length3_highscore", 7);
         app.prefs().setInt("Length3_lives", 1);
         ASSERT_TRUE(app.play(0));
         ASSERT_TRUE(app.submit());  // game over
-        ASSERT_TRUE(app.tap(std::string("GameOverPanel/Card/") +
-                            (c.operation == std::string("RestartLevel") ? "RestartButton"
-                             : c.operation == std::string("Home")       ? "HomeButton"
-                                                                        : "HowToPlayButton")));
+        ASSERT_TRUE(app.tap(std::string("GameOverPanel/Panel/") + c.button));
         EXPECT_EQ(app.scene(), c.scene);
         EXPECT_EQ(app.prefs().getInt("Length3_lives"), 3);
         EXPECT_EQ(app.prefs().getInt("Length3_score"), 0);
