@@ -58,6 +58,7 @@ public:
     static void describe(eng::Describe<Length3_GameController>& d) {
         using C = Length3_GameController;
         d.name("Length3_GameController")
+            .field("cs", &C::cs)
             .field("PausePanel", &C::PausePanel)
             .field("OptionPanel", &C::OptionPanel)
             .field("GameOverPanel", &C::GameOverPanel)

@@ -21,7 +21,9 @@ public:
     // scene, plays nothing.
     static void PlayAudio(const std::string& clip);
 
-    static void describe(eng::Describe<Length3_SoundManager>& d) { d.name("Length3_SoundManager"); }
+    static void describe(eng::Describe<Length3_SoundManager>& d) {
+        d.name("Length3_SoundManager").field("Audiosrc", &Length3_SoundManager::Audiosrc);
+    }
 };
 
 }  // namespace length
