@@ -65,7 +65,7 @@ void panels(eng::Engine& e, Length3_GameController& game) {
     pause.title = "Paused";
     kit::PanelParts paused = kit::pausePanel(e, canvas, pause);
     roundButton(e, paused.card, "ResumeButton", ui::at(0, 30, 170, 170), "resume", game, "Resume");
-    leaveButtons(e, paused.card, game, -150);
+    leaveButtons(e, paused.card, game, -140);
     game.PausePanel = paused.root;
 
     // Shown as it is when the last life goes: time stands still then, so nothing could grow it in.
@@ -75,7 +75,7 @@ void panels(eng::Engine& e, Length3_GameController& game) {
     kit::PanelParts ended = kit::pausePanel(e, canvas, over);
     game.GO_Score = kit::label(e, ended.card, "GO_Score", ui::at(0, 70, 700, 80), "", {.size = 60});
     game.GO_Highscore = kit::label(e, ended.card, "GO_Highscore", ui::at(0, -10, 700, 80), "", {.size = 60});
-    leaveButtons(e, ended.card, game, -150);
+    leaveButtons(e, ended.card, game, -130);
     game.GameOverPanel = ended.root;
 }
 }  // namespace

@@ -30,8 +30,8 @@ void buildHome(eng::Engine& e) {
     auto* banner = kit::picture(e, canvas, "Banner", ui::at(0, 330, 1000, 240), kit::art("title_banner"));
     kit::label(e, &banner->node(), "Title", ui::at(0, 36, 700, 120), "Measuring", {.size = 84, .color = kit::kWhite});
 
-    kit::playButton(e, canvas, "PlayButton", ui::at(0, 20, 260, 260))->onClickCall(*home, "Play");
-    wordButton(e, canvas, "HowToPlayButton", ui::at(0, -200, 420, 130), "How to play", 54, *home, "HowToPlay");
+    kit::playButton(e, canvas, "PlayButton", ui::at(0, 60, 260, 260))->onClickCall(*home, "Play");
+    wordButton(e, canvas, "HowToPlayButton", ui::at(0, -150, 420, 130), "How to play", 54, *home, "HowToPlay");
 
     roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home", *home, "Exit");
     auto* web = e.createNode("Website")->add<Length3_Web>();

@@ -19,11 +19,11 @@ void buildHowToPlay(eng::Engine& e) {
     show->obj = key;
 
     eng::Node* canvas = overlay(e, "Canvas", 1);
-    auto* card = kit::picture(e, canvas, "HowToPlay", ui::at(0, 300, 1400, 300), kit::art("panel"));
-    kit::label(e, &card->node(), "Text", ui::at(0, 0, 1220, 240),
+    auto* card = kit::picture(e, canvas, "HowToPlay", ui::at(0, 300, 1500, 330), kit::art("panel"));
+    kit::label(e, &card->node(), "Text", ui::at(0, 0, 1300, 250),
                "Drag an object down onto the ruler. Its end goes on 0, so the ruler shows how long it is. "
                "Then press Submit.",
-               {.size = 48});
+               {.size = 44});
     wordButton(e, canvas, "SkipButton", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}), "Skip", 56, *show,
                "SkipButton");
 }
