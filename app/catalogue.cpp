@@ -5,6 +5,7 @@
 
 #include "app/hub/hub_scenes.h"
 #include "games/fractions/register.h"
+#include "games/length/register.h"
 #include "games/multiplication/register.h"
 #include "games/placevalue/register.h"
 
@@ -31,8 +32,7 @@ const std::vector<GameSlot>& games() {
         notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
         notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
         notBuilt("turtle", {"Name the turtle", "app/art/topic_turtle.svg"}, {"TurtMainMenu", "TurtLevel1"}),
-        notBuilt("length", {"Measuring", "app/art/topic_length.svg"},
-                 {"Length3_Home", "Length3_Game", "Length3_HowToPlay"}),
+        {length::registration},
     };
     return all;
 }
