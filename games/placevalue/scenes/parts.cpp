@@ -153,7 +153,7 @@ eng::ui::Label* buildBoard(eng::Engine& e, eng::Node& canvas, const std::string&
                           eng::kit::art("panel"));
     eng::ui::Label* p = label(e, &board->node(), "NumText", eng::ui::at(0, 80, 540, 60), promptText, 44);
     if (prompt) *prompt = &p->node();
-    auto* big = label(e, &board->node(), "Number", eng::ui::at(0, -30, 560, 160), "", 120);
+    auto* big = label(e, &board->node(), "Number", eng::ui::at(0, -30, 560, 160), "", 104);
     big->bold = true;
     big->wrap = false;
     return big;
