@@ -91,6 +91,7 @@ TEST(ScenarioParser, BadLinesStopWithFileLineAndReason) {
          "usage: expect field Class.field VALUE  or  expect field NODE Class.field VALUE"},
         {"expect field Bar Image 1", "bad field 'Image': expected Class.field"},
         {"expect active Ball \"ma\x01ybe\"", "expected yes or no, not 'ma\\x01ybe'"},
+        {"tap \"Canvas//\x7f\"", "bad node 'Canvas//\\x7f': a path step is empty"},
         {"wait 1234567890123456789012345678901234567890123456789012345678901234567890",
          "the time '1234567890123456789012345678901234567890...' is too large"},
         {"expect", "expect needs scene, text, active"},
