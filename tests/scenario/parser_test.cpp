@@ -76,6 +76,16 @@ TEST(ScenarioParser, BadLinesStopWithFileLineAndReason) {
         {"wait soon", "the time must be a decimal number"},
         {"frames 2.5", "the number of frames must be a whole number"},
         {"frames -1", "the number of frames must be a whole number of 0 or more"},
+        {"frames 1-2", "the number of frames must be a whole number of 0 or more, not '1-2'"},
+        {"frames -99999999999999999999", "must be a whole number of 0 or more"},
+        {"expect timescale 1"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000"
+         "00000000000000000000000000000000000000",
+         "the time scale '1000000000000000000000000000000000000000...' is too large"},
         {"frames 216001", "the number of frames '216001' is too large: at most 216000"},
         {"frames 99999999999999999999999", "is too large: at most 216000"},
         {"wait 3600.5", "the time '3600.5' is too large: at most 3600 seconds"},
