@@ -593,18 +593,8 @@ Command parseCommandWords(const Args& words) {
     }
     std::vector<std::string> usages;
     for (const Form* f : fitting) usages.emplace_back(f->spec->usage);
-    bad("wrong number of arguments; usage: " + joinOr(usages, "  or  "));
-}
-
-std::string commandHelp() {
-    std::string out;
-    for (const CommandSpec& spec : kCommands) {
-        out += spec.usage;
-        out += "  ";
-        out += spec.help;
-        out += '\n';
-    }
-    return out;
+    std::string help = fitting.size() == 1 ? " (" + std::string(fitting[0]->spec->help) + ")" : "";
+    bad("wrong number of arguments; usage: " + joinOr(usages, "  or  ") + help);
 }
 
 }  // namespace eng
