@@ -181,9 +181,14 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
     if (o.prefs) {
         std::error_code ec;
         auto type = fs::status(*o.prefs, ec).type();
-        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
-            return fail("--prefs " + shownWord(o.prefs->string(), 200) + " is " + typeName(type) +
-                        ", not a preferences file");
+        if (type != fs::file_type::not_found && type != fs::file_type::regular &&
+            type != fs::file_type::none) {
+            // One line: the command line is fine, the file it names is not.
+            result.exitCode = 2;
+            result.message = "mathgames: --prefs " + shownWord(o.prefs->string(), 200) + " is " +
+                             typeName(type) + ", not a preferences file\n";
+            return result;
+        }
     }
     if (o.screenshot) {
         if (auto why = unusableOutput(*o.screenshot)) {

@@ -34,16 +34,19 @@ void sayWhatItWasDoing() {
     (void)ignored;
 }
 
-extern "C" void monkeyDied(int sig) {
+// A crash is a failed run like any other: status 1, after the line with the seed and the step.
+extern "C" void monkeyDied(int) {
     sayWhatItWasDoing();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    ::_exit(1);
 }
 
 void watchForDeath() {
     for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, monkeyDied);
 #ifdef MG_MONKEY_SANITIZER
-    __sanitizer_set_death_callback(sayWhatItWasDoing);
+    __sanitizer_set_death_callback([] {
+        sayWhatItWasDoing();
+        ::_exit(1);
+    });
 #endif
 }
 
