@@ -426,24 +426,25 @@ struct Layout::Key {
     bool operator==(const Key&) const = default;
 };
 
-// One node of a canvas tree as the layout last saw it, in layout order (parents first).
+// One node of a canvas tree as the layout last saw it, in layout order (parents first). What it passed to
+// its children is kept apart (Store::frames), so that the check of a still frame reads only this.
 struct Layout::Entry {
-    const Node* node = nullptr;
+    Node* node = nullptr;
     Rect* rect = nullptr;
     const Group* group = nullptr;
     const Image* image = nullptr;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale;
-    size_t children = 0;
-    bool live = false;  // active and not destroyed: its children follow it in the list
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     float alpha = 1;
     bool blocks = true, interactable = true, raycastTarget = true;
-    int parent = -1;    // the parent's entry; -1 for the canvas node
+    bool live = false;   // active and not destroyed: its children follow it in the list
+    int parent = -1;     // the parent's entry; -1 for the canvas node
+    size_t sibling = 0;  // its index among its parent's children
+    size_t children = 0;
     size_t end = 0;     // one past the subtree's last entry
     int element = -1;   // its element in the canvas's list, or -1
-    Frame frame;        // what it passed to its children
 
     bool same(const Node& n) const {
         if (!(localPosition == n.localPosition()) || !(localRotation == n.localRotation()) ||
@@ -466,6 +467,7 @@ struct Layout::Snapshot::Store {
     Map map;
     const Canvas* canvas = nullptr;
     std::vector<Entry> entries;
+    std::vector<Frame> frames;  // one per entry
 };
 
 Layout::Snapshot::Snapshot() = default;
@@ -510,46 +512,48 @@ void Layout::record(Entry& e, Node& n, const Parts& pt, bool isLive) {
 }
 
 void Layout::visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,
-                   std::vector<UiElement>* out, std::vector<Entry>* rec, int parentEntry) {
-    const size_t at = rec ? rec->size() : 0;
+                   std::vector<UiElement>* out, Snapshot::Store* rec, int parentEntry, size_t sibling) {
+    const size_t at = rec ? rec->entries.size() : 0;
     if (rec) {
-        rec->emplace_back().parent = parentEntry;
-        (*rec)[at].end = at + 1;
+        Entry& e = rec->entries.emplace_back();
+        e.parent = parentEntry;
+        e.sibling = sibling;
+        e.end = at + 1;
+        rec->frames.emplace_back();
     }
     if (!live(n)) {
-        if (rec) record((*rec)[at], n, Parts{}, false);
+        if (rec) record(rec->entries[at], n, Parts{}, false);
         return;
     }
     const Parts pt = partsOf(n);
     const Frame f = step(n, parent, pt, map);
     if (rec) {
-        Entry& e = (*rec)[at];
-        record(e, n, pt, true);
-        e.frame = f;
+        record(rec->entries[at], n, pt, true);
+        rec->frames[at] = f;
     }
     if (out && pt.rect) {
         UiElement el;
         if (element(el, n, *pt.rect, pt, parent, f, map, canvas)) {
-            if (rec) (*rec)[at].element = int(out->size());
+            if (rec) rec->entries[at].element = int(out->size());
             out->push_back(el);
         }
     }
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out, rec, int(at));
-    if (rec) (*rec)[at].end = rec->size();
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out, rec, int(at), i);
+    if (rec) rec->entries[at].end = rec->entries.size();
 }
 
 size_t Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot) {
     Node& n = canvas.node();
     Root root = prepare(canvas);
-    std::vector<Entry>* rec = nullptr;
+    Snapshot::Store* rec = nullptr;
     if (snapshot) {
         if (!snapshot->store_) snapshot->store_ = std::make_unique<Snapshot::Store>();
-        Snapshot::Store& s = *snapshot->store_;
-        s.key = keyOf(canvas);
-        s.map = root.map;
-        s.canvas = &canvas;
-        s.entries.clear();
-        rec = &s.entries;
+        rec = snapshot->store_.get();
+        rec->key = keyOf(canvas);
+        rec->map = root.map;
+        rec->canvas = &canvas;
+        rec->entries.clear();
+        rec->frames.clear();
     }
     // The canvas node's own parts (a backdrop image, a group over everything) count like any element's,
     // except that its rectangle is the canvas itself.
@@ -557,21 +561,20 @@ size_t Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* sna
     Frame f = root.frame;
     gate(f, n, pt);
     if (rec) {
-        Entry& e = rec->emplace_back();
-        record(e, n, pt, true);
-        e.frame = f;
+        record(rec->entries.emplace_back(), n, pt, true);
+        rec->frames.push_back(f);
     }
     if (out && pt.rect) {
         UiElement el;
         if (element(el, n, *pt.rect, pt, root.frame, f, root.map, canvas)) {
-            if (rec) rec->front().element = int(out->size());
+            if (rec) rec->entries.front().element = int(out->size());
             out->push_back(el);
         }
     }
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out, rec, 0);
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out, rec, 0, i);
     if (!rec) return 0;
-    rec->front().end = rec->size();
-    return rec->size();
+    rec->entries.front().end = rec->entries.size();
+    return rec->entries.size();
 }
 
 Layout::Key Layout::keyOf(Canvas& canvas) {
@@ -601,43 +604,22 @@ Layout::Key Layout::keyOf(Canvas& canvas) {
     return k;
 }
 
-// Walks the tree alongside its entries. The parts recorded for a node are still its parts: adding, removing,
-// enabling or disabling one marks the UI stale, and a stale layout is redone as a whole.
-bool Layout::check(Node& n, size_t& i, Pass& pass) {
-    std::vector<Entry>& entries = pass.store.entries;
-    if (i >= entries.size()) return false;
-    Entry& e = entries[i];
-    if (e.node != &n || e.live != live(n) || e.children != n.childCount()) return false;
-    if (!e.live) {
-        ++i;
-        return true;
-    }
-    if (!e.same(n)) {
-        // The parent's entry lies before this subtree's, so its frame stays as it is while the subtree is
-        // rewritten.
-        const size_t end = e.end;
-        if (!relayout(n, entries[size_t(e.parent)].frame, i, pass)) return false;
-        return i == end;
-    }
-    ++i;
-    for (size_t k = 0; k < n.childCount(); ++k)
-        if (!check(*n.child(k), i, pass)) return false;
-    return true;
-}
-
+// Lays out the subtree of entry i again from its parent's frame, walking the tree alongside the entries;
+// false when the tree no longer matches them.
 bool Layout::relayout(Node& n, const Frame& parent, size_t& i, Pass& pass) {
     std::vector<Entry>& entries = pass.store.entries;
     if (i >= entries.size()) return false;
-    Entry& e = entries[i];
-    if (e.node != &n || e.live != live(n) || e.children != n.childCount()) return false;
-    ++i;
+    const size_t at = i++;
+    Entry& e = entries[at];
+    if (e.node != &n || e.live != live(n)) return false;
     ++pass.result.nodes;
     if (!e.live) return true;
+    if (e.children != n.childCount()) return false;
     const Parts pt = partsOf(n);
     if (pt.rect != e.rect || pt.group != e.group || pt.image != e.image) return false;
     const Frame f = step(n, parent, pt, pass.store.map);
     record(e, n, pt, true);
-    e.frame = f;
+    pass.store.frames[at] = f;
     if (pt.rect) {
         UiElement el;
         const bool has = element(el, n, *pt.rect, pt, parent, f, pass.store.map, *pass.store.canvas);
@@ -657,10 +639,13 @@ bool Layout::relayout(Node& n, const Frame& parent, size_t& i, Pass& pass) {
         }
     }
     for (size_t k = 0; k < n.childCount(); ++k)
-        if (!relayout(*n.child(k), f, i, pass)) return false;
+        if (!relayout(*n.child(k), pass.store.frames[at], i, pass)) return false;
     return true;
 }
 
+// The recorded nodes are all alive: a node that is freed tells the UI, which then lays out everything
+// afresh before it looks here again. So is every recorded part: adding, removing, enabling or disabling one
+// marks the UI stale too.
 Layout::Update Layout::update(Canvas& canvas, Snapshot& snapshot, std::vector<UiElement>& elements) {
     Update redo;
     redo.redo = true;
@@ -668,14 +653,30 @@ Layout::Update Layout::update(Canvas& canvas, Snapshot& snapshot, std::vector<Ui
     if (!s || s->canvas != &canvas || s->entries.empty() || canvas.laidOutMode_ != canvas.renderMode ||
         !(keyOf(canvas) == s->key))
         return redo;
-    Node& n = canvas.node();
-    const Entry& root = s->entries.front();
-    if (root.node != &n || !root.same(n) || root.children != n.childCount()) return redo;
+    std::vector<Entry>& entries = s->entries;
+    Node& root = canvas.node();
+    if (entries[0].node != &root || !entries[0].same(root) || entries[0].children != root.childCount())
+        return redo;
     Pass pass{*s, elements, {}};
-    size_t i = 1;
-    for (size_t k = 0; k < n.childCount(); ++k)
-        if (!check(*n.child(k), i, pass)) return redo;
-    if (i != s->entries.size()) return redo;
+    // Each node in its recorded place (under the same parent, at the same index) and every live one with as
+    // many children as recorded: the tree has its recorded shape.
+    for (size_t i = 1; i < entries.size();) {
+        const Entry& e = entries[i];
+        Node& n = *e.node;
+        const Node* parent = entries[size_t(e.parent)].node;
+        if (n.parent() != parent || parent->child(e.sibling) != &n || e.live != live(n)) return redo;
+        if (!e.live) {
+            ++i;
+            continue;
+        }
+        if (e.children != n.childCount()) return redo;
+        if (e.same(n)) {
+            ++i;
+            continue;
+        }
+        const size_t end = e.end;
+        if (!relayout(n, s->frames[size_t(e.parent)], i, pass) || i != end) return redo;
+    }
     return pass.result;
 }
 
@@ -702,7 +703,7 @@ bool Layout::path(Rect& rect, bool subtree) {
     if (subtree) {
         Node& n = rect.node();
         for (size_t i = 0; i < n.childCount(); ++i)
-            visit(*n.child(i), f, root.map, *canvas, nullptr, nullptr, -1);
+            visit(*n.child(i), f, root.map, *canvas, nullptr, nullptr, -1, i);
     }
     return true;
 }

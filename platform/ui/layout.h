@@ -74,10 +74,9 @@ private:
     struct Key;
     struct Pass;
     static void visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,
-                      std::vector<UiElement>* out, std::vector<Entry>* rec, int parentEntry);
+                      std::vector<UiElement>* out, Snapshot::Store* rec, int parentEntry, size_t sibling);
     static Key keyOf(Canvas& canvas);
     static void record(Entry& e, Node& n, const Parts& parts, bool live);
-    static bool check(Node& n, size_t& i, Pass& pass);
     static bool relayout(Node& n, const Frame& parent, size_t& i, Pass& pass);
 };
 
