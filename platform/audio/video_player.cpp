@@ -1,6 +1,7 @@
 #include "platform/audio/video_player.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -82,6 +83,12 @@ void Videos::add(VideoPlayer& player) {
     for (auto& p : players_)
         if (p.get() == &player) return;
     players_.push_back(&player);
+}
+
+double Videos::stillFor() const {
+    for (auto& p : players_)
+        if (p && p->playing_ && !p->paused_) return 0;
+    return std::numeric_limits<double>::infinity();
 }
 
 void Videos::endFrame(double realDt) {

@@ -59,6 +59,8 @@ public:
     explicit Videos(Engine& engine) : engine_(engine) {}
     void add(VideoPlayer& player);
     void endFrame(double realDt) override;
+    // A playing video needs every frame.
+    double stillFor() const override;
 
 private:
     Engine& engine_;

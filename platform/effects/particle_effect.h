@@ -69,6 +69,8 @@ public:
 
     void start() override;
     void update(float dt) override;
+    // Frames are needed while it emits or has particles, and before its burst.
+    bool needsFrames() const override { return alive() || (playOnStart && !played_); }
 
 private:
     void step(float dt);
