@@ -83,10 +83,13 @@ void collectDrawOrder(Engine& engine, std::vector<DrawLayer>& out) {
     out.clear();
     Walk walk{out};
     for (auto& r : engine.roots()) walk.node(*r, nullptr, false);
-    // Stable: equal keys keep the hierarchy order of the walk.
-    std::stable_sort(out.begin(), out.end(), [](const DrawLayer& a, const DrawLayer& b) {
+    for (size_t i = 0; i < out.size(); ++i) out[i].hierarchy = uint32_t(i);
+    // Equal keys keep the hierarchy order of the walk (a plain sort with the walk's order as the last key
+    // needs no buffer, where a stable sort takes one every frame).
+    std::sort(out.begin(), out.end(), [](const DrawLayer& a, const DrawLayer& b) {
         if (a.overlay != b.overlay) return b.overlay;
-        return a.sortingOrder < b.sortingOrder;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.hierarchy < b.hierarchy;
     });
 }
 

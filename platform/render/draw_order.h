@@ -35,6 +35,7 @@ struct DrawLayer {
     const ui::Canvas* canvas = nullptr;
     int sortingOrder = 0;
     bool overlay = false;  // drawn over the world: a screen-overlay canvas, or an effect below one
+    uint32_t hierarchy = 0;  // place in the depth-first walk of the scene
 };
 
 // What is visible now (enabled, on active nodes; sprites and shapes marked visible, effects with live

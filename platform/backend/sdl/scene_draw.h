@@ -51,8 +51,8 @@ inline Projected project(const Camera& cam, const View& view, Vec3 world) {
 }
 
 // The roll of a node within a frame (a camera's, a canvas's), degrees counter-clockwise on screen.
-inline float rollWithin(const Node& frame, const Node& n) {
-    Quat rel = frame.rotation().inverse() * n.rotation();
+inline float rollWithin(const Quat& frameInverse, const Node& n) {
+    Quat rel = frameInverse * n.rotation();
     Vec3 right = rel.rotate({1, 0, 0});
     if (std::fabs(right.x) < 1e-6f && std::fabs(right.y) < 1e-6f) return 0;
     float a = std::atan2(right.y, right.x) * kRadToDeg;
@@ -102,7 +102,8 @@ inline void align(ui::TextAlign a, int8_t& x, int8_t& y) {
     y = int8_t(1 - i / 3);
 }
 
-inline void drawable(const View& view, const Camera& cam, const DrawLayer& d, std::vector<DrawItem>& out) {
+inline void drawable(const View& view, const Camera& cam, const Quat& camInverse, const DrawLayer& d,
+                     std::vector<DrawItem>& out) {
     const Node& n = *d.node;
     Projected p = project(cam, view, n.position());
     if (!p.visible) return;
@@ -113,7 +114,7 @@ inline void drawable(const View& view, const Camera& cam, const DrawLayer& d, st
     it.centre = p.screen;
     it.size = {std::fabs(size.x), std::fabs(size.y)};
     if (it.size.x <= 0 || it.size.y <= 0 || offView(view, it.centre, it.size)) return;
-    it.angle = rollWithin(cam.node(), n);
+    it.angle = rollWithin(camInverse, n);
     if (d.sprite) {
         it.kind = DrawKind::Picture;
         it.source = d.sprite->picture;
@@ -159,6 +160,8 @@ inline void particles(const View& view, const Camera* mainCam, const DrawLayer& 
 
 inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const AspectLookup& aspectOf,
                    std::vector<DrawItem>& out) {
+    // The canvas's own turn, once for all its elements.
+    const Quat canvasInverse = begin != end && begin->canvas ? begin->canvas->node().rotation().inverse() : Quat{};
     for (const ui::UiElement* ep = begin; ep != end; ++ep) {
         const ui::UiElement& e = *ep;
         if (!e.node || e.alpha <= 0) continue;
@@ -166,7 +169,7 @@ inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const A
         base.centre = e.screen.centre();
         base.size = {std::fabs(e.screen.width()), std::fabs(e.screen.height())};
         if (base.size.x <= 0 || base.size.y <= 0) continue;
-        base.angle = e.canvas ? rollWithin(e.canvas->node(), *e.node) : 0;
+        base.angle = e.canvas ? rollWithin(canvasInverse, *e.node) : 0;
         if (e.clipped) {
             base.clipped = true;
             base.clip = {e.clip.min.x, e.clip.min.y, e.clip.width(), e.clip.height()};
@@ -214,6 +217,7 @@ inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& asp
     const Camera* cam = mainCamera(engine);
     if (cam) out.background = cam->background;
     const View& view = eng::view(engine);
+    const Quat camInverse = cam ? cam->node().rotation().inverse() : Quat{};
     static thread_local std::vector<DrawLayer> layers;  // kept between frames: steady frames allocate nothing
     collectDrawOrder(engine, layers);
     // The UI system lays the canvases out at the end of every frame; each root canvas's elements lie together.
@@ -223,7 +227,7 @@ inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& asp
         switch (d.kind) {
             case DrawLayer::Kind::Sprite:
             case DrawLayer::Kind::Shape:
-                if (cam) scene_draw_detail::drawable(view, *cam, d, out.items);
+                if (cam) scene_draw_detail::drawable(view, *cam, camInverse, d, out.items);
                 break;
             case DrawLayer::Kind::Particles:
                 scene_draw_detail::particles(view, cam, d, out.items);
