@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/draw_list.h"
+#include "platform/backend/sdl/video_draw.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"
@@ -159,7 +160,7 @@ inline void particles(const View& view, const Camera* mainCam, const DrawLayer& 
 }
 
 inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const AspectLookup& aspectOf,
-                   std::vector<DrawItem>& out) {
+                   const Videos* videos, std::vector<DrawItem>& out) {
     // The canvas's own turn, once for all its elements.
     const Quat canvasInverse = begin != end && begin->canvas ? begin->canvas->node().rotation().inverse() : Quat{};
     for (const ui::UiElement* ep = begin; ep != end; ++ep) {
@@ -192,6 +193,7 @@ inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const A
                         it.size.y = it.size.x / *a;
                 }
             }
+            if (videos) showVideo(*videos, *e.node, *img, base, it);
             if (it.fill == FillKind::None || it.fillAmount > 0) out.push_back(std::move(it));
         }
         if (const ui::Label* lab = e.label; lab && !lab->text.empty()) {
@@ -223,6 +225,7 @@ inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& asp
     // The UI system lays the canvases out at the end of every frame; each root canvas's elements lie together.
     const ui::UiSystem* uiSystem = engine.findSystem<ui::UiSystem>();
     const std::vector<ui::UiElement>* elements = uiSystem ? &uiSystem->elements() : nullptr;
+    const Videos* videos = showingVideos(engine);
     for (const DrawLayer& d : layers) {
         switch (d.kind) {
             case DrawLayer::Kind::Sprite:
@@ -238,7 +241,8 @@ inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& asp
                                           [&](const ui::UiElement& e) { return e.canvas == d.canvas; });
                 auto last = std::find_if(first, elements->end(),
                                          [&](const ui::UiElement& e) { return e.canvas != d.canvas; });
-                if (first != last) scene_draw_detail::canvas(&*first, &*first + (last - first), aspectOf, out.items);
+                if (first != last)
+                    scene_draw_detail::canvas(&*first, &*first + (last - first), aspectOf, videos, out.items);
                 break;
             }
         }
