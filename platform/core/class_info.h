@@ -73,6 +73,8 @@ public:
     const ClassInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Behaviours: the class (or a base below Behaviour) has its own per-frame step.
+    bool stepsEachFrame = false;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;

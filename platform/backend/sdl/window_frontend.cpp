@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -165,7 +166,9 @@ int runWindow(App& app, const AppOptions& options) {
                 (SDL_GetWindowFlags(win.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
             // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
             // shows nothing new, and drawing it again would only burn the battery.
+            bool drew = false;
             if ((needRedraw || shotDue || !(list == shown)) && (!hidden || shotDue)) {
+                drew = true;
                 const double tPaint = secondsSince(kLaunch);
                 painter.paint(list, win.viewport());
                 if (shotDue) {
@@ -210,6 +213,23 @@ int runWindow(App& app, const AppOptions& options) {
                 const auto& scenes = app.catalogue().buildList();
                 if (tourNext >= scenes.size()) break;
                 engine.scenes().load(scenes[tourNext++]);
+            }
+
+            // A still screen costs nothing: when this frame changed nothing on screen and nothing moves, plays
+            // or waits on a timer soon, the loop sleeps until the next event or deadline instead of running
+            // empty frames. The time slept is handed to the engine, so its deadlines come due on time.
+            if (!drew && firstPresented && audioTried) {
+                double still = engine.stillFor();
+                if (options.at) still = std::min(still, *options.at - running);
+                if (tour > 0) still = std::min(still, tour * double(tourNext) - running);
+                if (still > pacer.period()) {
+                    constexpr double kLongest = 3600;  // a wait without deadline still wakes once an hour
+                    SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(still, kLongest) * 1000)));
+                    const Clock::time_point woke = Clock::now();
+                    engine.passStill(std::chrono::duration<double>(woke - last).count());
+                    last = woke;
+                    continue;
+                }
             }
 
             double wait = pacer.wait(secondsSince(loopStart));
