@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/backend/headless/headless_frontend.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_recorder.h"
@@ -75,6 +76,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             Videos& videos = player.engine().system<Videos>();
             videos.setDecoding(true);
             videos.setWaitForPictures(true);
+            if (recorder && recorder->tape()) player.engine().system<Audio>().setOutput(recorder->tape()->output());
         };
         int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
         if (options.screenshot && !shot) {
