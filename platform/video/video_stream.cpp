@@ -28,8 +28,9 @@ VideoStream::~VideoStream() {
 void VideoStream::run() {
     VideoDecoder decoder;
     std::string error;
-    // Small videos gain nothing from more threads; large ones decode in time with two.
-    if (!decoder.open(path_, error, 2)) {
+    // One thread is enough: a menu-sized VP9 picture takes a few milliseconds, and this thread is not the
+    // frame's. (The decoder's frame threads would also add a picture of delay and memory for each.)
+    if (!decoder.open(path_, error, 1)) {
         std::lock_guard lock(mutex_);
         error_ = error;
         state_ = State::Failed;
