@@ -152,7 +152,8 @@ int runWindow(App& app, const AppOptions& options) {
             }
 
             const double running = secondsSince(loopStart);
-            const bool shotDue = options.screenshot && options.at && running >= *options.at;
+            // Without --at the picture is of the first complete frame.
+            const bool shotDue = options.screenshot && (!options.at || running >= *options.at);
             const bool timeUp = !options.screenshot && options.at && running >= *options.at;
 
             if (engine.scenes().currentName() != sceneShown) {
