@@ -5,7 +5,7 @@
 //
 // MG_VIDEO_CLIP names the video (relative to the asset root; default the tests' clip). The image sits in the
 // middle of the view, 1280x720 of the 1920x1080, over a still background; its own still picture is the
-// panel art, shown when the video cannot be.
+// orange picture of tests/smoke/video_still.svg, shown when the video cannot be.
 
 #include <cstdlib>
 #include <iostream>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
         eng::ui::makeImage(e, canvas, "Background", eng::ui::fill(), "app/art/home_background.svg");
         eng::ui::Image* screen =
-            eng::ui::makeImage(e, canvas, "Screen", eng::ui::at(0, 0, 1280, 720), "app/art/button_panel.svg");
+            eng::ui::makeImage(e, canvas, "Screen", eng::ui::at(0, 0, 1280, 720), "tests/smoke/video_still.svg");
         auto* vid = screen->node().add<eng::VideoPlayer>();
         vid->clip = clip;
         vid->looping = true;
