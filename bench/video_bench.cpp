@@ -44,7 +44,8 @@ void BM_UiFrameAndDrawList(benchmark::State& state) {
     catalogue.add("Scene", [mode](Engine& e) {
         Node* canvas = ui::makeCanvas(e, "Canvas");
         for (int i = 0; i < 40; ++i)
-            ui::makeImage(e, canvas, "Tile" + std::to_string(i), ui::at(float(i * 40 - 800), 0, 30, 30), "a.svg");
+            ui::makeImage(e, canvas, "Tile" + std::to_string(i), ui::at(float(i * 40 - 800), 0, 30, 30),
+                          "a.svg");
         ui::Image* screen = ui::makeImage(e, canvas, "Screen", ui::at(0, 200, 640, 360), "still.svg");
         if (mode > 0) {
             auto* vid = screen->node().add<VideoPlayer>();

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         eng::makeMainCamera(e, 5, eng::Color::rgb(0x203040));
         eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
         eng::ui::makeImage(e, canvas, "Background", eng::ui::fill(), "app/art/home_background.svg");
-        eng::ui::Image* screen =
-            eng::ui::makeImage(e, canvas, "Screen", eng::ui::at(0, 0, 1280, 720), "tests/smoke/video_still.svg");
+        eng::ui::Image* screen = eng::ui::makeImage(e, canvas, "Screen", eng::ui::at(0, 0, 1280, 720),
+                                                    "tests/smoke/video_still.svg");
         auto* vid = screen->node().add<eng::VideoPlayer>();
         vid->clip = clip;
         vid->looping = true;

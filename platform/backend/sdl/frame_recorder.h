@@ -1,8 +1,8 @@
 #pragma once
 // Every frame of a scripted run in the window, written out as raw pictures for an encoder to make a video
 // of: MG_RECORD_FRAMES=FILE (a file or a named pipe) makes the window's scenario player append each frame it
-// draws, 4 bytes a pixel in B, G, R, A order, rows top down, at the window's size. A scripted frame is 1/60 s,
-// so the pictures are 60 a second of the run's own time however fast the machine draws them.
+// draws, 4 bytes a pixel in B, G, R, A order, rows top down, at the window's size. A scripted frame is 1/60
+// s, so the pictures are 60 a second of the run's own time however fast the machine draws them.
 // MG_RECORD_SOUND=FILE adds the run's sound, mixed a frame at a time as the run plays it (735 samples of
 // 16-bit stereo at 44.1 kHz a frame, raw): every clip the sound system starts and every video's sound track,
 // under the master volume, so it lines up with the pictures exactly. tools/record-video uses both.
