@@ -93,7 +93,8 @@ void Audio::addStream(std::shared_ptr<SampleStream> stream) {
 }
 
 void Audio::removeStream(SampleStream* stream) {
-    auto it = std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == stream; });
+    auto it =
+        std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == stream; });
     if (it == streams_.end()) return;
     if (output_) output_->removeStream(stream);
     streams_.erase(it);

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/backend/headless/headless_frontend.h"
 #include "platform/backend/sdl/font_lookup.h"
+#include "platform/backend/sdl/frame_recorder.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/scene_draw.h"
 #include "platform/backend/sdl/screenshot.h"
@@ -43,6 +46,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
         auto aspectOf = [&](const std::string& p) { return painter.art().aspect(p); };
         bool shot = false;
         std::string sceneShown;
+        std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
 
         auto save = [&] {
             shot = true;
@@ -62,6 +66,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             }
             window::buildDrawList(engine, list, aspectOf);
             painter.paint(list, win.viewport());
+            if (recorder) recorder->capture(win.renderer());
             if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
             SDL_RenderPresent(win.renderer());
         };
@@ -71,6 +76,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             Videos& videos = player.engine().system<Videos>();
             videos.setDecoding(true);
             videos.setWaitForPictures(true);
+            if (recorder && recorder->tape()) player.engine().system<Audio>().setOutput(recorder->tape()->output());
         };
         int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
         if (options.screenshot && !shot) {
