@@ -1,6 +1,7 @@
 #include "platform/scenario/audio_lookup.h"
 
 #include "platform/core/engine.h"
+#include "platform/services/log.h"
 
 #if __has_include("platform/audio/audio.h")
 #include "platform/audio/audio.h"
@@ -20,7 +21,7 @@ std::optional<ClipQuery> parseClipQuery(std::string_view text, std::string& erro
         std::string why;
         auto path = parseFieldPath(text.substr(1), true, why);
         if (!path) {
-            error = "bad clip '" + q.text + "': " + why.substr(why.find(": ") + 2);
+            error = "bad clip '" + shownWord(q.text) + "': " + why.substr(why.find(": ") + 2);
             return std::nullopt;
         }
         q.field = std::move(*path);

@@ -26,6 +26,7 @@ const ExtraReading kExtraReadings[] = {
     {"", "enabled", [](const Component& c) { return Value(c.enabled()); }},
 #ifdef MG_FIELDS_UI
     {"Image", "alpha", [](const Component& c) { return Value(static_cast<const ui::Image&>(c).color.a); }},
+    {"Image", "fill", [](const Component& c) { return Value(static_cast<const ui::Image&>(c).fillAmount); }},
 #endif
 };
 
