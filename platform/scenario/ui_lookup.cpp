@@ -1,18 +1,11 @@
 #include "platform/scenario/ui_lookup.h"
 
 #include "platform/core/engine.h"
-
-#if __has_include("platform/ui/button.h") && __has_include("platform/ui/label.h") && \
-                                                           __has_include("platform/ui/image.h")
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#define MG_SCENARIO_UI 1
-#endif
 
 namespace eng {
-
-#ifdef MG_SCENARIO_UI
 
 NodeLookup findButtonNode(Engine& engine, const NodeQuery& q) {
     NodeLookup result;
@@ -36,25 +29,5 @@ std::optional<float> fillFraction(Node& node, std::string& problem) {
     problem = "no image on '" + node.name() + "'";
     return std::nullopt;
 }
-
-#else
-
-NodeLookup findButtonNode(Engine&, const NodeQuery&) {
-    NodeLookup none;
-    none.problem = "no buttons (this build has no user interface)";
-    return none;
-}
-
-std::optional<std::string> labelText(Node& node, std::string& problem) {
-    problem = "no label on '" + node.name() + "' (this build has no user interface)";
-    return std::nullopt;
-}
-
-std::optional<float> fillFraction(Node& node, std::string& problem) {
-    problem = "no image on '" + node.name() + "' (this build has no user interface)";
-    return std::nullopt;
-}
-
-#endif
 
 }  // namespace eng
