@@ -34,7 +34,33 @@ struct Layout::Map {
     Vec3 ay{0, 1, 0};
     float invXX = 1, invYY = 1;  // 1 / |ax|^2 and 1 / |ay|^2
     bool identity = true;
-    const Camera* projector = nullptr;  // world-space canvases: the camera that puts them on screen
+    // World-space canvases: the camera that puts them on screen, taken once per layout (the camera's own
+    // conversion walks its node's ancestors and finds the view on every call).
+    struct Projector {
+        Vec3 pos;
+        Quat inv;
+        bool ortho = true;
+        float halfH = 1, tanHalf = 0, aspect = 1, width = 1, height = 1;
+        void take(const Camera& cam, const View& v) {
+            pos = cam.node().position();
+            inv = cam.node().rotation().inverse();
+            ortho = cam.orthographic;
+            halfH = cam.viewSize;
+            tanHalf = std::tan(cam.fieldOfView * 0.5f * kDegToRad);
+            aspect = v.aspect();
+            width = v.width;
+            height = v.height;
+        }
+        // As Camera::worldToScreen.
+        Vec2 toScreen(Vec3 world) const {
+            const Vec3 local = inv.rotate(world - pos);
+            const float hh = ortho ? halfH : local.z * tanHalf, hw = hh * aspect;
+            if (hh == 0 || hw == 0) return {0.5f * width, 0.5f * height};
+            return {(0.5f + 0.5f * local.x / hw) * width, (0.5f + 0.5f * local.y / hh) * height};
+        }
+    };
+    Projector proj;
+    bool hasProjector = false;
     bool worldSpace = false;
     float screenPerUnit = 1;
 
@@ -55,11 +81,11 @@ struct Layout::Map {
     }
     // World-space canvases only: the screen box around the projected corners.
     Bounds project(const Bounds& b) const {
-        if (!projector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
+        if (!hasProjector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
         constexpr float inf = std::numeric_limits<float>::infinity();
         Bounds s{{inf, inf}, {-inf, -inf}};
         for (Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
-            Vec2 p = projector->worldToScreen(toWorld(corner)).xy();
+            Vec2 p = proj.toScreen(toWorld(corner));
             s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
             s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
         }
@@ -150,9 +176,74 @@ Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 }  // namespace
 
+void Layout::switchMode(Canvas& canvas, std::vector<std::pair<Node*, Vec2>>& kept) {
+    Node& n = canvas.node();
+    const View& v = eng::view(canvas.engine());
+    const RenderMode was = canvas.laidOutMode_;
+    Camera* cam = canvas.viewCamera();
+    // Where each child's centre is on screen now, under the mode it was laid out in.
+    kept.clear();
+    for (size_t i = 0; i < n.childCount(); ++i) {
+        Node* child = n.child(i);
+        if (!child->get<Rect>()) continue;
+        const Vec3 w = child->position();
+        if (was == RenderMode::ScreenOverlay)
+            kept.emplace_back(child, w.xy());
+        else if (cam)
+            kept.emplace_back(child, cam->worldToScreen(w).xy());
+    }
+    if (canvas.renderMode == RenderMode::ScreenOverlay) {
+        n.setRotation(Quat{});
+        const Node* parent = n.parent();
+        n.setLocalScale(Vec3{1, 1, 1}.unscaled(parent ? parent->lossyScale() : Vec3{1, 1, 1}));
+    } else if (canvas.renderMode == RenderMode::WorldSpace && cam) {
+        // The canvas stands where it was seen: planeDistance in front of the camera, facing it, as large as
+        // the view, one unit to the reference pixel.
+        if (Rect* own = n.get<Rect>()) {
+            const float sf = v.height / (canvas.referenceResolution.y > 0 ? canvas.referenceResolution.y : 1);
+            const float d = canvas.planeDistance;
+            const Vec2 at{v.width * own->pivot.x, v.height * own->pivot.y};
+            const Vec3 o = cam->screenToWorld({at, d});
+            const float s = (cam->screenToWorld({at.x, at.y + 1, d}) - o).length() * sf;
+            own->sizeDelta = sf > 0 ? Vec2{v.width / sf, v.height / sf} : Vec2{v.width, v.height};
+            n.setPosition(o);
+            n.setRotation(cam->node().rotation());
+            const Node* parent = n.parent();
+            n.setLocalScale(Vec3{s, s, s}.unscaled(parent ? parent->lossyScale() : Vec3{1, 1, 1}));
+        }
+    }
+}
+
+void Layout::keepOnScreen(Canvas& canvas, const std::vector<std::pair<Node*, Vec2>>& kept) {
+    Node& n = canvas.node();
+    Camera* cam = canvas.viewCamera();
+    for (auto [child, screen] : kept) {
+        Vec3 world{screen.x, screen.y, 0};
+        if (canvas.renderMode == RenderMode::ScreenCamera) {
+            if (!cam) continue;
+            world = cam->screenToWorld({screen, canvas.planeDistance});
+        } else if (canvas.renderMode == RenderMode::WorldSpace) {
+            // Where the pointer's ray through that point meets the canvas's plane.
+            if (!cam) continue;
+            const Ray ray = cam->screenToRay(screen);
+            const Vec3 normal = n.forward();
+            const float along = ray.direction.dot(normal);
+            if (along == 0) continue;
+            world = ray.at((n.position() - ray.origin).dot(normal) / along);
+        }
+        child->setLocalPosition(n.inverseTransformPoint(world));
+    }
+}
+
 Layout::Root Layout::prepare(Canvas& canvas) {
     Node& n = canvas.node();
     const View& v = eng::view(canvas.engine());
+    // A canvas switched between screen and world keeps its children where they were seen.
+    const bool switched = canvas.laidOut_ && canvas.laidOutMode_ != canvas.renderMode;
+    static thread_local std::vector<std::pair<Node*, Vec2>> kept;
+    if (switched) switchMode(canvas, kept);
+    canvas.laidOut_ = true;
+    canvas.laidOutMode_ = canvas.renderMode;
     Root r;
     const float sf = canvas.scaleFactor();
     r.frame.unit = {sf, sf};
@@ -165,7 +256,10 @@ Layout::Root Layout::prepare(Canvas& canvas) {
     Camera* cam = canvas.renderMode == RenderMode::ScreenOverlay ? nullptr : canvas.viewCamera();
     if (canvas.renderMode == RenderMode::WorldSpace) {
         r.map.worldSpace = true;
-        r.map.projector = cam;
+        if (cam) {
+            r.map.proj.take(*cam, v);
+            r.map.hasProjector = true;
+        }
         if (const Rect* own = n.get<Rect>()) {
             Vec2 size = own->sizeDelta;
             r.frame.bounds = {-mul(size, own->pivot), mul(size, Vec2{1, 1} - own->pivot)};
@@ -203,6 +297,8 @@ Layout::Root Layout::prepare(Canvas& canvas) {
     r.frame.invScale = above.invScale;
     r.frame.descend(n.localRotation(), n.localScale());
 
+    if (switched) keepOnScreen(canvas, kept);
+
     // The canvas's own rectangle is the canvas: the whole view, or the world canvas's size.
     if (Rect* own = n.get<Rect>()) {
         own->bounds_ = r.frame.bounds;
@@ -228,10 +324,13 @@ void Layout::placeRect(Rect& r, Node& n, const Frame& p, Frame& f, const Map& ma
     float minY = aMinY + spanY * r.pivot.y + r.anchoredPosition.y * p.unit.y - h * r.pivot.y;
 
     // A local position the layout did not write was put there by a script, a tween or a re-parent: the
-    // rectangle follows it. A rectangle never laid out takes a non-zero position the same way, so a copy
-    // made at a given place appears there.
+    // rectangle follows it, unless the anchored position was written since as well (a re-parent and then a
+    // place in the new parent), which then stands. A rectangle never laid out takes a non-zero position the
+    // same way, so a copy made at a given place appears there.
     const Vec3 local = n.localPosition();
-    if (r.placed_ ? !(local == r.lastLocal_) : !(local == Vec3{})) {
+    const bool moved = r.placed_ ? !(local == r.lastLocal_) && r.anchoredPosition == r.lastAnchored_
+                                 : !(local == Vec3{});
+    if (moved) {
         const Vec2 want = map.fromWorld(p.toWorld(local));
         const float dx = want.x - (minX + w * 0.5f), dy = want.y - (minY + h * 0.5f);
         if (p.unit.x != 0) r.anchoredPosition.x += dx / p.unit.x;
@@ -243,6 +342,7 @@ void Layout::placeRect(Rect& r, Node& n, const Frame& p, Frame& f, const Map& ma
     const Vec3 world = map.toWorld({minX + w * 0.5f, minY + h * 0.5f});
     r.lastLocal_ = p.toLocal(world);
     n.setLocalPosition(r.lastLocal_);
+    r.lastAnchored_ = r.anchoredPosition;
     r.placed_ = true;
     r.bounds_.min.x = minX;
     r.bounds_.min.y = minY;
@@ -311,24 +411,122 @@ void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip,
 }
 
 void Layout::visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,
-                   std::vector<UiElement>* out) {
-    if (!n.activeSelf() || n.destroyed()) return;
+                   std::vector<UiElement>* out, std::vector<Snapshot::Entry>* rec) {
+    if (!n.activeSelf() || n.destroyed()) {
+        if (rec) record(n, Parts{}, false, *rec);
+        return;
+    }
     const Parts pt = partsOf(n);
     const Frame f = step(n, parent, pt, map);
+    if (rec) record(n, pt, true, *rec);
     if (out && pt.rect) emit(n, *pt.rect, pt, parent, f, map, canvas, *out);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out);
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out, rec);
 }
 
-void Layout::canvas(Canvas& canvas, std::vector<UiElement>* out) {
+void Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot) {
     Node& n = canvas.node();
     Root root = prepare(canvas);
+    std::vector<Snapshot::Entry>* rec = nullptr;
+    if (snapshot) {
+        snapshot->key = keyOf(canvas);
+        snapshot->entries.clear();
+        rec = &snapshot->entries;
+    }
     // The canvas node's own parts (a backdrop image, a group over everything) count like any element's,
     // except that its rectangle is the canvas itself.
     const Parts pt = partsOf(n);
+    if (rec) record(n, pt, true, *rec);
     Frame f = root.frame;
     gate(f, n, pt);
     if (out && pt.rect) emit(n, *pt.rect, pt, root.frame, f, root.map, canvas, *out);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out);
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out, rec);
+}
+
+Layout::Snapshot::Key Layout::keyOf(Canvas& canvas) {
+    Snapshot::Key k;
+    const View& v = eng::view(canvas.engine());
+    k.viewWidth = v.width;
+    k.viewHeight = v.height;
+    k.mode = int(canvas.renderMode);
+    k.planeDistance = canvas.planeDistance;
+    k.sortingOrder = canvas.sortingOrder;
+    k.referenceResolution = canvas.referenceResolution;
+    if (canvas.renderMode != RenderMode::ScreenOverlay) {
+        if (const Camera* cam = canvas.viewCamera()) {
+            k.camera = cam;
+            k.cameraPos = cam->node().position();
+            k.cameraRot = cam->node().rotation();
+            k.orthographic = cam->orthographic;
+            k.viewSize = cam->viewSize;
+            k.fieldOfView = cam->fieldOfView;
+        }
+    }
+    if (const Node* parent = canvas.node().parent()) {
+        k.parentPos = parent->position();
+        k.parentRot = parent->rotation();
+        k.parentScale = parent->lossyScale();
+    }
+    return k;
+}
+
+void Layout::record(Node& n, const Parts& pt, bool live, std::vector<Snapshot::Entry>& rec) {
+    Snapshot::Entry& e = rec.emplace_back();
+    e.node = &n;
+    e.live = live;
+    e.localPosition = n.localPosition();
+    e.localRotation = n.localRotation();
+    e.localScale = n.localScale();
+    e.children = n.childCount();
+    if (!live) return;
+    e.rect = pt.rect;
+    e.group = pt.group;
+    e.image = pt.image;
+    if (const Rect* r = pt.rect) {
+        e.anchorMin = r->anchorMin;
+        e.anchorMax = r->anchorMax;
+        e.pivot = r->pivot;
+        e.anchoredPosition = r->anchoredPosition;
+        e.sizeDelta = r->sizeDelta;
+    }
+    if (const Group* g = pt.group) {
+        e.alpha = g->alpha;
+        e.blocks = g->blocksRaycasts;
+        e.interactable = g->interactable;
+    }
+    if (const Image* i = pt.image) e.raycastTarget = i->raycastTarget;
+}
+
+// The parts recorded for a node are still its parts: adding, removing, enabling or disabling one marks the
+// UI stale, and a stale layout is redone without asking.
+bool Layout::same(Node& n, const Snapshot::Entry*& at, const Snapshot::Entry* end) {
+    if (at == end) return false;
+    const Snapshot::Entry& e = *at++;
+    if (e.node != &n || e.live != (n.activeSelf() && !n.destroyed())) return false;
+    if (!(e.localPosition == n.localPosition()) || !(e.localRotation == n.localRotation()) ||
+        !(e.localScale == n.localScale()) || e.children != n.childCount())
+        return false;
+    if (!e.live) return true;
+    if (const Rect* r = e.rect) {
+        if (!(e.anchoredPosition == r->anchoredPosition) || !(e.sizeDelta == r->sizeDelta) ||
+            !(e.anchorMin == r->anchorMin) || !(e.anchorMax == r->anchorMax) || !(e.pivot == r->pivot))
+            return false;
+    }
+    if (const auto* g = static_cast<const Group*>(e.group)) {
+        if (e.alpha != g->alpha || e.blocks != g->blocksRaycasts || e.interactable != g->interactable)
+            return false;
+    }
+    if (const auto* i = static_cast<const Image*>(e.image); i && e.raycastTarget != i->raycastTarget)
+        return false;
+    for (size_t k = 0; k < n.childCount(); ++k)
+        if (!same(*n.child(k), at, end)) return false;
+    return true;
+}
+
+bool Layout::unchanged(Canvas& canvas, const Snapshot& snapshot) {
+    if (canvas.laidOutMode_ != canvas.renderMode || !(keyOf(canvas) == snapshot.key)) return false;
+    const Snapshot::Entry* at = snapshot.entries.data();
+    const Snapshot::Entry* end = at + snapshot.entries.size();
+    return same(canvas.node(), at, end) && at == end;
 }
 
 bool Layout::path(Rect& rect, bool subtree) {
@@ -353,7 +551,7 @@ bool Layout::path(Rect& rect, bool subtree) {
     for (size_t i = top; i-- > 0;) f = step(*chain[i], f, partsOf(*chain[i]), root.map);
     if (subtree) {
         Node& n = rect.node();
-        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, *canvas, nullptr);
+        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, *canvas, nullptr, nullptr);
     }
     return true;
 }

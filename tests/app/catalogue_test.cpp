@@ -81,14 +81,25 @@ TEST(Catalogue, ARegistrationThatCannotWorkStopsTheStartWithOneLine) {
     }
 }
 
-TEST(Catalogue, AGameNotBuiltYetKeepsItsNamesOutOfTheEngineList) {
+// Its card stays on the topics screen; opening it writes one line and leaves the screen and its music be.
+TEST(Catalogue, AGameNotBuiltYetKeepsItsCardAndOpensNothing) {
     app::GameSlot later{.notBuiltYet = {.name = "later", .card = {"Later", ""}, .scenes = {{"LaterMenu", {}}}}};
     eng::SceneCatalogue catalogue;
     auto entries = app::buildCatalogue(catalogue, {{goodGame}, later});
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_FALSE(entries[3].built);
     EXPECT_EQ(catalogue.buildList(), (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu"}));
-    EXPECT_FALSE(catalogue.has("LaterMenu"));
+
+    eng::test::TestApp app(std::move(catalogue));
+    ASSERT_TRUE(app.load("TopicsScreen"));
+    app.newLogLines();
+    ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:LaterMenu"));
+    app.frames(1);
+    EXPECT_EQ(app.scene(), "TopicsScreen");
+    EXPECT_EQ(app.newLogLines(),
+              std::vector<std::string>{"Scene 'LaterMenu' couldn't be loaded because it is not in the build list"});
+    EXPECT_NE(app.node("tag:Music"), nullptr);
+    EXPECT_TRUE(app.playing("hub_music"));
 }
 
 }  // namespace

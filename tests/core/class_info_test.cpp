@@ -41,6 +41,12 @@ static_assert(!Registrable<Node*>, "a raw pointer would keep pointing into the t
 static_assert(!Registrable<std::map<int, int>>);
 static_assert(!Registrable<std::vector<Vec2>>);
 
+template <class F>
+concept RegistrableClassWide = requires(Describe<Shapes>& d, F* global) { d.field("x", global); };
+
+static_assert(RegistrableClassWide<int> && RegistrableClassWide<Ref<Node>>);
+static_assert(!RegistrableClassWide<Shapes*>, "a class's raw slot for its instance cannot be read");
+
 TEST(ClassInfo, ReadsVectorsColoursAndListsAsText) {
     CoreEngine core;
     core.scenes({{"One", [](Engine& e) { e.createNode("Target")->add<Shapes>(); }}});
