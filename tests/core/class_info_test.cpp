@@ -34,7 +34,9 @@ public:
 };
 
 template <class F>
-concept Registrable = requires(Describe<Shapes>& d, F Shapes::*member) { d.field("x", member); };
+concept Registrable = requires(Describe<Shapes>& d, F Shapes::*member) {
+    d.field("x", member);
+};
 
 static_assert(Registrable<Vec3> && Registrable<std::vector<std::string>>);
 static_assert(!Registrable<Node*>, "a raw pointer would keep pointing into the template after a copy");
@@ -42,7 +44,9 @@ static_assert(!Registrable<std::map<int, int>>);
 static_assert(!Registrable<std::vector<Vec2>>);
 
 template <class F>
-concept RegistrableClassWide = requires(Describe<Shapes>& d, F* global) { d.field("x", global); };
+concept RegistrableClassWide = requires(Describe<Shapes>& d, F* global) {
+    d.field("x", global);
+};
 
 static_assert(RegistrableClassWide<int> && RegistrableClassWide<Ref<Node>>);
 static_assert(!RegistrableClassWide<Shapes*>, "a class's raw slot for its instance cannot be read");

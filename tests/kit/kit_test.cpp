@@ -20,7 +20,8 @@ namespace ui = eng::ui;
 void buildRoom(eng::Engine& e) {
     eng::Node* canvas = ui::makeCanvas(e, "Canvas");
     eng::Node* flag = ui::makeRect(e, canvas, "Flag", ui::at(600, 300, 10, 10));
-    kit::roundButton(e, canvas, "Target", ui::at(0, 0, 300, 300), {.icon = "home"})->onClickSetActive(*flag, false);
+    kit::roundButton(e, canvas, "Target", ui::at(0, 0, 300, 300), {.icon = "home"})
+        ->onClickSetActive(*flag, false);
     kit::picture(e, canvas, "Cover", ui::at(0, 0, 300, 300), kit::art("panel"));
     kit::startPanel(e, canvas, {.name = "Start", .shade = std::nullopt, .card = ui::at(-600, 0, 300, 300)});
     kit::pausePanel(e, canvas, {.name = "Pause", .title = "Paused"});
