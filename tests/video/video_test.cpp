@@ -261,7 +261,9 @@ TEST_F(VideoPlay, SoundTrackGoesToTheOutputWithItsMute) {
     StreamOutput* output = out.get();
     audio().setOutput(std::move(out));
     ASSERT_EQ(output->streams.size(), 1u);
-    SampleStream& s = *output->streams[0];
+    // Held here too, so that it can still be looked at once the output has let go of it.
+    const std::shared_ptr<SampleStream> held = output->streams[0];
+    SampleStream& s = *held;
     EXPECT_TRUE(s.muted);
     vid->setDirectAudioMute(0, false);
     EXPECT_FALSE(s.muted);
