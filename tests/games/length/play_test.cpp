@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/length/length3_sound_manager.h"
+#include "platform/render/sprite.h"
 #include "tests/games/length/length_app.h"
 
 namespace length::test {
@@ -212,8 +213,11 @@ TEST(LengthPlay, PickingUpAnObjectSendsEveryOtherOneHomeTurnedBack) {
     EXPECT_NEAR(app.node("Crayon")->position().x, crayon->originPos.x, 1e-4);
     EXPECT_NEAR(app.node("Crayon")->position().y, crayon->originPos.y, 1e-4);
     EXPECT_TRUE(app.mover("Fork")->selected);
+    EXPECT_GT(app.node("Fork")->get<eng::Sprite>()->sortingOrder, app.node("Recorder")->get<eng::Sprite>()->sortingOrder)
+        << "a held object is drawn over the others";
     app.release();
     EXPECT_FALSE(app.mover("Fork")->selected);
+    EXPECT_EQ(app.node("Fork")->get<eng::Sprite>()->sortingOrder, app.node("Recorder")->get<eng::Sprite>()->sortingOrder);
 }
 
 TEST(LengthPlay, AnObjectLetGoAboveTheRulerLineGoesHome) {
