@@ -45,7 +45,7 @@ void hud(eng::Engine& e, Length3_GameController& game) {
     game.OptionPanel = options;
 
     game.Result = kit::label(e, canvas, "Result", ui::anchoredAt({0.5f, 0}, {0, 6}, {1000, 110}), "",
-                             {.size = 84, .color = kit::kCoral});
+                             {.size = 84});
     game.Result->wrap = false;
 }
 
