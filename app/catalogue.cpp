@@ -7,6 +7,7 @@
 #include "games/fractions/register.h"
 #include "games/length/register.h"
 #include "games/multiplication/register.h"
+#include "games/placevalue/register.h"
 
 namespace app {
 
@@ -26,7 +27,7 @@ const std::vector<GameSlot>& games() {
     static const std::vector<GameSlot> all = {
         {fractions::registration},
         {multiplication::registration},
-        notBuilt("placevalue", {"Place value", "app/art/topic_placevalue.svg"}, {"PV2Home", "PV2Game", "PV2HowToPlay"}),
+        {placevalue::registration},
         notBuilt("skipcounting", {"Skip counting", "app/art/topic_skipcounting.svg"}, {"SCMainMenuScene", "SCLevel2"}),
         notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
         notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),

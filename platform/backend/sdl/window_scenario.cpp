@@ -17,6 +17,7 @@
 #include "platform/scenario/player.h"
 #include "platform/scenario/runner.h"
 #include "platform/services/log.h"
+#include "platform/video/video_player.h"
 
 namespace eng {
 
@@ -64,7 +65,13 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
             SDL_RenderPresent(win.renderer());
         };
-        PlayerSetup setup = [&](Player& player) { player.front().setAfterFrame(show); };
+        PlayerSetup setup = [&](Player& player) {
+            player.front().setAfterFrame(show);
+            // Videos decode as in the window, each frame showing the picture due at its scripted time.
+            Videos& videos = player.engine().system<Videos>();
+            videos.setDecoding(true);
+            videos.setWaitForPictures(true);
+        };
         int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
         if (options.screenshot && !shot) {
             painter.paint(list, win.viewport());
