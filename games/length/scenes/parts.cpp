@@ -50,7 +50,7 @@ void mark(eng::Engine& e, eng::Node* ruler, const std::string& name, float cm, f
 void ruler(eng::Engine& e) {
     const float left = rulerX(0) - kRulerOverhang, right = rulerX(float(kRulerCm)) + kRulerOverhang;
     sprite(e, "Ruler", nullptr, {(left + right) / 2, (kRulerTop + kRulerBottom) / 2},
-                          {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
+           {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
     // The marks are children placed in world units, so the ruler itself stays at the origin's scale.
     eng::Node* marks = e.createNode("Marks");
     for (int cm = 0; cm <= kRulerCm; ++cm) {
@@ -69,9 +69,12 @@ void ruler(eng::Engine& e) {
         l->wrap = false;
     }
     auto* unit = eng::kit::label(e, numbers, "Unit",
-                       {{0, 0}, {0, 0}, {0.5f, 0.5f}, {screenX(rulerX(float(kRulerCm)) - 0.9f), screenY(kRulerBottom + 0.3f)},
-                        {60, 30}},
-                       "cm", {.size = 24});
+                                 {{0, 0},
+                                  {0, 0},
+                                  {0.5f, 0.5f},
+                                  {screenX(rulerX(float(kRulerCm)) - 0.9f), screenY(kRulerBottom + 0.3f)},
+                                  {60, 30}},
+                                 "cm", {.size = 24});
     unit->wrap = false;
 }
 }  // namespace
@@ -81,7 +84,8 @@ void buildTable(eng::Engine& e) {
     eng::Physics2DSettings physics;
     physics.unitsPerMetre = 1;
     e.system<eng::Physics2D>().configure(physics);
-    sprite(e, "Table", nullptr, {0, 0}, {kViewHalfHeight * 32 / 9, 2 * kViewHalfHeight}, kArt + "table.svg", -10);
+    sprite(e, "Table", nullptr, {0, 0}, {kViewHalfHeight * 32 / 9, 2 * kViewHalfHeight}, kArt + "table.svg",
+           -10);
     ruler(e);
 }
 
@@ -121,7 +125,8 @@ eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name
 }
 
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, float size, eng::Component& target, const char* operation) {
+                            const std::string& word, float size, eng::Component& target,
+                            const char* operation) {
     auto* b = eng::kit::textButton(e, parent, name, place, word, {.size = size});
     b->onClickCall(target, operation);
     return b;
