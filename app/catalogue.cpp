@@ -3,6 +3,7 @@
 #include "app/hub/hub_scenes.h"
 #include "games/fractions/register.h"
 #include "games/multiplication/register.h"
+#include "games/turtle/register.h"
 
 namespace app {
 
@@ -23,5 +24,6 @@ void buildCatalogue(eng::SceneCatalogue& catalogue) {
     hub::registerScenes(catalogue);
     fractions::registerScenes(catalogue);
     multiplication::registerScenes(catalogue);
+    turtle::registerScenes(catalogue);
     catalogue.setBuildList(app::buildOrder());
 }
