@@ -24,9 +24,10 @@ inline constexpr eng::Vec2 kCreatureSize{3.0f, 2.0f};
 inline constexpr eng::Vec2 kCreatureArea{2.4f, 1.4f};
 inline constexpr eng::Vec3 kCreatureStart{10.5f, -0.9f, 0};
 
-// The bodies the creatures meet. "Border" is a strip between the lane and the boxes, so a creature
-// crawling to its box crosses it; the water, then "BorderNotAnswered", lie at the left end of the lane.
-inline constexpr eng::Vec2 kBorderCentre{2.7f, -2.9f};
+// The bodies the creatures meet. "Border" is a strip along the foot of the view, under the name boxes, so
+// a creature crawls to its box and on under it (well over the half second its point takes to count); the
+// water, then "BorderNotAnswered", lie at the left end of the lane.
+inline constexpr eng::Vec2 kBorderCentre{2.7f, -4.75f};
 inline constexpr eng::Vec2 kBorderSize{26, 0.4f};
 inline constexpr eng::Vec2 kWaterCentre{-6.4f, -0.9f};
 inline constexpr eng::Vec2 kEdgeCentre{-8.6f, -0.9f};

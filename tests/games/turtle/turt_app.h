@@ -15,8 +15,8 @@ namespace turtle::test {
 
 eng::SceneCatalogue turtCatalogue();
 
-// Seconds from a creature's arrival until the camera is back and the name boxes are in view again.
-inline constexpr double kZoomOver = 5.1;
+// Seconds from a creature's arrival until the camera is back where it started.
+inline constexpr double kZoomOver = 6.6;
 
 class TurtApp : public eng::test::TestApp {
 public:
