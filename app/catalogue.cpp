@@ -1,5 +1,8 @@
 #include "app/catalogue.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "app/hub/hub_scenes.h"
 #include "games/fractions/register.h"
 #include "games/multiplication/register.h"
@@ -7,23 +10,62 @@
 
 namespace app {
 
-const std::vector<std::string>& buildOrder() {
-    static const std::vector<std::string> order = {
-        "HomeScreen",      "TopicsScreen",     "EQFrMM",        "EQFr1",          "EQFr2",
-        "EQFr3",           "Stage2",           "MulMainMenu",   "MulLevel2",      "MulLevel3",
-        "PV2Home",         "PV2Game",          "PV2HowToPlay",  "SCMainMenuScene", "SCLevel2",
-        "SheepMainMenu",   "SheepGameScene",   "Tess2Menu",     "Tess2GameScene", "TurtMainMenu",
-        "TurtLevel1",      "Length3_Home",     "Length3_Game",  "Length3_HowToPlay",
+namespace {
+
+GameSlot notBuilt(std::string game, eng::kit::TopicCard card, std::vector<std::string> scenes) {
+    GameSlot slot{.notBuiltYet = {.name = std::move(game), .card = std::move(card)}};
+    for (auto& name : scenes) slot.notBuiltYet.scenes.push_back({std::move(name), {}});
+    return slot;
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("build list: " + what); }
+
+}  // namespace
+
+const std::vector<GameSlot>& games() {
+    static const std::vector<GameSlot> all = {
+        {fractions::registration},
+        {multiplication::registration},
+        notBuilt("placevalue", {"Place value", "app/art/topic_placevalue.svg"}, {"PV2Home", "PV2Game", "PV2HowToPlay"}),
+        notBuilt("skipcounting", {"Skip counting", "app/art/topic_skipcounting.svg"}, {"SCMainMenuScene", "SCLevel2"}),
+        notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
+        notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
+        {turtle::registration},
+        notBuilt("length", {"Measuring", "app/art/topic_length.svg"},
+                 {"Length3_Home", "Length3_Game", "Length3_HowToPlay"}),
     };
-    return order;
+    return all;
+}
+
+std::vector<BuildEntry> buildCatalogue(eng::SceneCatalogue& catalogue, const std::vector<GameSlot>& games) {
+    std::vector<BuildEntry> entries = {{"HomeScreen", "hub", true}, {"TopicsScreen", "hub", true}};
+    std::map<std::string, std::string, std::less<>> owner = {{"HomeScreen", "hub"}, {"TopicsScreen", "hub"}};
+    std::vector<hub::Topic> topics;
+    std::vector<std::string> built = {"HomeScreen", "TopicsScreen"};
+
+    for (const GameSlot& slot : games) {
+        const bool isBuilt = slot.registration != nullptr;
+        const eng::kit::Game game = isBuilt ? slot.registration() : slot.notBuiltYet;
+        const std::string who = "game '" + game.name + "'";
+        if (game.scenes.empty()) fail(who + " has no scenes");
+        for (const eng::kit::GameScene& scene : game.scenes) {
+            if (scene.name.empty()) fail(who + " has a scene without a name");
+            if (auto [at, added] = owner.emplace(scene.name, game.name); !added)
+                fail("scene '" + scene.name + "' is given by both game '" + at->second + "' and " + who);
+            if (isBuilt && !scene.build) fail(who + ": scene '" + scene.name + "' has no builder");
+            entries.push_back({scene.name, game.name, isBuilt});
+            if (!isBuilt) continue;
+            catalogue.add(scene.name, scene.build);
+            built.push_back(scene.name);
+        }
+        topics.push_back({game.card.title, game.card.picture, game.scenes.front().name});
+    }
+
+    hub::registerScenes(catalogue, std::move(topics));
+    catalogue.setBuildList(built);
+    return entries;
 }
 
 }  // namespace app
 
-void buildCatalogue(eng::SceneCatalogue& catalogue) {
-    hub::registerScenes(catalogue);
-    fractions::registerScenes(catalogue);
-    multiplication::registerScenes(catalogue);
-    turtle::registerScenes(catalogue);
-    catalogue.setBuildList(app::buildOrder());
-}
+void buildCatalogue(eng::SceneCatalogue& catalogue) { app::buildCatalogue(catalogue, app::games()); }

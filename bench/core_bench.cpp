@@ -269,6 +269,47 @@ void BM_HeadlessPlayAppScene(benchmark::State& state, const std::string& scene) 
         benchmark::Counter(double(frames) * front.frameSeconds(), benchmark::Counter::kIsRate);
 }
 
+// The multiplication game's play scene as a child plays it: Play pressed, then a launch every 4 s (a press
+// of the Space key), so the swing, the flights, the landings, the copies and the questions all run. When the
+// game is over, the next 4 s mark presses "play again" and the one after it Play.
+void BM_HeadlessPlayMultiplication(benchmark::State& state) {
+    AppOptions options;
+    options.headless = true;
+    options.temporaryPrefs = true;
+    options.echoLog = false;
+    options.settingsFile = "/nonexistent/settings.ini";
+    options.scene = "MulLevel2";
+    SceneCatalogue catalogue;
+    buildCatalogue(catalogue);
+    App app(std::move(catalogue), options);
+    app.start();
+    Engine& e = app.engine();
+    HeadlessFrontend front(app);
+    const long every = front.framesFor(4.0);
+    uint64_t frames = 0, launches = 0, games = 0;
+    for (auto _ : state) {
+        if (frames % uint64_t(every) == 0) {
+            if (ui::Button* play = ui::findButton(e, "MulControllerScriptLvl2", "OnclickPlay")) {
+                play->click();
+                ++games;
+            } else if (Node* again = e.find("RestartButton"); again && again->activeInScene()) {
+                again->get<ui::Button>()->click();
+            } else {
+                front.key(Key::Space);
+                ++launches;
+            }
+        }
+        front.frame();
+        ++frames;
+    }
+    state.counters["nodes"] = double(e.nodes().size());
+    state.counters["launches"] = double(launches);
+    state.counters["games"] = double(games);
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(double(frames) * front.frameSeconds(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessPlayMultiplication)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

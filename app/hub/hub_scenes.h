@@ -1,10 +1,21 @@
 #pragma once
 // The home and topics screens.
 
+#include <string>
+#include <vector>
+
 #include "platform/core/scene.h"
 
 namespace hub {
 
-void registerScenes(eng::SceneCatalogue& catalogue);
+// One card of the topics screen: a button with a picture and a title that opens a game's menu scene.
+struct Topic {
+    std::string title;
+    std::string picture;
+    std::string opens;
+};
+
+// Adds "HomeScreen" and "TopicsScreen", whose cards are `topics` in order (two rows of four).
+void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics);
 
 }  // namespace hub

@@ -4,9 +4,12 @@
 
 namespace fractions {
 
-void registerScenes(eng::SceneCatalogue& catalogue) {
-    addMenu(catalogue);
-    addLevel1(catalogue);
+eng::kit::Game registration() {
+    return {
+        .name = "fractions",
+        .card = {.title = "Fractions", .picture = "app/art/topic_fractions.svg"},
+        .scenes = {{"EQFrMM", buildMenu}, {"EQFr1", buildLevel1}},
+    };
 }
 
 }  // namespace fractions

@@ -1,10 +1,10 @@
 #pragma once
-// The fractions game's scenes for the app's catalogue.
+// The fractions game as the app sees it: its scenes and its topics card.
 
-#include "platform/core/scene.h"
+#include "platform/kit/game.h"
 
 namespace fractions {
 
-void registerScenes(eng::SceneCatalogue& catalogue);
+eng::kit::Game registration();
 
 }  // namespace fractions

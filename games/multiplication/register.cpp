@@ -5,13 +5,18 @@
 
 namespace multiplication {
 
-void registerScenes(eng::SceneCatalogue& catalogue) {
-    catalogue.add("MulMainMenu", buildMainMenu);
-    catalogue.add("MulLevel2", [](eng::Engine& e) { buildPlayScene(e, {1, 10, 2, "Times Launch"}); });
-    // The harder round: the same play with bigger numbers to multiply.
-    catalogue.add("MulLevel3", [](eng::Engine& e) {
-        buildPlayScene(e, {11, 15, 3, "Times Launch: big numbers"});
-    });
+eng::kit::Game registration() {
+    return {
+        .name = "multiplication",
+        .card = {.title = "Multiplication", .picture = "app/art/topic_multiplication.svg"},
+        .scenes =
+            {
+                {"MulMainMenu", buildMainMenu},
+                {"MulLevel2", [](eng::Engine& e) { buildPlayScene(e, {1, 10, 2, "Times Launch"}); }},
+                // The harder round: the same play with bigger numbers to multiply.
+                {"MulLevel3", [](eng::Engine& e) { buildPlayScene(e, {11, 15, 3, "Times Launch: big numbers"}); }},
+            },
+    };
 }
 
 }  // namespace multiplication

@@ -1,10 +1,10 @@
 #pragma once
-// The multiplication game's scenes: its menu and its two rounds of play.
+// The multiplication game as the app sees it: its menu, its two rounds of play and its topics card.
 
-#include "platform/core/scene.h"
+#include "platform/kit/game.h"
 
 namespace multiplication {
 
-void registerScenes(eng::SceneCatalogue& catalogue);
+eng::kit::Game registration();
 
 }  // namespace multiplication

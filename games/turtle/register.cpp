@@ -4,9 +4,12 @@
 
 namespace turtle {
 
-void registerScenes(eng::SceneCatalogue& catalogue) {
-    catalogue.add("TurtMainMenu", buildMainMenu);
-    catalogue.add("TurtLevel1", buildLevel1);
+eng::kit::Game registration() {
+    return {
+        .name = "turtle",
+        .card = {.title = "Name the turtle", .picture = "app/art/topic_turtle.svg"},
+        .scenes = {{"TurtMainMenu", buildMainMenu}, {"TurtLevel1", buildLevel1}},
+    };
 }
 
 }  // namespace turtle

@@ -1,10 +1,10 @@
 #pragma once
-// The turtle game's scenes.
+// The turtle game as the app sees it: its menu, its play scene and its topics card.
 
-#include "platform/core/scene.h"
+#include "platform/kit/game.h"
 
 namespace turtle {
 
-void registerScenes(eng::SceneCatalogue& catalogue);
+eng::kit::Game registration();
 
 }  // namespace turtle

@@ -34,12 +34,33 @@ void setHitArea(eng::Node* box, bool on) {
     if (auto* area = box->get<eng::BoxCollider2D>()) area->setEnabled(on);
 }
 
-void setRenderMode(eng::Node* canvasNode, eng::ui::RenderMode mode) {
-    if (!canvasNode) return;
-    if (auto* canvas = canvasNode->get<eng::ui::Canvas>()) canvas->renderMode = mode;
+}  // namespace
+
+void TurtControllerScript::canvasToWorld() {
+    auto* canvas = parentCanvas ? parentCanvas->get<eng::ui::Canvas>() : nullptr;
+    if (!canvas || canvas->renderMode == eng::ui::RenderMode::WorldSpace) return;
+    screenLayout_.clear();
+    for (size_t i = 0; i < parentCanvas->childCount(); ++i)
+        if (auto* rect = parentCanvas->child(i)->get<eng::ui::Rect>())
+            screenLayout_.emplace_back(rect, rect->anchoredPosition);
+    canvas->renderMode = eng::ui::RenderMode::WorldSpace;
 }
 
-}  // namespace
+void TurtControllerScript::canvasToScreen() {
+    auto* canvas = parentCanvas ? parentCanvas->get<eng::ui::Canvas>() : nullptr;
+    if (!canvas || canvas->renderMode == eng::ui::RenderMode::ScreenCamera) return;
+    canvas->renderMode = eng::ui::RenderMode::ScreenCamera;
+    // The switch keeps each child where it is seen now, with the camera still zoomed in; back on the
+    // screen the boxes belong where they stood before the zoom.
+    if (screenLayout_.empty()) return;
+    if (eng::ui::Rect* first = screenLayout_.front().first) first->refresh();
+    for (auto& [rect, place] : screenLayout_) {
+        if (!rect) continue;
+        rect->anchoredPosition = place;
+        eng::ui::uiChanged(*rect);
+    }
+    screenLayout_.clear();
+}
 
 void TurtControllerScript::start() {
     cs = this;
@@ -104,7 +125,7 @@ eng::Routine TurtControllerScript::Zoomincamera() {
 
     // A newer creature takes the camera over from an older zoom, wherever that has brought it.
     tweens().killOn(view);
-    setRenderMode(parentCanvas, eng::ui::RenderMode::WorldSpace);
+    canvasToWorld();
     eng::tweenViewSize(tweens(), *camera, kZoomViewSize, kZoomSeconds);
     tweens().move(view, cameraInitPos + kZoomShift, kCameraMoveSeconds);
 
@@ -114,7 +135,7 @@ eng::Routine TurtControllerScript::Zoomincamera() {
     if (!camera) co_return;
     tweens().killOn(camera->node());
     tweens().move(camera->node(), cameraInitPos, kCameraMoveSeconds);
-    setRenderMode(parentCanvas, eng::ui::RenderMode::ScreenCamera);
+    canvasToScreen();
     camera->viewSize = kViewSize;
 }
 

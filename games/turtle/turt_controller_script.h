@@ -10,6 +10,7 @@
 #include "platform/core/node.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect.h"
 
 namespace turtle {
 
@@ -93,7 +94,13 @@ public:
     }
 
 private:
+    // The play canvas goes into the world while the camera zooms in, and back onto the screen after.
+    void canvasToWorld();
+    void canvasToScreen();
+
     int zoomCount_ = 0;  // zooms begun; only the newest one brings the camera back
+    // Where the play canvas's children stood on the screen before it went into the world.
+    std::vector<std::pair<eng::Ref<eng::ui::Rect>, eng::Vec2>> screenLayout_;
 };
 
 }  // namespace turtle

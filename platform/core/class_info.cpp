@@ -1,5 +1,6 @@
 #include "platform/core/class_info.h"
 
+#include <mutex>
 #include <sstream>
 
 #include "platform/core/component.h"
@@ -45,6 +46,30 @@ bool ClassInfo::is(std::string_view n) const {
 void ClassInfo::forEachField(const std::function<void(const FieldInfo&)>& f) const {
     if (base) base->forEachField(f);
     for (const auto& field : fields) f(field);
+}
+
+namespace {
+struct ClassRegistry {
+    std::mutex mutex;
+    std::unordered_map<std::string, const ClassInfo*> byName;
+};
+ClassRegistry& classRegistry() {
+    static ClassRegistry registry;
+    return registry;
+}
+}  // namespace
+
+void registerClass(const ClassInfo& info) {
+    ClassRegistry& r = classRegistry();
+    std::lock_guard lock(r.mutex);
+    r.byName.emplace(info.name, &info);
+}
+
+const ClassInfo* findClass(std::string_view name) {
+    ClassRegistry& r = classRegistry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.byName.find(std::string(name));
+    return it == r.byName.end() ? nullptr : it->second;
 }
 
 bool convertArg(const Value& in, ArgKind kind, Value& out) {

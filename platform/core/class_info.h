@@ -46,6 +46,9 @@ enum class FieldKind { Plain, Reference, ReferenceList, Clip, ClipList, Other };
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Other;
+    // A class-wide field (a static of the class): one value for every instance, readable without one.
+    bool classWide = false;
+    std::function<Value()> readWide;
     // Plain fields: the value, for scenario checks and diagnostics.
     std::function<Value(const Component&)> read;
     // Reference fields and lists: the node that element i refers to (a component's node for a component).
@@ -78,6 +81,11 @@ public:
     // Every field of this class and its bases, bases first.
     void forEachField(const std::function<void(const FieldInfo&)>& f) const;
 };
+
+// Every component class whose description has been built, by name, so a class-wide field can be read when
+// no instance of its class is alive.
+void registerClass(const ClassInfo& info);
+const ClassInfo* findClass(std::string_view name);
 
 // Converts a Value to the argument type an operation takes; false if it cannot.
 bool convertArg(const Value& in, ArgKind kind, Value& out);
@@ -158,6 +166,35 @@ public:
         } else if constexpr (std::is_enum_v<F>) {
             f.kind = FieldKind::Plain;
             f.read = [member](const Component& c) { return Value(int(self(c).*member)); };
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A class-wide field: `.field("i", &TouchScript::i)` for a static member. Plain values are read like
+    // instance fields; a class-wide reference is followed from any instance and never remapped by copies.
+    template <class F>
+    Describe& field(std::string name, F* global) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.classWide = true;
+        if constexpr (detail::IsRef<F>::value) {
+            f.kind = FieldKind::Reference;
+            f.count = [global](const Component&) -> size_t { return *global ? 1 : 0; };
+            f.node = [global](const Component&, size_t) { return detail::nodeOf(global->get()); };
+        } else if constexpr (std::is_same_v<F, int> || std::is_same_v<F, float> || std::is_same_v<F, bool> ||
+                             std::is_same_v<F, std::string> || std::is_same_v<F, double> ||
+                             std::is_enum_v<F>) {
+            f.kind = FieldKind::Plain;
+            f.readWide = [global] {
+                if constexpr (std::is_same_v<F, double>)
+                    return Value(float(*global));
+                else if constexpr (std::is_enum_v<F>)
+                    return Value(int(*global));
+                else
+                    return Value(*global);
+            };
+            f.read = [read = f.readWide](const Component&) { return read(); };
         }
         info_.fields.push_back(std::move(f));
         return *this;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/class_info.h"
 #include "platform/core/events.h"
@@ -62,6 +63,9 @@ public:
     virtual void onEndDrag(const PointerEvent&) {}
     virtual void onDrop(const PointerEvent&) {}
     virtual void onClick(const PointerEvent&) {}
+    // Whether the class has drag handlers of its own (onBeginDrag, onDrag or onEndDrag): a drag that begins
+    // on its node, or on a part below it that has none, goes to that node alone.
+    virtual bool handlesDrags() const { return false; }
 
 private:
     friend class Engine;
@@ -71,6 +75,17 @@ private:
     bool awoken_ = false;
     bool enabledNotified_ = false;  // onEnable was called and onDisable not yet
 };
+
+namespace detail {
+using PointerHook = void (Component::*)(const PointerEvent&);
+// T leaves all three drag handlers as the base class has them.
+template <class T>
+concept InheritsDragHooks = requires {
+    requires std::is_same_v<decltype(&T::onBeginDrag), PointerHook>;
+    requires std::is_same_v<decltype(&T::onDrag), PointerHook>;
+    requires std::is_same_v<decltype(&T::onEndDrag), PointerHook>;
+};
+}  // namespace detail
 
 // The component's own class description and copy, for a component class T.
 template <class T, class Base = Component>
@@ -85,12 +100,15 @@ public:
             T::describe(d);
             return c;
         }();
+        static const bool registered = (registerClass(info), true);
+        (void)registered;
         return info;
     }
     const ClassInfo& classInfo() const override { return staticInfo(); }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    bool handlesDrags() const override { return !detail::InheritsDragHooks<T>; }
 };
 
 }  // namespace eng

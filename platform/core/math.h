@@ -57,6 +57,18 @@ inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
+// A step from `current` towards `target` of at most `maxDelta`, never past it (a negative step moves away).
+inline float moveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+inline Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
+    Vec3 d = target - current;
+    float len = d.length();
+    if (len <= maxDelta || len == 0) return target;
+    return current + d / len * maxDelta;
+}
+
 // Wraps an angle in degrees into (-180, 180].
 inline float wrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
@@ -81,6 +93,9 @@ struct Quat {
                axisAngle({0, 0, 1}, degrees.z);
     }
     static Quat euler(float x, float y, float z) { return euler(Vec3{x, y, z}); }
+    // The shortest rotation that turns direction `from` into direction `to`; none when either is zero. Opposite
+    // directions in the xy plane turn about z, so 2D objects stay in their plane.
+    static Quat fromTo(Vec3 from, Vec3 to);
 
     Quat operator*(const Quat& q) const {
         return {w * q.w - x * q.x - y * q.y - z * q.z, w * q.x + x * q.w + y * q.z - z * q.y,
@@ -96,6 +111,21 @@ struct Quat {
     Vec3 eulerAngles() const;
     bool operator==(const Quat&) const = default;
 };
+
+inline Quat Quat::fromTo(Vec3 from, Vec3 to) {
+    Vec3 a = from.normalized(), b = to.normalized();
+    if (a == Vec3{} || b == Vec3{}) return {};
+    float d = a.dot(b);
+    if (d < -0.999999f) {
+        // Half a turn about the z axis made square to `from` (the x axis when `from` is along z).
+        Vec3 pick = std::fabs(a.z) < 0.9f ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
+        return axisAngle(pick - a * a.dot(pick), 180);
+    }
+    Vec3 c = a.cross(b);
+    Quat q{1 + d, c.x, c.y, c.z};
+    float n = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
+    return {q.w / n, q.x / n, q.y / n, q.z / n};
+}
 
 inline Vec3 Quat::eulerAngles() const {
     // Inverse of euler(): q = Ry * Rx * Rz.

@@ -116,6 +116,18 @@ Vec3 Node::position() const { return parent_ ? parent_->transformPoint(localPosi
 
 void Node::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world; }
 
+void Node::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+    if (axis.length() == 0) return;
+    Quat turn = Quat::axisAngle(axis, degrees);
+    setPosition(point + turn.rotate(position() - point));
+    setRotation(turn * rotation());
+}
+
+void Node::setRight(Vec3 direction) {
+    if (direction.length() < 1e-6f) return;
+    setRotation(Quat::fromTo({1, 0, 0}, direction));
+}
+
 Quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Node::setRotation(Quat world) {

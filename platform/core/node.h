@@ -76,6 +76,12 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformDirection(Vec3 local) const { return rotation().rotate(local); }
     void translate(Vec3 delta) { setPosition(position() + delta); }
+    // Turns the node by `degrees` about a world axis through a world point: its position goes round the
+    // point and its rotation turns with it.
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    // Turns the node so that its right axis points along a world direction (the shortest turn from no
+    // rotation, so a direction in the xy plane gives a pure roll). A zero direction leaves it as it is.
+    void setRight(Vec3 direction);
 
     // Components.
     template <class T, class... Args>

@@ -97,6 +97,7 @@ Tween Tweens::add(Node& target, double duration, std::function<void(float)> appl
     e.loops = 1;
     e.yoyo = false;
     e.forward = true;
+    e.writesAfterDelay = false;
     e.apply = std::move(apply);
     uint32_t gen = e.gen;
     if (e.duration == 0) {
@@ -121,14 +122,20 @@ void Tweens::step(double dt) {
             if (e->delay > 1e-9) continue;
             d = -e->delay;
             e->delay = 0;
+            e->writesAfterDelay = true;  // a delayed zero-length tween writes when its delay runs out
         }
+        // A tween that does not advance writes nothing: a paused frame leaves the property to whatever set it
+        // last (a script, another tween). A zero-length tween wrote its end value when it was made.
+        const bool zeroLength = e->duration == 0;
+        if (d <= 0 && !zeroLength) continue;
         e->elapsed += d;
-        bool loopDone = e->duration == 0 || e->elapsed >= e->duration - 1e-9;
-        float t = loopDone ? 1.0f : float(e->elapsed / e->duration);
-        float progress = e->forward ? t : 1 - t;
-        Ease easing = e->ease;
-        e->apply(e->duration == 0 ? 1.0f : ease(easing, progress));
-        e = &entries_[i];  // apply may add tweens
+        bool loopDone = zeroLength || e->elapsed >= e->duration - 1e-9;
+        if (!zeroLength || e->writesAfterDelay) {
+            float t = loopDone ? 1.0f : float(e->elapsed / e->duration);
+            float progress = e->forward ? t : 1 - t;
+            Ease easing = e->ease;
+            e->apply(zeroLength ? 1.0f : ease(easing, progress));
+        }
         if (!e->live || !loopDone) continue;
         if (e->loops < 0 || --e->loops > 0) {
             e->elapsed = 0;
@@ -142,17 +149,25 @@ void Tweens::step(double dt) {
 }
 
 void Tweens::killOn(const Node& n, bool complete) {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (!e.live || e.node != &n) continue;
-        if (complete) {
-            e.apply(1.0f);
-            auto fn = std::move(entries_[i].complete);
-            release(uint32_t(i));
-            if (fn) fn();
-        } else {
-            release(uint32_t(i));
+    // The tweens on the node now; tweens that completion callbacks start are left to run.
+    std::vector<std::pair<uint32_t, uint32_t>> doomed;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].live && entries_[i].node == &n) doomed.emplace_back(uint32_t(i), entries_[i].gen);
+    for (auto [slot, gen] : doomed) {
+        Entry* e = entry(slot, gen);
+        if (!e) continue;  // ended by an earlier one's callback
+        if (!complete) {
+            release(slot);
+            continue;
         }
+        if (e->nodeLife->alive && !e->node->destroyed()) {
+            // The end value is the one it runs towards (for a loop, its forward end).
+            e->apply(1.0f);
+        }
+        if (!(e = entry(slot, gen))) continue;
+        auto fn = std::move(e->complete);
+        release(slot);
+        if (fn) fn();
     }
 }
 
@@ -247,16 +262,24 @@ Tween Tweens::shakePosition(Node& n, double duration, Vec3 strength, int vibrato
     return t.setEase(Ease::Linear);
 }
 
-Tween Tweens::jump(Node& n, Vec3 to, float height, int count, double duration) {
-    Vec3 from = n.position();
+namespace {
+std::function<void(float)> hops(Node& n, bool local, Vec3 to, float height, int count) {
+    Vec3 from = local ? n.localPosition() : n.position();
     int hops = std::max(1, count);
-    // The hops follow the tween's time, not its easing, so each hop lasts as long as the others.
-    Tween tw = add(n, duration, [&n, from, to, height, hops](float t) {
+    return [&n, local, from, to, height, hops](float t) {
         Vec3 p = lerp(from, to, t);
         p.y += height * std::fabs(std::sin(kPi * float(hops) * t));
-        n.setPosition(p);
-    });
-    return tw.setEase(Ease::Linear);
+        local ? n.setLocalPosition(p) : n.setPosition(p);
+    };
+}
+}  // namespace
+
+// The hops follow the tween's time, not its easing, so each hop lasts as long as the others.
+Tween Tweens::jump(Node& n, Vec3 to, float height, int count, double duration) {
+    return add(n, duration, hops(n, false, to, height, count)).setEase(Ease::Linear);
+}
+Tween Tweens::jumpLocal(Node& n, Vec3 to, float height, int count, double duration) {
+    return add(n, duration, hops(n, true, to, height, count)).setEase(Ease::Linear);
 }
 
 Tween Tweens::value(Node& target, float from, float to, double duration, std::function<void(float)> set) {

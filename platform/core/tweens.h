@@ -5,6 +5,7 @@
 // without completing.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
                         bool snapping = false, bool fadeOut = true);
     // Jumps to `to` in `count` hops of `height`.
     Tween jump(Node& n, Vec3 to, float height, int count, double duration);
+    // The same to a position in the parent's space; the hops rise along the parent's y.
+    Tween jumpLocal(Node& n, Vec3 to, float height, int count, double duration);
     Tween value(Node& target, float from, float to, double duration, std::function<void(float)> set);
 
     // Ends every tween on this node (without completing, or completing at once when asked).
@@ -85,6 +88,7 @@ private:
         Ease ease = Ease::OutQuad;
         int loops = 1;  // < 0: for ever
         bool yoyo = false, forward = true;
+        bool writesAfterDelay = false;
         std::function<void(float)> apply;
         std::function<void()> complete;
     };
@@ -92,7 +96,7 @@ private:
     void release(uint32_t slot);
 
     Random& random_;
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;  // a deque: callbacks may add tweens while an entry runs
     std::vector<uint32_t> free_;
 };
 

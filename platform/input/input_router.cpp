@@ -5,6 +5,7 @@
 #include "platform/physics3d/physics3d.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 
@@ -14,9 +15,18 @@ namespace {
 
 bool reachable(const Node* n) { return n && !n->destroyed() && n->activeInScene(); }
 
-ui::ScrollView* scrollViewAbove(Node* n) {
-    for (; n; n = n->parent())
-        if (auto* s = n->get<ui::ScrollView>(); s && s->enabled()) return s;
+// Where a drag that begins on the pressed element goes: the nearest node at or above it, up to its root
+// canvas, with an enabled component that handles drags or an enabled scroll view. Null when there is none.
+Node* dragTargetAbove(Node* n) {
+    for (; n; n = n->parent()) {
+        bool rootCanvas = false;
+        for (auto& c : n->components()) {
+            if (!c->enabled()) continue;
+            if (c->handlesDrags() || dynamic_cast<ui::ScrollView*>(c.get())) return n;
+            if (auto* canvas = dynamic_cast<ui::Canvas*>(c.get()); canvas && canvas->isRoot()) rootCanvas = true;
+        }
+        if (rootCanvas) return nullptr;
+    }
     return nullptr;
 }
 
@@ -62,6 +72,7 @@ void InputRouter::sceneUnloaded() {
 
 void InputRouter::clearPress() {
     pressedUi_.reset();
+    dragged_.reset();
     pressedWorld_.reset();
     scrolling_.reset();
     down_ = false;
@@ -98,7 +109,7 @@ PointerEvent InputRouter::event(Vec2 p) const {
     ev.pressPosition = pressPos_;
     ev.delta = p - lastPos_;
     ev.pressed = pressedUi_ ? pressedUi_ : pressedWorld_;
-    if (dragging_) ev.dragged = pressedUi_;
+    if (dragging_) ev.dragged = dragged_;
     return ev;
 }
 
@@ -141,12 +152,15 @@ void InputRouter::move(Vec2 p, bool held) {
         PointerEvent ev = event(p);
         if (!dragging_ && distance(p, pressPos_) >= kDragThreshold) {
             dragging_ = true;
-            scrolling_ = scrollViewAbove(pressedUi_.get());
-            ev.dragged = pressedUi_;
-            deliver(pressedUi_, &Component::onBeginDrag, ev);
+            Node* target = dragTargetAbove(pressedUi_.get());
+            dragged_ = target ? target : pressedUi_.get();
+            if (target)
+                if (auto* s = target->get<ui::ScrollView>(); s && s->enabled()) scrolling_ = s;
+            ev.dragged = dragged_;
+            deliver(dragged_, &Component::onBeginDrag, ev);
         }
         if (dragging_ && moved) {
-            deliver(pressedUi_, &Component::onDrag, ev);
+            deliver(dragged_, &Component::onDrag, ev);
             if (ui::ScrollView* s = scrolling_.get(); s && s->isActiveAndEnabled()) s->scrollBy(ev.delta);
         }
     }
@@ -160,6 +174,7 @@ void InputRouter::move(Vec2 p, bool held) {
 
 void InputRouter::release(Vec2 p) {
     const Ref<Node> pressedUi = pressedUi_;
+    const Ref<Node> dragged = dragged_;
     const Ref<Node> pressedWorld = pressedWorld_;
     const bool wasDragging = dragging_;
     PointerEvent ev = event(p);
@@ -172,7 +187,7 @@ void InputRouter::release(Vec2 p) {
         if (wasDragging) {
             // The drop target hears first, so it can take the dragged element before the drag ends.
             if (over) deliver(over, &Component::onDrop, ev);
-            deliver(pressedUi, &Component::onEndDrag, ev);
+            deliver(dragged, &Component::onEndDrag, ev);
         } else if (over && over == pressedUi) {
             deliver(pressedUi, &Component::onClick, ev);
         }

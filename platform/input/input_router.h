@@ -8,7 +8,12 @@
 // pointer moves. On release: onPointerUp to the pressed element; then, after a drag, onDrop to the element
 // under the pointer first and onEndDrag to the dragged one; without a drag, onClick if the pointer is still
 // over the pressed element (a button runs its bindings). A press on a button makes it the selected node, a
-// press anywhere else clears the selection. A drag that begins on or inside a scroll view also scrolls it.
+// press anywhere else clears the selection.
+//
+// A drag goes to one node alone: the nearest one at or above the pressed element (up to its root canvas)
+// with a component that handles drags (see Component::handlesDrags) or a scroll view. So a piece that handles
+// its own drag is dragged out of a scroll view without scrolling it, while a drag on a button or a picture in
+// the view scrolls it. With no such node the drag events go to the pressed element.
 //
 // World objects hear of a press only when no UI element took it: the 2D point query first, then the 3D ray
 // from the main camera. The pressed object gets onPointerPressed, onPointerDragged every later frame while
@@ -57,6 +62,8 @@ public:
     // The current press: the UI element or the world object it went down on, and whether it has become a
     // drag.
     Node* pressedElement() const { return pressedUi_.get(); }
+    // Where the current drag goes (see above); null while no drag is in progress.
+    Node* draggedElement() const { return dragging_ ? dragged_.get() : nullptr; }
     Node* pressedObject() const { return pressedWorld_.get(); }
     bool dragging() const { return dragging_; }
 
@@ -80,6 +87,7 @@ private:
     Engine& engine_;
     Ref<Node> selected_;
     Ref<Node> pressedUi_;
+    Ref<Node> dragged_;  // where the drag of the current press goes
     Ref<Node> pressedWorld_;
     Ref<ui::ScrollView> scrolling_;
     Vec2 pressPos_;

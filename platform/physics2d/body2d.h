@@ -1,5 +1,6 @@
 #pragma once
-// A 2D rigid body on a node. The body carries the colliders of its own node. Velocities and impulses are in
+// A 2D rigid body on a node. The body carries the colliders of its own node and of descendants that have no
+// nearer body of their own (a compound body). Velocities and impulses are in
 // the scene's units (units per second, kg·units per second), angles in degrees; mass is in kilograms and
 // does not depend on the colliders' sizes (they only spread it for the rotational inertia).
 //

@@ -1,8 +1,11 @@
 #pragma once
 // 2D colliders: boxes and circles, each solid or a trigger, with an optional bounce (restitution) and
 // friction of their own. Sizes are in the scene's units and are multiplied by the node's lossy scale.
-// A collider takes part while it is enabled on an active node: on a node with a Body2D it moves with that
-// body, otherwise it gets a static body of its own that follows the node.
+// A collider takes part while it is enabled on an active node. It joins the body of its own node or, failing
+// that, of its nearest ancestor with a Body2D in the world (a compound body: a train of several parts moves
+// as one); without any it gets a static body of its own that follows the node. A part's place, turn and
+// scale relative to the body are taken into its shape. Contact and trigger events name the part's node and
+// reach the scripts of the part's node and of the body's node.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +17,7 @@ class b2Fixture;
 
 namespace eng {
 
+class Node;
 class Physics2D;
 
 // The collider's outline in its node's space, before scale.
@@ -46,6 +50,8 @@ public:
 
     // In the world now (enabled, on an active node).
     bool inWorld() const { return fixture_ != nullptr; }
+    // The node whose body carries the collider while it is in the world: its own, or an ancestor's.
+    Node* bodyNode() const { return home_; }
     virtual ColliderShape2D shape() const = 0;
 
     void onEnable() override;
@@ -66,7 +72,11 @@ private:
     Physics2D* system_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     uint32_t id_ = 0;  // unique while in the world; names the collider in pairs
-    Vec2 builtScale_;  // the node's scale the fixture was made for
+    Node* home_ = nullptr;  // the node of the body it is part of
+    Vec2 builtScale_;       // the node's scale the fixture was made for
+    // A part of an ancestor's body: its place (metres) and turn (radians) in the body's frame when built.
+    Vec2 builtCentre_;
+    float builtAngle_ = 0;
     bool dirty_ = false;
 };
 

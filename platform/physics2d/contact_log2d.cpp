@@ -126,6 +126,15 @@ void ContactLog2D::deliver() {
     }
 }
 
+namespace {
+// The part's own node, then the node of the body it belongs to when that is another (an ancestor).
+void deliverToBoth(const Collider2D& self, ContactHandler handler, const Contact& c) {
+    Ref<Node> body(self.bodyNode() && self.bodyNode() != &self.node() ? self.bodyNode() : nullptr);
+    deliverContact(self.node(), handler, c);
+    if (body && !body->destroyed()) deliverContact(*body, handler, c);
+}
+}  // namespace
+
 void ContactLog2D::deliverPair(uint64_t key) {
     auto it = pairs_.find(key);
     if (it == pairs_.end()) return;
@@ -155,7 +164,7 @@ void ContactLog2D::deliverPair(uint64_t key) {
         c.point = other->node().position().xy();
         Vec2 v = velocityOf(*other) - velocityOf(*self);
         c.relativeVelocity = {v.x, v.y, 0};
-        deliverContact(self->node(), handler, c);
+        deliverToBoth(*self, handler, c);
     };
     send(a, ia, b);
     send(b, ib, a);
@@ -170,7 +179,7 @@ void ContactLog2D::deliverCollision(const Collision& col) {
         c.point = col.point;
         c.normal = col.normal * sign;
         c.relativeVelocity = {col.velocity.x * sign, col.velocity.y * sign, 0};
-        deliverContact(self->node(), &Component::onCollisionEnter, c);
+        deliverToBoth(*self, &Component::onCollisionEnter, c);
     };
     send(col.a, col.idA, col.b, 1);
     send(col.b, col.idB, col.a, -1);

@@ -128,6 +128,7 @@ void Physics2D::dropRecord(Record& r) {
         contacts_->forget(*c);
         c->fixture_ = nullptr;
         c->system_ = nullptr;
+        c->home_ = nullptr;
     }
     if (r.body) {
         r.body->body_ = nullptr;
@@ -150,6 +151,37 @@ void Physics2D::add(Body2D& body) {
     r.b2->SetLinearVelocity({body.velocity_.x * k, body.velocity_.y * k});
     r.b2->SetAngularVelocity(body.angularVelocity_ * kDegToRad);
     r.b2->SetAwake(true);
+    adoptParts(r);
+}
+
+Node& Physics2D::homeFor(const Collider2D& c) const {
+    for (Node* n = &c.node(); n; n = n->parent())
+        if (Record* r = find(*n); r && r->body) return *n;
+    return c.node();
+}
+
+void Physics2D::adoptParts(Record& r) {
+    // Colliders below the body's node that had no nearer body join it.
+    std::vector<Record*> below;
+    for (auto& o : records_)
+        if (o.get() != &r && o->node->isDescendantOf(*r.node)) below.push_back(o.get());
+    for (Record* o : below) {
+        std::vector<Collider2D*> parts = o->colliders;
+        for (Collider2D* c : parts)
+            if (&homeFor(*c) == r.node) rehome(*c, *o, r);
+        if (!o->body && o->colliders.empty()) dropRecord(*o);
+    }
+    applyMass(r);
+}
+
+void Physics2D::rehome(Collider2D& c, Record& from, Record& to) {
+    contacts_->forget(c);
+    unbuild(c);
+    std::erase(from.colliders, &c);
+    to.colliders.push_back(&c);
+    c.home_ = to.node;
+    build(c, to);
+    applyMass(from);
 }
 
 void Physics2D::remove(Body2D& body) {
@@ -164,6 +196,14 @@ void Physics2D::remove(Body2D& body) {
     body.system_ = nullptr;
     body.body_ = nullptr;
     r->body = nullptr;
+    // Parts on other nodes go to the next body up, or to static bodies of their own.
+    std::vector<Collider2D*> parts = r->colliders;
+    for (Collider2D* c : parts) {
+        if (&c->node() == r->node) continue;
+        Record& to = recordFor(homeFor(*c));
+        rehome(*c, *r, to);
+        applyMass(to);
+    }
     if (r->colliders.empty())
         dropRecord(*r);
     else
@@ -176,8 +216,9 @@ void Physics2D::bodyChanged(Body2D& body) {
 
 void Physics2D::add(Collider2D& c) {
     if (c.system_) return;
-    Record& r = recordFor(c.node());
+    Record& r = recordFor(homeFor(c));
     c.system_ = this;
+    c.home_ = r.node;
     if (++nextId_ == 0) ++nextId_;
     c.id_ = nextId_;
     r.colliders.push_back(&c);
@@ -186,14 +227,16 @@ void Physics2D::add(Collider2D& c) {
 }
 
 void Physics2D::remove(Collider2D& c) {
-    Record* r = c.fixture_ ? find(c.node()) : nullptr;
+    Record* r = c.fixture_ && c.home_ ? find(*c.home_) : nullptr;
     if (!r) {
         c.system_ = nullptr;
+        c.home_ = nullptr;
         return;
     }
     unbuild(c);
     contacts_->forget(c);
     c.system_ = nullptr;
+    c.home_ = nullptr;
     std::erase(r->colliders, &c);
     if (!r->body && r->colliders.empty())
         dropRecord(*r);
@@ -225,12 +268,31 @@ void Physics2D::applyMass(Record& r) {
     r.b2->SetMassData(&m);
 }
 
+Physics2D::Placement Physics2D::placement(const Collider2D& c, const Record& r) const {
+    const Node& n = c.node();
+    const Vec3 s = n.lossyScale();
+    const float k = 1 / unitsPerMetre();
+    Placement p;
+    p.scale = {s.x, s.y};
+    if (&n == r.node) {
+        p.centre = {c.offset_.x * s.x * k, c.offset_.y * s.y * k};
+        return p;
+    }
+    // A part of an ancestor's body: where its centre and axes lie in the body's frame.
+    const Node& b = *r.node;
+    const Vec3 w = n.transformPoint({c.offset_.x, c.offset_.y, 0});
+    const Vec3 rel = b.rotation().inverse().rotate(w - b.position());
+    p.centre = {rel.x * k, rel.y * k};
+    p.angle = std::remainder(poseOf(n).angle - poseOf(b).angle, 2 * b2_pi);
+    return p;
+}
+
 void Physics2D::build(Collider2D& c, Record& r) {
-    const Vec3 s = c.node().lossyScale();
-    const Vec2 scale{s.x, s.y};
+    const Placement place = placement(c, r);
+    const Vec2 scale = place.scale;
     const float k = 1 / unitsPerMetre();
     const ColliderShape2D shape = c.shape();
-    const b2Vec2 centre{c.offset_.x * scale.x * k, c.offset_.y * scale.y * k};
+    const b2Vec2 centre{place.centre.x, place.centre.y};
 
     b2FixtureDef def;
     def.density = 1;
@@ -243,7 +305,7 @@ void Physics2D::build(Collider2D& c, Record& r) {
     if (shape.kind == ColliderShape2D::Kind::Box) {
         float hx = std::fmax(std::fabs(shape.size.x * scale.x) * 0.5f * k, kMinExtent);
         float hy = std::fmax(std::fabs(shape.size.y * scale.y) * 0.5f * k, kMinExtent);
-        box.SetAsBox(hx, hy, centre, 0);
+        box.SetAsBox(hx, hy, centre, place.angle);
         def.shape = &box;
     } else {
         float grow = std::fmax(std::fabs(scale.x), std::fabs(scale.y));
@@ -253,6 +315,8 @@ void Physics2D::build(Collider2D& c, Record& r) {
     }
     c.fixture_ = r.b2->CreateFixture(&def);
     c.builtScale_ = scale;
+    c.builtCentre_ = place.centre;
+    c.builtAngle_ = place.angle;
     c.dirty_ = false;
 }
 
@@ -280,7 +344,12 @@ void Physics2D::refreshShapes(Record& r) {
     const Vec3 s = r.node->lossyScale();
     bool reshaped = false;
     for (Collider2D* c : r.colliders) {
-        if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
+        if (&c->node() == r.node) {
+            if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
+        } else if (!c->dirty_) {
+            const Placement p = placement(*c, r);  // a part moved, turned or grew within its body
+            if (p.scale == c->builtScale_ && p.centre == c->builtCentre_ && p.angle == c->builtAngle_) continue;
+        }
         unbuild(*c);
         build(*c, r);
         reshaped = true;
@@ -427,10 +496,13 @@ std::vector<Node*> Physics2D::pickAll(Vec2 worldPoint) {
         refreshShapes(r);
         const Pose p = poseOf(*r.node);
         const b2Transform xf({p.position.x * k, p.position.y * k}, b2Rot(p.angle));
+        const size_t first = hits.size();
         for (Collider2D* c : r.colliders) {
+            Node* n = &c->node();  // a part of a compound body is picked as itself
             if (!c->fixture_->GetShape()->TestPoint(xf, point)) continue;
-            hits.push_back({r.node, r.node->position().z});
-            break;
+            if (std::any_of(hits.begin() + long(first), hits.end(), [n](const Hit& h) { return h.node == n; }))
+                continue;
+            hits.push_back({n, n->position().z});
         }
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

@@ -82,6 +82,15 @@ private:
     void dropRecord(Record& record);
     void applyBody(Record& record);
     void applyMass(Record& record);
+    Node& homeFor(const Collider2D& collider) const;
+    void adoptParts(Record& record);
+    void rehome(Collider2D& collider, Record& from, Record& to);
+    struct Placement {
+        Vec2 centre;  // metres, in the body's frame
+        float angle = 0;
+        Vec2 scale;
+    };
+    Placement placement(const Collider2D& collider, const Record& record) const;
     void build(Collider2D& collider, Record& record);
     void unbuild(Collider2D& collider);
     bool live(const Record& record) const;

@@ -28,9 +28,10 @@ public:
     ~Physics3D() override;
 
     // The node of the nearest collider that the ray enters within maxDistance, or null; `hitPoint` gets
-    // where. Colliders around the origin are not hit.
+    // where. Colliders around the origin are not hit. Trigger areas are passed through unless asked for, so
+    // a pointer ray reaches the objects inside an area.
     Node* raycast(Vec3 origin, Vec3 direction, float maxDistance, Vec3* hitPoint = nullptr,
-                  bool hitTriggers = true) const;
+                  bool hitTriggers = false) const;
 
     void fixedStep(double dt) override;
     void nodeRemoved(Node& node) override;

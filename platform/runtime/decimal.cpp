@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace eng {
@@ -52,5 +53,23 @@ std::optional<uint64_t> parseUnsigned(std::string_view text) {
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+namespace {
+
+template <class T>
+std::string shortest(T value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (value == 0) return "0";  // also for -0
+    char buffer[400];            // the longest fixed form of a double has 309 digits before the point
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc()) return "?";
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::string formatDecimal(double value) { return shortest(value); }
+std::string formatDecimal(float value) { return shortest(value); }
 
 }  // namespace eng

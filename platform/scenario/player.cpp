@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/runtime/decimal.h"
+#include "platform/scenario/component_fields.h"
 #include "platform/scenario/ui_lookup.h"
 
 namespace eng {
 
 namespace {
 
-std::string describe(Vec2 p) {
-    std::ostringstream s;
-    s << "(" << p.x << ", " << p.y << ")";
-    return s.str();
-}
+std::string describe(Vec2 p) { return "(" + formatDecimal(p.x) + ", " + formatDecimal(p.y) + ")"; }
 
 }  // namespace
 
@@ -106,6 +104,43 @@ Problem Player::drag(const NodeQuery& from, const NodeQuery& to) {
     return std::nullopt;
 }
 
+Problem Player::inView(Vec2 point) {
+    if (front_.inView(point)) return std::nullopt;
+    Vec2 size = front_.viewSize();
+    return "expected a point inside the view (0..." + formatDecimal(size.x) + ", 0..." +
+           formatDecimal(size.y) + "), found " + describe(point);
+}
+
+Problem Player::tapAt(Vec2 point) {
+    if (Problem problem = pressAt(point)) return problem;
+    release();
+    return std::nullopt;
+}
+
+Problem Player::pressAt(Vec2 point) {
+    if (Problem problem = inView(point)) return problem;
+    front_.pointerDown(point);
+    front_.frame();
+    return std::nullopt;
+}
+
+Problem Player::moveAt(Vec2 point) {
+    if (Problem problem = inView(point)) return problem;
+    moveTo(point);
+    return std::nullopt;
+}
+
+Problem Player::dragTo(const NodeQuery& from, Vec2 to) {
+    Vec2 a;
+    if (Problem problem = place(from, a)) return problem;
+    if (Problem problem = inView(to)) return problem;
+    front_.pointerDown(a);
+    front_.frame();
+    moveTo(to);
+    release();
+    return std::nullopt;
+}
+
 void Player::key(Key k) {
     front_.key(k);
     front_.frame();
@@ -125,17 +160,29 @@ Problem Player::text(const NodeQuery& query, std::string& out) {
     return std::nullopt;
 }
 
-Problem Player::fieldValue(const FieldPath& f, Value& out) {
-    Behaviour* b = engine().findBehaviour(f.className, f.classIndex);
-    if (!b) {
+Problem Player::fieldValue(const FieldPath& f, Value& out, const NodeQuery* on) {
+    if (!on && engineField(engine(), f.className, f.field, out)) return std::nullopt;
+    Node* node = nullptr;
+    if (on) {
+        NodeLookup found = this->node(*on);
+        if (!found) return "expected a node matching " + on->text + ", found " + found.problem;
+        node = found.node;
+    }
+    Component* c = findComponent(engine(), node, f.className, f.classIndex);
+    if (!c) {
+        if (on)
+            return "expected a " + classLabel(f.className, f.classIndex) + " on " + on->text + ", found none";
+        // No instance alive: a class-wide field is still there to read.
+        if (const ClassInfo* info = findClass(f.className)) {
+            const FieldInfo* field = info->field(f.field);
+            if (field && field->readWide) {
+                out = field->readWide();
+                return std::nullopt;
+            }
+        }
         return "expected a live " + classLabel(f.className, f.classIndex) + ", found none";
     }
-    const FieldInfo* info = b->classInfo().field(f.field);
-    if (!info) return "expected " + f.className + " to have a field " + f.field + ", found none";
-    if (info->kind != FieldKind::Plain || !info->read)
-        return "expected " + f.text + " to be a plain value, found a reference or clip";
-    out = info->read(*b);
-    return std::nullopt;
+    return readField(*c, f, out);
 }
 
 std::vector<std::string> Player::takeLogLines() {

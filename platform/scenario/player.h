@@ -43,6 +43,12 @@ public:
     void release();
     Problem move(const NodeQuery& node);
     Problem drag(const NodeQuery& from, const NodeQuery& to);
+    // The same at a point of the view (pixels, origin bottom left); a point outside the view is a problem.
+    Problem tapAt(Vec2 point);
+    Problem pressAt(Vec2 point);
+    Problem moveAt(Vec2 point);
+    Problem dragTo(const NodeQuery& from, Vec2 to);
+    Problem inView(Vec2 point);
     void moveTo(Vec2 place);
     // Presses and releases the key in one frame.
     void key(Key key);
@@ -56,8 +62,10 @@ public:
 
     // The label text on the node or its first labelled descendant.
     Problem text(const NodeQuery& query, std::string& out);
-    // A plain field of a behaviour.
-    Problem fieldValue(const FieldPath& field, Value& out);
+    // A field of a component: of the first (k-th) live component of the class, or of the class itself when
+    // the field is class-wide; with `on`, of the component of that class on that node. Engine-wide readings
+    // (Audio.masterVolume) need no component.
+    Problem fieldValue(const FieldPath& field, Value& out, const NodeQuery* on = nullptr);
 
     // Diagnostic lines written since the previous call (or the start).
     std::vector<std::string> takeLogLines();

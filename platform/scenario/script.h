@@ -11,52 +11,18 @@
 
 namespace eng {
 
-enum class Op {
-    Seed,
-    Rig,
-    PrefsSet,
-    PrefsDelete,
-    PrefsClear,
-    Load,
-    Start,
-    Tap,
-    Press,
-    Release,
-    Move,
-    Drag,
-    KeyPress,
-    Wait,
-    Frames,
-    ExpectScene,
-    ExpectText,
-    ExpectActive,
-    ExpectCountTag,
-    ExpectCountName,
-    ExpectPrefs,
-    ExpectPrefsAbsent,
-    ExpectTimescale,
-    ExpectScale,
-    ExpectPosition,
-    ExpectNear,
-    ExpectFill,
-    ExpectLog,
-    ExpectSound,
-    ExpectSilent,
-    ExpectPlaying,
-    ExpectField,
-    ExpectQuit,
-    ExpectUrl,
-};
+struct CommandSpec;
 
 struct Command {
-    Op op = Op::Start;
+    // The row of the command table this line is (commands.h): its usage names it, e.g. "tap at X Y".
+    const CommandSpec* spec = nullptr;
     int line = 0;
     // The scene, prefs key, tag or name to count, log line, expected text or field value.
     std::string word;
     std::vector<NodeQuery> nodes;
     std::optional<ClipQuery> clip;
     std::optional<FieldPath> field;
-    // seed, rig values, N, T, X, Y, TOL: in the order they were written.
+    // Rig values, N, T, X, Y, TOL: in the order they were written.
     std::vector<double> numbers;
     uint64_t seed = 0;
     bool yes = false;

@@ -1,6 +1,7 @@
 #include "platform/scenario/ui_lookup.h"
 
 #include "platform/core/engine.h"
+#include "platform/runtime/decimal.h"
 
 #if __has_include("platform/ui/button.h") && __has_include("platform/ui/label.h") && \
                                                            __has_include("platform/ui/image.h")
@@ -16,8 +17,21 @@ namespace eng {
 
 NodeLookup findButtonNode(Engine& engine, const NodeQuery& q) {
     NodeLookup result;
-    Value arg = q.argument ? Value(*q.argument) : Value();
-    if (ui::Button* b = ui::findButton(engine, q.className, q.operation, q.argument ? &arg : nullptr))
+    ui::Button* b = nullptr;
+    if (!q.argument) {
+        b = ui::findButton(engine, q.className, q.operation, nullptr);
+    } else {
+        // A number compares as a number (`:1.0` finds a button bound with 1), other words as text.
+        if (auto number = parseDecimal(*q.argument)) {
+            Value arg = float(*number);
+            b = ui::findButton(engine, q.className, q.operation, &arg);
+        }
+        if (!b) {
+            Value arg(*q.argument);
+            b = ui::findButton(engine, q.className, q.operation, &arg);
+        }
+    }
+    if (b)
         result.node = &b->node();
     else
         result.problem = "no active button bound to " + q.className + "." + q.operation +

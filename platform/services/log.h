@@ -22,4 +22,9 @@ private:
     bool echo_ = true;
 };
 
+// A word from a file or the command line as a message quotes it: control bytes escaped (\n, \t, \xNN) and
+// anything past `max` bytes cut off (at a character boundary) and marked with "...", so a stray binary file
+// or a runaway line gives one readable message.
+std::string shownWord(std::string_view word, size_t max = 40);
+
 }  // namespace eng

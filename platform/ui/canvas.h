@@ -4,6 +4,11 @@
 // sits in the world like any node; its own Rect gives its size in the canvas node's local units.
 // Canvases are drawn, and hit from the top down, by sortingOrder (creation order among equals). A canvas
 // below another canvas is part of the outer one's tree.
+//
+// The render mode may change at run time; each child then keeps its place on screen (as long as the camera
+// stays put). A canvas switched to world space stands where it was seen, planeDistance in front of its
+// camera, its rectangle as large as the view in reference pixels; one switched to a screen mode moves its
+// children's anchored positions so that their centres stay where they were.
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -13,6 +18,8 @@
 namespace eng::ui {
 
 enum class RenderMode { ScreenOverlay, ScreenCamera, WorldSpace };
+
+class Layout;
 
 class Canvas final : public ComponentOf<Canvas> {
 public:
@@ -41,6 +48,11 @@ public:
             .field("sortingOrder", &Canvas::sortingOrder)
             .field("referenceResolution", &Canvas::referenceResolution);
     }
+
+private:
+    friend class Layout;
+    RenderMode laidOutMode_ = RenderMode::ScreenOverlay;  // the mode of the latest layout
+    bool laidOut_ = false;
 };
 
 }  // namespace eng::ui

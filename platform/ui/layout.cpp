@@ -150,9 +150,74 @@ Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 }  // namespace
 
+void Layout::switchMode(Canvas& canvas, std::vector<std::pair<Node*, Vec2>>& kept) {
+    Node& n = canvas.node();
+    const View& v = eng::view(canvas.engine());
+    const RenderMode was = canvas.laidOutMode_;
+    Camera* cam = canvas.viewCamera();
+    // Where each child's centre is on screen now, under the mode it was laid out in.
+    kept.clear();
+    for (size_t i = 0; i < n.childCount(); ++i) {
+        Node* child = n.child(i);
+        if (!child->get<Rect>()) continue;
+        const Vec3 w = child->position();
+        if (was == RenderMode::ScreenOverlay)
+            kept.emplace_back(child, w.xy());
+        else if (cam)
+            kept.emplace_back(child, cam->worldToScreen(w).xy());
+    }
+    if (canvas.renderMode == RenderMode::ScreenOverlay) {
+        n.setRotation(Quat{});
+        const Node* parent = n.parent();
+        n.setLocalScale(Vec3{1, 1, 1}.unscaled(parent ? parent->lossyScale() : Vec3{1, 1, 1}));
+    } else if (canvas.renderMode == RenderMode::WorldSpace && cam) {
+        // The canvas stands where it was seen: planeDistance in front of the camera, facing it, as large as
+        // the view, one unit to the reference pixel.
+        if (Rect* own = n.get<Rect>()) {
+            const float sf = v.height / (canvas.referenceResolution.y > 0 ? canvas.referenceResolution.y : 1);
+            const float d = canvas.planeDistance;
+            const Vec2 at{v.width * own->pivot.x, v.height * own->pivot.y};
+            const Vec3 o = cam->screenToWorld({at, d});
+            const float s = (cam->screenToWorld({at.x, at.y + 1, d}) - o).length() * sf;
+            own->sizeDelta = sf > 0 ? Vec2{v.width / sf, v.height / sf} : Vec2{v.width, v.height};
+            n.setPosition(o);
+            n.setRotation(cam->node().rotation());
+            const Node* parent = n.parent();
+            n.setLocalScale(Vec3{s, s, s}.unscaled(parent ? parent->lossyScale() : Vec3{1, 1, 1}));
+        }
+    }
+}
+
+void Layout::keepOnScreen(Canvas& canvas, const std::vector<std::pair<Node*, Vec2>>& kept) {
+    Node& n = canvas.node();
+    Camera* cam = canvas.viewCamera();
+    for (auto [child, screen] : kept) {
+        Vec3 world{screen.x, screen.y, 0};
+        if (canvas.renderMode == RenderMode::ScreenCamera) {
+            if (!cam) continue;
+            world = cam->screenToWorld({screen, canvas.planeDistance});
+        } else if (canvas.renderMode == RenderMode::WorldSpace) {
+            // Where the pointer's ray through that point meets the canvas's plane.
+            if (!cam) continue;
+            const Ray ray = cam->screenToRay(screen);
+            const Vec3 normal = n.forward();
+            const float along = ray.direction.dot(normal);
+            if (along == 0) continue;
+            world = ray.at((n.position() - ray.origin).dot(normal) / along);
+        }
+        child->setLocalPosition(n.inverseTransformPoint(world));
+    }
+}
+
 Layout::Root Layout::prepare(Canvas& canvas) {
     Node& n = canvas.node();
     const View& v = eng::view(canvas.engine());
+    // A canvas switched between screen and world keeps its children where they were seen.
+    const bool switched = canvas.laidOut_ && canvas.laidOutMode_ != canvas.renderMode;
+    static thread_local std::vector<std::pair<Node*, Vec2>> kept;
+    if (switched) switchMode(canvas, kept);
+    canvas.laidOut_ = true;
+    canvas.laidOutMode_ = canvas.renderMode;
     Root r;
     const float sf = canvas.scaleFactor();
     r.frame.unit = {sf, sf};
@@ -203,6 +268,8 @@ Layout::Root Layout::prepare(Canvas& canvas) {
     r.frame.invScale = above.invScale;
     r.frame.descend(n.localRotation(), n.localScale());
 
+    if (switched) keepOnScreen(canvas, kept);
+
     // The canvas's own rectangle is the canvas: the whole view, or the world canvas's size.
     if (Rect* own = n.get<Rect>()) {
         own->bounds_ = r.frame.bounds;
@@ -228,10 +295,13 @@ void Layout::placeRect(Rect& r, Node& n, const Frame& p, Frame& f, const Map& ma
     float minY = aMinY + spanY * r.pivot.y + r.anchoredPosition.y * p.unit.y - h * r.pivot.y;
 
     // A local position the layout did not write was put there by a script, a tween or a re-parent: the
-    // rectangle follows it. A rectangle never laid out takes a non-zero position the same way, so a copy
-    // made at a given place appears there.
+    // rectangle follows it, unless the anchored position was written since as well (a re-parent and then a
+    // place in the new parent), which then stands. A rectangle never laid out takes a non-zero position the
+    // same way, so a copy made at a given place appears there.
     const Vec3 local = n.localPosition();
-    if (r.placed_ ? !(local == r.lastLocal_) : !(local == Vec3{})) {
+    const bool moved = r.placed_ ? !(local == r.lastLocal_) && r.anchoredPosition == r.lastAnchored_
+                                 : !(local == Vec3{});
+    if (moved) {
         const Vec2 want = map.fromWorld(p.toWorld(local));
         const float dx = want.x - (minX + w * 0.5f), dy = want.y - (minY + h * 0.5f);
         if (p.unit.x != 0) r.anchoredPosition.x += dx / p.unit.x;
@@ -243,6 +313,7 @@ void Layout::placeRect(Rect& r, Node& n, const Frame& p, Frame& f, const Map& ma
     const Vec3 world = map.toWorld({minX + w * 0.5f, minY + h * 0.5f});
     r.lastLocal_ = p.toLocal(world);
     n.setLocalPosition(r.lastLocal_);
+    r.lastAnchored_ = r.anchoredPosition;
     r.placed_ = true;
     r.bounds_.min.x = minX;
     r.bounds_.min.y = minY;

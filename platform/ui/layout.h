@@ -2,7 +2,10 @@
 // The layout pass: places every rectangle of a canvas tree from its anchors, keeps the nodes' world positions
 // at the rectangles' centres, and lists the elements in drawing order (back to front).
 
+#include <utility>
 #include <vector>
+
+#include "platform/core/math.h"
 
 #include "platform/ui/ui_element.h"
 
@@ -25,6 +28,10 @@ private:
     struct Frame;
     struct Root;
     static Root prepare(Canvas& canvas);
+    // A canvas whose render mode changed since its last layout: notes where its children are on screen and
+    // stands the canvas where it was seen; then, once it is placed, moves the children back there.
+    static void switchMode(Canvas& canvas, std::vector<std::pair<Node*, Vec2>>& kept);
+    static void keepOnScreen(Canvas& canvas, const std::vector<std::pair<Node*, Vec2>>& kept);
     static Frame step(Node& n, const Frame& parent, const Parts& parts, const Map& map);
     static void placeRect(Rect& r, Node& n, const Frame& parent, Frame& f, const Map& map);
     static void gate(Frame& f, Node& n, const Parts& parts);

@@ -11,7 +11,8 @@
 // The node's world position follows the rectangle: it is kept at the rectangle's centre (screen pixels for
 // an overlay canvas). It also works the other way: a script or tween that moves the node, or a re-parent
 // that keeps the world position, shifts anchoredPosition so the rectangle's centre comes to the node's new
-// place. The layout runs on every pointer press and release, at the end of every frame, and whenever
+// place. An anchored position written after such a move (a re-parent, then a place in the new parent) wins
+// over the move. The layout runs on every pointer press and release, at the end of every frame, and whenever
 // screenRect(), canvasRect() or refresh() is asked.
 
 #include "platform/core/component.h"
@@ -75,6 +76,7 @@ private:
     Bounds screen_;
     Vec2 unit_{1, 1};
     Vec3 lastLocal_;  // the local position the layout last wrote; anything else was put there by a script
+    Vec2 lastAnchored_;  // the anchored position the layout last placed; anything else was written since
     bool placed_ = false;
 };
 

@@ -63,8 +63,8 @@ const UiElement* UiSystem::hitTest(Vec2 screen) {
         const UiElement& e = elements_[i];
         if (!e.image && !e.button) continue;
         // The rectangle's own latest place: a refresh since the layout (a scroll) counts.
-        if (!e.rect->lastScreenRect().contains(screen)) continue;
-        if (e.clipped && !e.clip.contains(screen)) continue;
+        if (!e.rect->lastScreenRect().hits(screen)) continue;
+        if (e.clipped && !e.clip.hits(screen)) continue;
         if (takesHitsNow(e)) return &e;
     }
     return nullptr;

@@ -13,7 +13,7 @@ using eng::test::TestApp;
 // The hub's own scenes and a stand-in game menu with a way home.
 eng::SceneCatalogue hubWithOneGame() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
+    hub::registerScenes(c, {{"Fractions", "app/art/topic_fractions.svg", "EQFrMM"}});
     c.add("EQFrMM", [](eng::Engine& e) { e.createNode("GameMenu"); });
     c.setBuildList({"HomeScreen", "TopicsScreen", "EQFrMM"});
     return c;

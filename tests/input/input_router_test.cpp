@@ -92,6 +92,33 @@ TEST_F(InputRouting, GroupThatDoesNotBlockLetsHitsThrough) {
     EXPECT_EQ(journal.front(), "Front:down");
 }
 
+// Panels and buttons are hidden by scaling them to nothing: a rectangle without width or height takes no
+// press, not even at its very centre, where a scripted tap lands.
+TEST_F(InputRouting, ElementWithoutWidthOrHeightTakesNoHits) {
+    element("Back", {960, 540}, {600, 600});
+    struct Case {
+        const char* what;
+        eng::Vec3 scale;
+        Vec2 size;
+    };
+    for (Case c : {Case{"scaled to nothing", {0, 0, 0}, {200, 200}}, Case{"no width", {0, 1, 1}, {200, 200}},
+                   Case{"no height", {1, 0, 1}, {200, 200}}, Case{"sized to nothing", {1, 1, 1}, {0, 0}},
+                   Case{"inside a panel scaled to nothing", {1, 1, 1}, {200, 200}}}) {
+        eng::Node* holder = eng::ui::makeRect(engine, canvas, "Holder", eng::ui::fill());
+        eng::ui::Button* b = eng::ui::makeButton(engine, holder, "Hidden", eng::ui::at(0, 0, 200, 200), "");
+        record(b->node());
+        b->node().setLocalScale(c.scale);
+        b->node().get<eng::ui::Rect>()->sizeDelta = c.size;
+        if (std::string(c.what).starts_with("inside")) holder->setLocalScale({0, 0, 0});
+        journal.clear();
+        tap({960, 540});
+        EXPECT_EQ(journal, (Journal{"Back:down", "Back:up", "Back:click"})) << c.what;
+        EXPECT_EQ(router().uiElementAt({960, 540}), engine.find("Back")) << c.what;
+        engine.destroy(holder);
+        frame();
+    }
+}
+
 TEST_F(InputRouting, UiPressShieldsTheWorldObjectBeneath) {
     eng::Node* crate = engine.createNode("Crate");
     crate->add<eng::BoxCollider2D>(Vec2{2, 2});

@@ -24,6 +24,7 @@ public:
 };
 
 void buildBoard(Engine& e) {
+    Board::plays = 0;
     makeMainCamera(e, 5);
     Node* canvas = ui::makeCanvas(e, "Canvas");
     auto* board = canvas->add<Board>();
@@ -45,6 +46,7 @@ void buildBoard(Engine& e) {
     Node* panel = ui::makeRect(e, canvas, "Panel", ui::at(600, -400, 300, 100));
     Node* inner = ui::makeRect(e, panel, "Inner", ui::fill());
     ui::makeLabel(e, inner, "Score", ui::fill(), "0 points");
+    ui::makeLabel(e, canvas, "Note", ui::at(-600, -400, 300, 100), "one\ntwo");
 
     Node* ball = e.createNode("Ball");
     ball->setPosition({-4, -3, 0});
@@ -73,8 +75,11 @@ void buildSecond(Engine& e) {
 
 }  // namespace
 
+int Board::plays = 0;
+
 void Board::Play() {
     ++score;
+    ++plays;
     if (auto* source = node().get<AudioSource>()) source->playOneShot(tune);
     log("played " + std::to_string(score));
     if (auto* label = engine().find("Score"))

@@ -26,6 +26,7 @@ public:
     std::string word = "two words";
     Clip tune;
     std::vector<Clip> tunes;
+    static int plays;  // class-wide: Play presses since the board was built
 
     void Play();
     void Pick(int n);
@@ -45,6 +46,7 @@ public:
             .field("word", &Board::word)
             .field("tune", &Board::tune)
             .field("tunes", &Board::tunes)
+            .field("plays", &Board::plays)
             .op("Play", &Board::Play)
             .op("Pick", &Board::Pick)
             .op("Draw", &Board::Draw)

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scenario/commands.h"
+
 namespace eng {
 namespace {
 
@@ -26,6 +32,7 @@ TEST(ScenarioWords, SplitOnBlanksWithQuotesAndComments) {
         {"wait 1# glued", {"wait", "1"}},
         {"expect text T \"a # not a comment\"", {"expect", "text", "T", "a # not a comment"}},
         {"load Scene\r", {"load", "Scene"}},
+        {R"(expect text Note "one\ntwo")", {"expect", "text", "Note", "one\ntwo"}},
     };
     for (const Case& c : cases) {
         Words words;
@@ -50,23 +57,42 @@ TEST(ScenarioParser, BadLinesStopWithFileLineAndReason) {
         {"load", "usage: load SCENE"},
         {"seed -3", "seed must be a whole number"},
         {"seed 1.5", "seed must be a whole number"},
-        {"rig", "rig needs at least one value"},
+        {"rig", "usage: rig V1 [V2 ...]"},
         {"rig 1 two", "a rigged value must be a decimal number, not 'two'"},
         {"rig 1e3", "not '1e3'"},
         {"prefs", "prefs needs set, delete or clear"},
         {"prefs set Level", "usage: prefs set KEY N"},
         {"prefs set Level 1.5", "the value must be a whole number"},
-        {"prefs set Level 99999999999", "the value must be a whole number"},
+        {"prefs set Level 99999999999", "the value '99999999999' is too large: at most 2147483647"},
+        {"prefs set Level -99999999999", "the value '-99999999999' is too small: at least -2147483648"},
         {"prefs drop Level", "unknown 'prefs drop'"},
         {"prefs clear all", "usage: prefs clear"},
-        {"key enter", "unknown key 'enter'"},
+        {"key enter", "unknown 'key enter'; expected space or back"},
+        {"key", "key needs space or back"},
         {"wait", "usage: wait T"},
         {"wait -1", "the time must not be negative"},
         {"wait soon", "the time must be a decimal number"},
         {"frames 2.5", "the number of frames must be a whole number"},
         {"frames -1", "the number of frames must be a whole number of 0 or more"},
-        {"expect", "expect needs what to check"},
-        {"expect colour Ball red", "unknown check 'expect colour'"},
+        {"frames 216001", "the number of frames '216001' is too large: at most 216000"},
+        {"frames 99999999999999999999999", "is too large: at most 216000"},
+        {"wait 3600.5", "the time '3600.5' is too large: at most 3600 seconds"},
+        {"seed 99999999999999999999999", "the seed '99999999999999999999999' is too large"},
+        {"tap at 1", "usage: tap at X Y"},
+        {"tap at one two", "X must be a decimal number, not 'one'"},
+        {"press at 1 2 3", "usage: press at X Y"},
+        {"move at", "usage: move at X Y"},
+        {"drag Ball to 1", "usage: drag NODE to X Y"},
+        {"drag Ball to", "usage: drag NODE to X Y"},
+        {"drag Ball to x 1", "X must be a decimal number, not 'x'"},
+        {"expect field Bar",
+         "usage: expect field Class.field VALUE  or  expect field NODE Class.field VALUE"},
+        {"expect field Bar Image 1", "bad field 'Image': expected Class.field"},
+        {"expect active Ball \"ma\x01ybe\"", "expected yes or no, not 'ma\\x01ybe'"},
+        {"wait 1234567890123456789012345678901234567890123456789012345678901234567890",
+         "the time '1234567890123456789012345678901234567890...' is too large"},
+        {"expect", "expect needs scene, text, active"},
+        {"expect colour Ball red", "unknown 'expect colour'; expected scene, text, active"},
         {"expect scene", "usage: expect scene NAME"},
         {"expect text Title", "usage: expect text NODE"},
         {"expect active Ball maybe", "expected yes or no, not 'maybe'"},
@@ -108,7 +134,7 @@ TEST(ScenarioParser, BadLinesStopWithFileLineAndReason) {
         {"tap \"Play", "a quoted word is not closed"},
         {"tap \"Play\"x", "a quoted word must be followed by a blank"},
         {"tap Pl\"ay\"", "a quote may only begin a word"},
-        {"expect log \"a \\n b\"", "a backslash must be followed by"},
+        {"expect log \"a \\t b\"", "a backslash must be followed by \", \\ or n"},
     };
     for (const Case& c : cases) {
         std::string text = "load Board\n\n# line 3 is the bad one\n" + std::string(c.line) + "\nstart\n";
@@ -158,51 +184,63 @@ expect playing @Board[1].tune yes
 expect field Board[1].score 7
 expect quit
 expect url
+tap at 100 200.5
+press at 0 0
+move at 1920 1080
+drag Ball to 960 -1
+expect field Bar Image.alpha 0.5
+tap at[0]
 )";
     ParsedScript parsed = parseScript(text, "all.scn");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& cmds = parsed.script->commands;
-    const std::vector<Op> ops = {
-        Op::Seed,
-        Op::Rig,
-        Op::PrefsSet,
-        Op::PrefsDelete,
-        Op::PrefsClear,
-        Op::Load,
-        Op::Start,
-        Op::Tap,
-        Op::Press,
-        Op::Move,
-        Op::Release,
-        Op::Drag,
-        Op::KeyPress,
-        Op::KeyPress,
-        Op::Wait,
-        Op::Frames,
-        Op::ExpectScene,
-        Op::ExpectText,
-        Op::ExpectActive,
-        Op::ExpectCountTag,
-        Op::ExpectCountName,
-        Op::ExpectPrefs,
-        Op::ExpectPrefsAbsent,
-        Op::ExpectTimescale,
-        Op::ExpectScale,
-        Op::ExpectPosition,
-        Op::ExpectPosition,
-        Op::ExpectNear,
-        Op::ExpectNear,
-        Op::ExpectFill,
-        Op::ExpectLog,
-        Op::ExpectSound,
-        Op::ExpectSilent,
-        Op::ExpectPlaying,
-        Op::ExpectField,
-        Op::ExpectQuit,
-        Op::ExpectUrl,
+    const std::vector<std::string_view> usages = {
+        "seed N",
+        "rig V1 [V2 ...]",
+        "prefs set KEY N",
+        "prefs delete KEY",
+        "prefs clear",
+        "load SCENE",
+        "start",
+        "tap NODE",
+        "press NODE",
+        "move NODE",
+        "release",
+        "drag NODE1 NODE2",
+        "key space",
+        "key back",
+        "wait T",
+        "frames N",
+        "expect scene NAME",
+        "expect text NODE \"TEXT\"",
+        "expect active NODE yes/no",
+        "expect count tag:TAG N",
+        "expect count NAME N",
+        "expect prefs KEY N",
+        "expect prefs KEY absent",
+        "expect timescale X",
+        "expect scale NODE X",
+        "expect position NODE X Y [TOL]",
+        "expect position NODE X Y [TOL]",
+        "expect near NODE1 NODE2 [TOL]",
+        "expect near NODE1 NODE2 [TOL]",
+        "expect fill NODE X",
+        "expect log \"LINE\"",
+        "expect sound CLIP",
+        "expect silent CLIP",
+        "expect playing CLIP yes/no",
+        "expect field Class.field VALUE",
+        "expect quit",
+        "expect url",
+        "tap at X Y",
+        "press at X Y",
+        "move at X Y",
+        "drag NODE to X Y",
+        "expect field NODE Class.field VALUE",
+        "tap NODE",
     };
-    ASSERT_EQ(cmds.size(), ops.size());
-    for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(cmds[i].op, ops[i]) << "command " << i;
+    ASSERT_EQ(cmds.size(), usages.size());
+    for (size_t i = 0; i < usages.size(); ++i) EXPECT_EQ(cmds[i].spec->usage, usages[i]) << "command " << i;
 
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_EQ(cmds[0].seed, 42u);
@@ -228,6 +266,13 @@ expect url
     EXPECT_EQ(cmds[34].field->className, "Board");
     EXPECT_EQ(cmds[34].field->classIndex, 1u);
     EXPECT_EQ(cmds[34].field->field, "score");
+    EXPECT_EQ(cmds[37].numbers, (std::vector<double>{100, 200.5}));
+    EXPECT_EQ(cmds[40].nodes[0].text, "Ball");
+    EXPECT_EQ(cmds[40].numbers, (std::vector<double>{960, -1}));  // the view is checked when it runs
+    EXPECT_EQ(cmds[41].nodes[0].text, "Bar");
+    EXPECT_EQ(cmds[41].field->className, "Image");
+    EXPECT_EQ(cmds[41].word, "0.5");
+    EXPECT_EQ(cmds[42].nodes[0].steps, (std::vector<std::string>{"at"}));  // a node named like a keyword
 }
 
 TEST(ScenarioParser, ByteOrderMarkAndWindowsLineEndsAreNotPartOfCommands) {
@@ -236,6 +281,24 @@ TEST(ScenarioParser, ByteOrderMarkAndWindowsLineEndsAreNotPartOfCommands) {
     ASSERT_EQ(parsed.script->commands.size(), 2u);
     EXPECT_EQ(parsed.script->commands[0].word, "Board");
     EXPECT_EQ(parsed.script->commands[1].line, 2);
+}
+
+TEST(ScenarioParser, FileWithoutCommandsIsAnError) {
+    for (const char* text : {"", "\n\n", "# only comments\n   # and blanks\n", "\xEF\xBB\xBF"}) {
+        ParsedScript parsed = parseScript(text, "empty.scn");
+        EXPECT_FALSE(parsed.script) << text;
+        EXPECT_EQ(parsed.error, "empty.scn: has no commands");
+    }
+}
+
+TEST(ScenarioParser, EveryCommandIsInTheReference) {
+    // docs/scenarios.md lists every command by its usage; a row added to the table must be described there.
+    std::ifstream in(std::filesystem::path(MG_SOURCE_DIR) / "docs" / "scenarios.md");
+    std::stringstream doc;
+    doc << in.rdbuf();
+    ASSERT_FALSE(doc.str().empty());
+    for (const CommandSpec& spec : commandTable())
+        EXPECT_NE(doc.str().find("| `" + std::string(spec.usage) + "` |"), std::string::npos) << spec.usage;
 }
 
 TEST(ScenarioParser, FileThatCannotBeReadSaysSo) {

@@ -131,7 +131,7 @@ TEST(ScenarioRunner, FailedExpectationSaysWhereWhatAndWhatWasFound) {
         {"expect field Board.ready no", "expected Board.ready no, found yes"},
         {"expect field Board.word two", "expected Board.word two, found \"two words\""},
         {"expect field Board.target x",
-         "expected Board.target to be a plain value, found a reference or clip"},
+         "expected Board.target to be a plain value, found a reference or list"},
         {"expect field Board[4].score 1", "expected a live Board[4], found none"},
         {"expect quit", "expected the app to ask to quit, found it did not"},
         {"expect url",
@@ -149,6 +149,68 @@ TEST(ScenarioRunner, FailedExpectationSaysWhereWhatAndWhatWasFound) {
             EXPECT_EQ(o.result, FileResult::Passed) << c.check << ": " << o.err;
             continue;
         }
+        EXPECT_EQ(o.result, FileResult::Failed) << c.check;
+        EXPECT_EQ(o.err, std::string("t.scn:3: ") + c.message + "\n") << c.check;
+    }
+}
+
+TEST(ScenarioRunner, PointStepsAndComponentFieldsPassOnTheBoard) {
+    const char* text = R"(
+load Board
+tap at 960 740                       # Play
+expect field Board.score 1
+expect field Board.plays 1
+press at 1260 540                    # Pick2
+release
+expect field Board.score 20
+tap button:Board.Pick:1.0            # numbers compare as numbers
+expect field Board.score 10
+drag Ball to 1392 216                # the goal's place: (4, -3) at 108 pixels a unit
+expect near Ball Goal 0.05
+move at 0 0
+move at 1920 1080
+expect text Note "one\ntwo"
+expect field Bar Image.fillAmount 0.25
+expect field Bar Image.alpha 1
+expect field Bar Image.enabled yes
+expect field Canvas Board.score 10
+expect field Second Board.score 7
+expect field Board.enabled yes
+expect field AudioSource.volume 1
+expect field AudioSource.mute no
+expect field AudioSource.clip hub_music
+expect field Audio.masterVolume 1
+tap Leave
+expect scene Second
+expect field Board.plays 1           # class-wide: read with no board alive
+)";
+    Outcome o = play(text);
+    EXPECT_EQ(o.result, FileResult::Passed) << o.err;
+}
+
+TEST(ScenarioRunner, PointStepsAndComponentFieldsFailWithWhatWasFound) {
+    struct Case {
+        const char* check;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap at 1921 0", "expected a point inside the view (0...1920, 0...1080), found (1921, 0)"},
+        {"press at 10 -0.5", "expected a point inside the view (0...1920, 0...1080), found (10, -0.5)"},
+        {"move at -1 5", "expected a point inside the view (0...1920, 0...1080), found (-1, 5)"},
+        {"drag Ball to 2000 10", "expected a point inside the view (0...1920, 0...1080), found (2000, 10)"},
+        {"drag Nobody to 10 10", "expected a node matching Nobody, found none"},
+        {"expect field Bar Label.text x", "expected a Label on Bar, found none"},
+        {"expect field Nobody Image.alpha 1", "expected a node matching Nobody, found none"},
+        {"expect field Bar Image.alpha 0.5", "expected Bar Image.alpha 0.5, found 1"},
+        {"expect field Board.nope 1", "expected Board to have a field nope, found none"},
+        {"expect field Board.enabled no", "expected Board.enabled no, found yes"},
+        {"expect field AudioSource.clip click", "expected AudioSource.clip click, found \"hub_music\""},
+        {"expect field Audio.masterVolume 0", "expected Audio.masterVolume 0, found 1"},
+        {"expect field Board.speed 2.51", "expected Board.speed 2.51, found 2.5"},
+        {"expect field Nothing.plays 1", "expected a live Nothing, found none"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = play(std::string("load Board\n\n") + c.check + "\n");
         EXPECT_EQ(o.result, FileResult::Failed) << c.check;
         EXPECT_EQ(o.err, std::string("t.scn:3: ") + c.message + "\n") << c.check;
     }

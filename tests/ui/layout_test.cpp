@@ -132,4 +132,93 @@ TEST_F(UiLayout, WorldSpaceCanvasIsSeenThroughTheCamera) {
     EXPECT_NEAR(cell->node().position().y, 0.5f, 1e-4f);
 }
 
+// A copy flies into a slot: re-parented, then placed by its anchored position in the slot, which must stand.
+TEST_F(UiLayout, AnchoredPositionWrittenAfterAReparentStands) {
+    eng::ui::Rect* slot = rect(eng::ui::anchoredAt({1, 0}, {-150, 150}, {200, 200}));  // centre 1670, 250
+    eng::ui::Rect* token = rect(eng::ui::at(-400, 100, 80, 80));                         // centre 560, 640
+    frame();
+    struct Case {
+        const char* what;
+        bool keepWorld;
+        Vec2 anchored;
+        Vec2 centre;
+    };
+    for (Case c : {Case{"keeping the world place", true, {0, 0}, {1670, 250}},
+                   Case{"keeping the local place", false, {30, -20}, {1700, 230}}}) {
+        token->node().setParent(canvas);
+        token->anchoredPosition = {-400, 100};
+        frame();
+        token->node().setParent(&slot->node(), c.keepWorld);
+        token->anchoredPosition = c.anchored;
+        frame();
+        frame();
+        EXPECT_NEAR(token->lastScreenRect().centre().x, c.centre.x, 1e-2f) << c.what;
+        EXPECT_NEAR(token->lastScreenRect().centre().y, c.centre.y, 1e-2f) << c.what;
+        EXPECT_EQ(token->anchoredPosition, c.anchored) << c.what;
+    }
+    // Re-parented and left alone, it keeps its place on screen as before.
+    token->node().setParent(canvas);
+    frame();
+    EXPECT_NEAR(token->lastScreenRect().centre().x, 1700, 1e-2f);
+}
+
+// A canvas switched between the camera's screen plane and the world keeps everything where the child saw it,
+// as long as the camera stays where it is.
+TEST_F(UiLayout, SwitchingACanvasBetweenScreenAndWorldKeepsItsChildrenInPlace) {
+    using eng::ui::RenderMode;
+    struct Case {
+        const char* what;
+        RenderMode from, to;
+        bool keepsSize;
+    };
+    const Case cases[] = {
+        {"camera screen to world", RenderMode::ScreenCamera, RenderMode::WorldSpace, true},
+        {"overlay to world", RenderMode::ScreenOverlay, RenderMode::WorldSpace, true},
+        {"world to camera screen", RenderMode::WorldSpace, RenderMode::ScreenCamera, false},
+        {"world to overlay", RenderMode::WorldSpace, RenderMode::ScreenOverlay, false},
+    };
+    for (bool perspective : {false, true}) {
+        camera->orthographic = !perspective;
+        for (const Case& c : cases) {
+            std::string what = std::string(c.what) + (perspective ? ", perspective" : ", orthographic");
+            eng::Node* board = engine.createNode("Board");
+            auto* cv = board->add<eng::ui::Canvas>();
+            cv->renderMode = c.from;
+            cv->planeDistance = 10;
+            auto* own = board->add<eng::ui::Rect>();
+            if (c.from == RenderMode::WorldSpace) {
+                // A 4 x 2 world-unit board a little off the middle of the camera's view.
+                own->sizeDelta = {4, 2};
+                board->setLocalPosition({1, -1, 0});
+            }
+            const Vec2 unit = c.from == RenderMode::WorldSpace ? Vec2{1, 1} : Vec2{100, 100};
+            std::vector<eng::ui::Rect*> parts = {
+                rect(eng::ui::anchoredAt({0, 0}, unit * 0.5f, unit), board),
+                rect(eng::ui::anchoredAt({1, 1}, unit * -0.5f, unit), board),
+                rect(eng::ui::at(unit.x * 0.3f, 0, unit.x, unit.y * 0.5f), board),
+            };
+            rect(eng::ui::at(0, 0, unit.x * 0.5f, unit.y * 0.5f), &parts[2]->node());
+            parts.push_back(parts[2]->node().child(0)->get<eng::ui::Rect>());
+            frame();
+            std::vector<Bounds> before;
+            for (eng::ui::Rect* p : parts) before.push_back(p->lastScreenRect());
+
+            cv->renderMode = c.to;
+            frame();
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const Bounds now = parts[i]->lastScreenRect();
+                const std::string part = what + ", part " + std::to_string(i);
+                EXPECT_NEAR(now.centre().x, before[i].centre().x, 0.05f) << part;
+                EXPECT_NEAR(now.centre().y, before[i].centre().y, 0.05f) << part;
+                if (c.keepsSize) {
+                    EXPECT_NEAR(now.width(), before[i].width(), 0.05f) << part;
+                    EXPECT_NEAR(now.height(), before[i].height(), 0.05f) << part;
+                }
+            }
+            engine.destroy(board);
+            frame();
+        }
+    }
+}
+
 }  // namespace

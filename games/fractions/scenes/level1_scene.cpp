@@ -8,6 +8,10 @@
 #include "games/fractions/sound_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kit/hud.h"
+#include "platform/kit/music.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/camera.h"
@@ -88,20 +92,15 @@ SoundManager* sounds(eng::Engine& e) {
     sm->gameOverBirdvoice = eng::loadClip(e, kSounds, "game_over");
     sm->voiceSource = e.createNode("Voice", n)->add<eng::AudioSource>();
 
-    auto* music = e.createNode("GameMusic")->add<eng::AudioSource>();
-    music->setClip(eng::loadClip(e, kSounds, "music"));
-    music->setLoop(true);
-    music->setVolume(0.7f);
-    music->setPlayOnAwake(true);
+    eng::kit::music(e, "GameMusic", {.folder = kSounds});
     return sm;
 }
 
 void hud(eng::Engine& e, ControllerScript& game, ScoreManager& score, eng::Node* pausePanel) {
     eng::Node* canvas = parts::overlay(e, "Hud", 1);
-    eng::Node* board = element(e, "ScoreBoard", canvas, {30, -24}, {400, 125}, parts::kTopLeft);
-    parts::picture(board, "app/art/button_panel.svg");
-    eng::Node* scoreText = element(e, "ScoreText", board, {0, 4}, {360, 90});
-    score.ScoreText = parts::text(scoreText, "SCORE : 0", 50);
+    score.ScoreText = eng::kit::scoreBoard(
+        e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {400, 125}),
+        {.textPlace = eng::ui::at(0, 4, 360, 90), .text = "SCORE : 0", .style = {.size = 50}});
 
     auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game,
                                     "OnClickPauseButton", {}, parts::kTopRight);
@@ -127,39 +126,36 @@ void buttonRow(eng::Engine& e, eng::Node* panel, float y, ControllerScript& game
 }
 
 eng::Node* pausePanel(eng::Engine& e, eng::Node* canvas) {
-    eng::Node* shade = element(e, "PausePanel", canvas, {}, {});
-    shade->get<eng::ui::Rect>()->stretch();
-    parts::picture(shade, "", true)->color = {0, 0, 0, 0.45f};
-    eng::Node* panel = element(e, "Panel", shade, {0, 0}, {800, 500});
-    parts::picture(panel, "app/art/panel.svg");
-    parts::text(element(e, "Title", panel, {0, 120}, {600, 100}), "Paused", 72);
-    shade->setActive(false);
-    return shade;
+    return eng::kit::pausePanel(e, canvas, {.name = "PausePanel", .title = "Paused"}).root;
 }
 
 void startPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game) {
-    eng::Node* panel = element(e, "StartPanel", canvas, {0, 0}, {800, 500});
-    parts::picture(panel, std::string(kArt) + "panel_start.svg", true);
-    parts::text(element(e, "Title", panel, {0, 165}, {700, 90}), "Fraction Walls", 62);
-    auto* how = parts::text(element(e, "HowToPlay", panel, {-10, 45}, {640, 140}),
-                            "Tap the bomb with the same fraction before the wall reaches the eagle!", 36);
-    how->bold = false;
-    eng::Node* play = element(e, "PlayButton", panel, {0, -120}, {190, 190});
-    parts::picture(play, "app/art/button_play.svg", true);
-    play->add<eng::ui::Button>()->onClickCall(game, "OnClickPlayButton");
+    eng::kit::PanelParts start = eng::kit::startPanel(e, canvas,
+                                                      {.name = "StartPanel",
+                                                       .shade = std::nullopt,
+                                                       .picture = std::string(kArt) + "panel_start.svg",
+                                                       .title = "Fraction Walls",
+                                                       .titlePlace = eng::ui::at(0, 165, 700, 90),
+                                                       .titleStyle = {.size = 62}});
+    eng::kit::label(e, start.card, "HowToPlay", eng::ui::at(-10, 45, 640, 140),
+                    "Tap the bomb with the same fraction before the wall reaches the eagle!",
+                    {.size = 36, .bold = false});
+    eng::kit::playButton(e, start.card, "PlayButton", eng::ui::at(0, -120, 190, 190))
+        ->onClickCall(game, "OnClickPlayButton");
 }
 
 eng::Node* completionPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game, int restartAt,
                            int homeAt) {
-    eng::Node* panel = element(e, "CompletionPanel", canvas, {0, 0}, {800, 500});
-    parts::picture(panel, std::string(kArt) + "panel_complete.svg", true);
-    eng::Node* score = element(e, "ScoreDisplay", panel, {0, 20}, {700, 100});
+    eng::kit::PanelParts done = eng::kit::gameOverPanel(
+        e, canvas,
+        {.name = "CompletionPanel", .shade = std::nullopt, .picture = std::string(kArt) + "panel_complete.svg"});
+    eng::Node* score = element(e, "ScoreDisplay", done.card, {0, 20}, {700, 100});
     game.ScoreDisplaytxt = parts::text(score, "Your Score is : 0", 60);
-    buttonRow(e, panel, -130, game, restartAt, homeAt, true, nullptr);
-    panel->setLocalScale({0, 0, 0});
-    panel->setActive(false);
-    return panel;
+    buttonRow(e, done.card, -130, game, restartAt, homeAt, true, nullptr);
+    return done.root;
 }
+
+}  // namespace
 
 void buildLevel1(eng::Engine& e) {
     eng::makeMainCamera(e, kViewHalfHeight, eng::Color::rgb(0x5BC0F8));
@@ -192,9 +188,5 @@ void buildLevel1(eng::Engine& e) {
     hud(e, *game, *score, paused);
     game->cmpltionPanel = completionPanel(e, panels, *game, restartAt, homeAt);
 }
-
-}  // namespace
-
-void addLevel1(eng::SceneCatalogue& catalogue) { catalogue.add("EQFr1", buildLevel1); }
 
 }  // namespace fractions

@@ -1,8 +1,8 @@
 #include "games/fractions/main_menu_script.h"
 #include "games/fractions/scenes/scenes.h"
 #include "games/fractions/scenes/ui_parts.h"
-#include "platform/audio/audio.h"
-#include "platform/audio/audio_source.h"
+#include "platform/kit/look.h"
+#include "platform/kit/music.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect.h"
 
@@ -24,6 +24,8 @@ constexpr LevelCard kLevels[] = {
     {"games/fractions/art/level3_card.svg", "Level 3", "UFO aliens"},
 };
 
+}  // namespace
+
 void buildMenu(eng::Engine& e) {
     eng::makeMainCamera(e, 5, eng::Color::rgb(0x5BC0F8));
     auto* menu = e.createNode("MainMenu")->add<MainMenuScript>();
@@ -34,7 +36,7 @@ void buildMenu(eng::Engine& e) {
     parts::picture(bg, "games/fractions/art/menu_background.svg");
 
     eng::Node* banner = element(e, "Banner", canvas, {0, 350}, {1000, 240});
-    parts::picture(banner, "app/art/title_banner.svg");
+    parts::picture(banner, eng::kit::art("title_banner"));
     parts::text(element(e, "Title", banner, {0, 20}, {700, 120}), "Fractions", 84, parts::kCream);
 
     for (int i = 0; i < 3; ++i) {
@@ -44,7 +46,7 @@ void buildMenu(eng::Engine& e) {
         parts::picture(card, level.picture, true);
         card->add<eng::ui::Button>()->onClickCall(*menu, "LoadScene", i + 1);
         eng::Node* tag = element(e, "Name", card, {0, -240}, {420, 110});
-        parts::picture(tag, "app/art/button_panel.svg");
+        parts::picture(tag, eng::kit::art("button_panel"));
         parts::text(element(e, "Title", tag, {0, 18}, {380, 50}), level.title, 42);
         parts::text(element(e, "Caption", tag, {0, -22}, {380, 40}), level.caption, 32)->bold = false;
     }
@@ -52,15 +54,7 @@ void buildMenu(eng::Engine& e) {
     parts::iconButton(e, "HomeButton", canvas, {40, -30}, 140, "home", *menu, "LoadScene", 0,
                       parts::kTopLeft);
 
-    auto* music = e.createNode("GameMusic")->add<eng::AudioSource>();
-    music->setClip(eng::loadClip(e, "games/fractions/sounds", "music"));
-    music->setLoop(true);
-    music->setVolume(0.7f);
-    music->setPlayOnAwake(true);
+    eng::kit::music(e, "GameMusic", {.folder = "games/fractions/sounds"});
 }
-
-}  // namespace
-
-void addMenu(eng::SceneCatalogue& catalogue) { catalogue.add("EQFrMM", buildMenu); }
 
 }  // namespace fractions

@@ -1,11 +1,13 @@
 #pragma once
-// The fractions game's scenes, each added to the catalogue under its name.
+// The fractions game's scene builders, one for each scene.
 
-#include "platform/core/scene.h"
+namespace eng {
+class Engine;
+}
 
 namespace fractions {
 
-void addMenu(eng::SceneCatalogue& catalogue);    // "EQFrMM"
-void addLevel1(eng::SceneCatalogue& catalogue);  // "EQFr1"
+void buildMenu(eng::Engine& engine);    // "EQFrMM"
+void buildLevel1(eng::Engine& engine);  // "EQFr1"
 
 }  // namespace fractions

@@ -1,5 +1,6 @@
 #include "games/fractions/scenes/ui_parts.h"
 
+#include "platform/kit/parts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 
@@ -50,12 +51,9 @@ eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder) {
 eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
                             const std::string& icon, eng::Component& target, std::string op, eng::Value arg,
                             eng::Vec2 anchor) {
-    eng::Node* n = element(e, std::move(name), parent, pos, {size, size}, anchor);
-    picture(n, "app/art/button_round.svg", true);
-    auto* b = n->add<eng::ui::Button>();
+    auto* b = eng::kit::roundButton(e, parent, std::move(name), eng::ui::anchoredAt(anchor, pos, {size, size}),
+                                    {.icon = icon, .iconSize = 0.5f, .iconRise = 0.06f});
     b->onClickCall(target, std::move(op), std::move(arg));
-    picture(element(e, "Icon", n, {0, size * 0.06f}, {size * 0.5f, size * 0.5f}),
-            "app/art/icon_" + icon + ".svg");
     return b;
 }
 

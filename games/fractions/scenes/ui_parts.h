@@ -7,14 +7,15 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/kit/look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace fractions::parts {
 
-inline constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
-inline constexpr eng::Color kCream = eng::Color::rgb(0xFFF4DC);
+inline constexpr eng::Color kInk = eng::kit::kNavy;
+inline constexpr eng::Color kCream = eng::kit::kCream;
 
 inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr eng::Vec2 kTopLeft{0, 1};
@@ -35,7 +36,7 @@ eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color 
 // A screen canvas drawn over the world.
 eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder);
 
-// A round button with an icon from the app's shared art ("home", "pause", ...), calling `op` on `target`.
+// The kit's round button with an icon ("home", "pause", ...), calling `op` on `target`.
 eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
                             const std::string& icon, eng::Component& target, std::string op,
                             eng::Value arg = {}, eng::Vec2 anchor = kCentre);

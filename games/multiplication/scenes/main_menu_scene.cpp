@@ -7,6 +7,8 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/music.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -16,7 +18,6 @@
 namespace multiplication {
 
 namespace {
-constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
 
 eng::ui::Button* button(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
                         const std::string& picture, SoundManager2& click) {
@@ -25,43 +26,35 @@ eng::ui::Button* button(eng::Engine& e, eng::Node* parent, const char* name, con
     return b;
 }
 
-void icon(eng::Engine& e, eng::ui::Button* b, const std::string& picture) {
-    eng::ui::makeImage(e, &b->node(), "Icon",
-                       eng::ui::fill(b->node().get<eng::ui::Rect>()->sizeDelta.x * 0.2f), picture)
-        ->raycastTarget = false;
+// A round button with a white glyph; its click sound comes first.
+eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
+                             const char* icon, SoundManager2& click) {
+    auto* b = eng::kit::roundButton(e, parent, name, place, {.icon = icon, .iconSize = 0.6f});
+    b->onClickCall(click, "PlayButtonClickSound");
+    return b;
 }
 
 void levelCard(eng::Engine& e, eng::Node* canvas, const char* name, float x, const std::string& picture,
                const char* caption, int number, SoundManager2& click, LoadSceneScript2& loader) {
     auto* card = button(e, canvas, name, eng::ui::at(x, -120, 480, 360), picture, click);
     card->onClickCall(loader, "LoadScene", number);
-    auto* label =
-        eng::ui::makeLabel(e, &card->node(), "Caption", eng::ui::at(0, 225, 520, 80), caption, 52, kInk);
-    label->bold = true;
+    eng::kit::label(e, &card->node(), "Caption", eng::ui::at(0, 225, 520, 80), caption, {.size = 52});
 }
 }  // namespace
 
 void buildMainMenu(eng::Engine& e) {
     eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
-    eng::ui::makeImage(e, canvas, "Background", eng::ui::fill(),
-                       "games/multiplication/art/menu_background.svg")
-        ->raycastTarget = false;
+    eng::kit::picture(e, canvas, "Background", eng::ui::fill(), "games/multiplication/art/menu_background.svg");
     auto* banner =
-        eng::ui::makeImage(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), "app/art/title_banner.svg");
-    banner->raycastTarget = false;
-    auto* name = eng::ui::makeLabel(e, &banner->node(), "Title", eng::ui::at(0, 36, 700, 120), "Times Launch",
-                                    84, eng::Color::rgb(0xFFFFFF));
-    name->bold = true;
+        eng::kit::picture(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), eng::kit::art("title_banner"));
+    eng::kit::label(e, &banner->node(), "Title", eng::ui::at(0, 36, 700, 120), "Times Launch",
+                    {.size = 84, .color = eng::kit::kWhite});
 
     eng::Node* sounds = e.createNode("SoundManager");
     sounds->add<eng::AudioSource>();
     auto* click = sounds->add<SoundManager2>();
     click->buttonClickSound = eng::loadClip(e, "app/sounds", "click");
-    auto* music = e.createNode("GameMusic")->add<eng::AudioSource>();
-    music->setClip(eng::loadClip(e, "games/multiplication/sounds", "music"));
-    music->setLoop(true);
-    music->setVolume(0.7f);
-    music->setPlayOnAwake(true);
+    eng::kit::music(e, "GameMusic", {.folder = "games/multiplication/sounds"});
 
     auto* loader = e.createNode("SceneLoader")->add<LoadSceneScript2>();
     levelCard(e, canvas, "PlayButton", -300, "games/multiplication/art/level_card_easy.svg",
@@ -69,17 +62,14 @@ void buildMainMenu(eng::Engine& e) {
     levelCard(e, canvas, "HarderButton", 300, "games/multiplication/art/level_card_hard.svg",
               "Numbers 11 to 15", 3, *click, *loader);
 
-    auto* home = button(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
-                        "app/art/button_round.svg", *click);
-    icon(e, home, "app/art/icon_home.svg");
+    auto* home = roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}), "home",
+                             *click);
     home->onClickCall(*loader, "LoadScene", 0);
-    auto* web = button(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
-                       "app/art/button_round.svg", *click);
-    icon(e, web, "app/art/icon_web.svg");
+    auto* web = roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}), "web",
+                            *click);
     web->onClickCall(*loader, "DorlunSite");
-    auto* quit = button(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
-                        "app/art/button_round.svg", *click);
-    icon(e, quit, "app/art/icon_quit.svg");
+    auto* quit = roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "quit",
+                             *click);
     quit->onClickCall(*loader, "QuitApplication");
 }
 

@@ -3,6 +3,9 @@
 #include "games/multiplication/scenes/play_layout.h"
 #include "games/multiplication/scenes/play_parts.h"
 #include "platform/core/engine.h"
+#include "platform/kit/hud.h"
+#include "platform/kit/look.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -11,7 +14,7 @@
 namespace multiplication {
 
 namespace {
-constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
+constexpr eng::Color kInk = eng::kit::kNavy;
 const std::string kArt = "games/multiplication/art/";
 
 // A place given by its centre in world units (the play canvas spans the view from its bottom left corner).
@@ -57,26 +60,16 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
         hud.slots.push_back(&seat->node());
     }
 
-    auto* lives =
-        eng::ui::makeImage(e, &canvas, "LivesBar", centredAt(250, 996, 400, 100), kArt + "heart_bar.svg");
-    lives->raycastTarget = false;
-    hud.lifeBar =
-        eng::ui::makeImage(e, &lives->node(), "LifeBar", eng::ui::fill(), kArt + "lives_hearts.svg");
-    hud.lifeBar->raycastTarget = false;
-    hud.lifeBar->fillMethod = eng::ui::FillMethod::Horizontal;
-    hud.lifeBar->fillAmount = 1;
+    hud.lifeBar = eng::kit::livesBar(e, &canvas, centredAt(250, 996, 400, 100),
+                                     {.frame = kArt + "heart_bar.svg", .fill = kArt + "lives_hearts.svg"});
 
-    auto* pill = eng::ui::makeImage(e, &canvas, "ScoreBoard", centredAt(1600, 990, 270, 120),
-                                    kArt + "question_board.svg");
-    pill->raycastTarget = false;
-    auto* star =
-        eng::ui::makeImage(e, &pill->node(), "ScoreStar", eng::ui::at(-72, 2, 96, 96), kArt + "star.svg");
-    star->raycastTarget = false;
-    hud.score =
-        eng::ui::makeLabel(e, &pill->node(), "ScoreText", eng::ui::at(50, 0, 140, 100), "0", 72, kInk);
-    hud.score->bold = true;
-    hud.score->wrap = false;
-    hud.score->alignment = eng::ui::TextAlign::Left;
+    hud.score = eng::kit::scoreBoard(e, &canvas, centredAt(1600, 990, 270, 120),
+                                     {.picture = kArt + "question_board.svg",
+                                      .textPlace = eng::ui::at(50, 0, 140, 100),
+                                      .style = {.size = 72},
+                                      .alignment = eng::ui::TextAlign::Left,
+                                      .wrap = false});
+    eng::kit::picture(e, hud.score->node().parent(), "ScoreStar", eng::ui::at(-72, 2, 96, 96), kArt + "star.svg");
     return hud;
 }
 

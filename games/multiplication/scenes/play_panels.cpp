@@ -5,6 +5,8 @@
 #include "games/multiplication/scenes/play_parts.h"
 #include "games/multiplication/sound_manager2.h"
 #include "platform/core/engine.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -13,33 +15,26 @@
 namespace multiplication {
 
 namespace {
-constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
-
 eng::ui::Place centredAt(float x, float y, float w, float h) {
     return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
 }
 
-// A panel over the whole play: a shade that keeps every tap off the controls beneath, and a card.
-eng::Node* panel(eng::Engine& e, eng::Node& canvas, const char* name, eng::Node*& card) {
-    auto* shade = eng::ui::makeImage(e, &canvas, name, centredAt(960, 540, 1920, 1080), "",
-                                     eng::Color{0.12f, 0.16f, 0.29f, 0.45f});
-    card = &eng::ui::makeImage(e, &shade->node(), "Card", eng::ui::at(0, 0, 880, 550), "app/art/panel.svg")
-                ->node();
-    return &shade->node();
-}
-
-eng::ui::Label* title(eng::Engine& e, eng::Node* card, const std::string& text, float y, float size) {
-    auto* label = eng::ui::makeLabel(e, card, "Title", eng::ui::at(0, y, 760, 120), text, size, kInk);
-    label->bold = true;
-    return label;
+// A panel over the whole play: a navy shade that keeps every tap off the controls beneath, and a card with
+// a title.
+eng::kit::Panel panel(const char* name, const std::string& title, float titleY, float titleSize) {
+    return {.name = name,
+            .shade = eng::Color{0.12f, 0.16f, 0.29f, 0.45f},
+            .cardName = "Card",
+            .card = eng::ui::at(0, 0, 880, 550),
+            .title = title,
+            .titlePlace = eng::ui::at(0, titleY, 760, 120),
+            .titleStyle = {.size = titleSize}};
 }
 
 // A round button with an icon; its click sound comes first, so the work it does can never cut it short.
 eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const std::string& icon, const PanelTargets& t) {
-    auto* button = eng::ui::makeButton(e, parent, name, place, "app/art/button_round.svg");
-    auto* glyph = eng::ui::makeImage(e, &button->node(), "Icon", eng::ui::fill(place.size.x * 0.2f), icon);
-    glyph->raycastTarget = false;
+                             const char* icon, const PanelTargets& t) {
+    auto* button = eng::kit::roundButton(e, parent, name, place, {.icon = icon, .iconSize = 0.6f});
     if (t.sound) button->onClickCall(*t.sound, "PlayButtonClickSound");
     return button;
 }
@@ -51,9 +46,7 @@ void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float 
         const char* icon;
         int number;
     };
-    const Way ways[] = {{"RestartButton", "app/art/icon_restart.svg", t.sceneNumber},
-                        {"MenuButton", "app/art/icon_back.svg", 1},
-                        {"HomeButton", "app/art/icon_home.svg", 0}};
+    const Way ways[] = {{"RestartButton", "restart", t.sceneNumber}, {"MenuButton", "back", 1}, {"HomeButton", "home", 0}};
     float x = -220;
     for (const Way& w : ways) {
         auto* b = roundButton(e, card, w.name, eng::ui::at(x, y, 170, 170), w.icon, t);
@@ -65,15 +58,11 @@ void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float 
 
 eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t,
                            const std::string& text) {
-    eng::Node* card = nullptr;
-    eng::Node* shade = panel(e, canvas, "StartPanel", card);
-    title(e, card, text, 180, 76);
-    auto* how = eng::ui::makeLabel(
-        e, card, "HowToPlay", eng::ui::at(0, 50, 720, 150),
-        "Tap, or press Space, to launch the number into the box that makes the answer.", 40, kInk);
-    how->wrap = true;
-    auto* play =
-        eng::ui::makeButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170), "app/art/button_play.svg");
+    auto [shade, card, title] = eng::kit::startPanel(e, &canvas, panel("StartPanel", text, 180, 76));
+    eng::ui::makeLabel(e, card, "HowToPlay", eng::ui::at(0, 50, 720, 150),
+                       "Tap, or press Space, to launch the number into the box that makes the answer.", 40,
+                       eng::kit::kNavy);
+    auto* play = eng::kit::playButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170));
     // The voice-over starts first; the click then plays over it instead of being cut off by it.
     if (t.controller) play->onClickCall(*t.controller, "OnclickPlay");
     if (t.sound) play->onClickCall(*t.sound, "PlayButtonClickSound");
@@ -83,7 +72,7 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 
 eng::ui::Button* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
     auto* pause =
-        roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "app/art/icon_pause.svg", t);
+        roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "pause", t);
     if (t.controller) {
         pause->onClickCall(*t.controller, "ChangeTimeScale", 0);
         pause->onClickCall(*t.controller, "ChangeforceBool", true);
@@ -92,29 +81,21 @@ eng::ui::Button* buildPauseButton(eng::Engine& e, eng::Node& canvas, const Panel
 }
 
 eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    eng::Node* card = nullptr;
-    eng::Node* shade = panel(e, canvas, "PausePanel", card);
-    title(e, card, "Paused", 170, 90);
-    auto* resume =
-        roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "app/art/icon_resume.svg", t);
+    auto [shade, card, title] = eng::kit::pausePanel(e, &canvas, panel("PausePanel", "Paused", 170, 90));
+    auto* resume = roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "resume", t);
     if (t.controller) {
         resume->onClickCall(*t.controller, "ChangeTimeScale", 1);
         resume->onClickCall(*t.controller, "ChangeforceBool", false);
     }
     resume->onClickSetActive(*shade, false);
     leaveButtons(e, card, t, -170);
-    shade->setActive(false);
     return shade;
 }
 
 eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    eng::Node* card = nullptr;
-    eng::Node* shade = panel(e, canvas, "GameOverPanel", card);
-    title(e, card, "Game over!", 140, 100);
-    leaveButtons(e, card, t, -110);
     // It grows in from nothing when the game ends.
-    shade->setLocalScale({0, 0, 0});
-    shade->setActive(false);
+    auto [shade, card, title] = eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
+    leaveButtons(e, card, t, -110);
     return shade;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/music.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/camera.h"
@@ -68,12 +69,7 @@ SoundManager2* sounds(eng::Engine& e) {
     s->buttonClickSound = eng::loadClip(e, "app/sounds", "click");
     s->gameOverSound = clip("game_over");
 
-    eng::Node* music = e.createNode("GameMusic");
-    auto* loop = music->add<eng::AudioSource>();
-    loop->setClip(clip("music"));
-    loop->setLoop(true);
-    loop->setVolume(0.7f);
-    loop->setPlayOnAwake(true);
+    eng::kit::music(e, "GameMusic", {.folder = kSounds});
     return s;
 }
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/look.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -26,7 +28,7 @@ void picture(eng::Engine& e, eng::Node* canvas, const char* name, const eng::ui:
 void buildMainMenu(eng::Engine& e) {
     eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
     picture(e, canvas, "Background", eng::ui::fill(), kArt + "menu_background.svg");
-    picture(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), "app/art/title_banner.svg");
+    picture(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), eng::kit::art("title_banner"));
     auto* name = eng::ui::makeLabel(e, canvas->findChild("Banner"), "Title", eng::ui::at(0, 36, 700, 120),
                                     "Name the turtle", 84, eng::Color::rgb(0xFFFFFF));
     name->bold = true;
@@ -42,19 +44,18 @@ void buildMainMenu(eng::Engine& e) {
     click->buttonClick = eng::loadClip(e, "app/sounds", "click");
     auto* loader = e.createNode("SceneLoader")->add<TurtLoadSceneScript>();
 
-    auto* play = eng::ui::makeButton(e, canvas, "PlayButton", eng::ui::at(0, 20, 260, 260),
-                                     "app/art/button_play.svg");
+    auto* play = eng::kit::playButton(e, canvas, "PlayButton", eng::ui::at(0, 20, 260, 260));
     play->onClickCall(*click, "PlayButtonClickSound");
     play->onClickCall(*loader, "LoadScene", 1);
 
     roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
-                "app/art/icon_home.svg", click)
+                "home", click)
         ->onClickCall(*loader, "LoadScene", 0);
     roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
-                "app/art/icon_web.svg", click)
+                "web", click)
         ->onClickCall(*loader, "DorlunSite");
     roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
-                "app/art/icon_quit.svg", click)
+                "quit", click)
         ->onClickCall(*loader, "QuitApplication");
 }
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "app/catalogue.h"
-#include "app/hub/hub_scenes.h"
-#include "games/fractions/register.h"
 #include "games/fractions/score_manager.h"
 #include "platform/ui/rect.h"
 
@@ -14,9 +12,7 @@ namespace fractions::test {
 
 eng::SceneCatalogue catalogue() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
-    fractions::registerScenes(c);
-    c.setBuildList(app::buildOrder());
+    buildCatalogue(c);
     return c;
 }
 

@@ -12,9 +12,7 @@ namespace multiplication::test {
 
 eng::SceneCatalogue mulCatalogue() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
-    registerScenes(c);
-    c.setBuildList(app::buildOrder());
+    buildCatalogue(c);
     return c;
 }
 

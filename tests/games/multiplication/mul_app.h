@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "app/catalogue.h"
-#include "app/hub/hub_scenes.h"
 #include "games/multiplication/mul_controller_script_lvl2.h"
 #include "games/multiplication/mul_score_manager_lvl2.h"
-#include "games/multiplication/register.h"
 #include "games/multiplication/sound_manager2.h"
 #include "tests/harness/harness.h"
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue.h"
-#include "app/hub/hub_scenes.h"
-#include "games/turtle/register.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/label.h"
 
@@ -12,9 +10,7 @@ namespace turtle::test {
 
 eng::SceneCatalogue turtCatalogue() {
     eng::SceneCatalogue c;
-    hub::registerScenes(c);
-    registerScenes(c);
-    c.setBuildList(app::buildOrder());
+    buildCatalogue(c);
     return c;
 }
 

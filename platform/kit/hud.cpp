@@ -1,0 +1,26 @@
+#include "platform/kit/hud.h"
+
+#include "platform/core/engine.h"
+#include "platform/kit/parts.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace eng::kit {
+
+ui::Label* scoreBoard(Engine& engine, Node* parent, const ui::Place& place, const ScoreBoard& b) {
+    Node* plate = &picture(engine, parent, b.name, place, b.picture)->node();
+    ui::Label* text = label(engine, plate, b.textName, b.textPlace, b.text, b.style);
+    text->alignment = b.alignment;
+    text->wrap = b.wrap;
+    return text;
+}
+
+ui::Image* livesBar(Engine& engine, Node* parent, const ui::Place& place, const LivesBar& b) {
+    Node* frame = &picture(engine, parent, b.name, place, b.frame)->node();
+    ui::Image* hearts = picture(engine, frame, b.fillName, ui::fill(), b.fill);
+    hearts->fillMethod = ui::FillMethod::Horizontal;
+    hearts->fillAmount = 1;
+    return hearts;
+}
+
+}  // namespace eng::kit

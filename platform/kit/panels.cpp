@@ -1,0 +1,36 @@
+#include "platform/kit/panels.h"
+
+#include "platform/core/engine.h"
+#include "platform/kit/parts.h"
+#include "platform/ui/image.h"
+
+namespace eng::kit {
+
+PanelParts panel(Engine& engine, Node* parent, const Panel& p) {
+    PanelParts parts;
+    if (p.shade) {
+        parts.root = &ui::makeImage(engine, parent, p.name, ui::fill(), "", *p.shade)->node();
+        parts.card = &picture(engine, parts.root, p.cardName, p.card, p.picture)->node();
+    } else {
+        parts.root = parts.card = &ui::makeImage(engine, parent, p.name, p.card, p.picture)->node();
+    }
+    if (!p.title.empty()) parts.title = label(engine, parts.card, p.titleName, p.titlePlace, p.title, p.titleStyle);
+    return parts;
+}
+
+PanelParts startPanel(Engine& engine, Node* parent, const Panel& p) { return panel(engine, parent, p); }
+
+PanelParts pausePanel(Engine& engine, Node* parent, const Panel& p) {
+    PanelParts parts = panel(engine, parent, p);
+    parts.root->setActive(false);
+    return parts;
+}
+
+PanelParts gameOverPanel(Engine& engine, Node* parent, const Panel& p) {
+    PanelParts parts = panel(engine, parent, p);
+    parts.root->setLocalScale({0, 0, 0});
+    parts.root->setActive(false);
+    return parts;
+}
+
+}  // namespace eng::kit

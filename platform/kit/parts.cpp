@@ -1,0 +1,42 @@
+#include "platform/kit/parts.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace eng::kit {
+
+ui::Image* picture(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string file) {
+    ui::Image* image = ui::makeImage(engine, parent, std::move(name), place, std::move(file));
+    image->raycastTarget = false;
+    return image;
+}
+
+ui::Label* label(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string text,
+                 const TextStyle& style) {
+    ui::Label* l = ui::makeLabel(engine, parent, std::move(name), place, std::move(text), style.size, style.color);
+    l->bold = style.bold;
+    return l;
+}
+
+ui::Button* roundButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
+                        const RoundButton& look) {
+    ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_round"));
+    const float side = place.size.x * look.iconSize;
+    picture(engine, &b->node(), "Icon", ui::at(0, place.size.x * look.iconRise, side, side), icon(look.icon));
+    return b;
+}
+
+ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui::Place& place) {
+    return ui::makeButton(engine, parent, std::move(name), place, art("button_play"));
+}
+
+ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string text,
+                       const TextStyle& style) {
+    ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_panel"));
+    label(engine, &b->node(), "Text", ui::fill(), std::move(text), style);
+    return b;
+}
+
+}  // namespace eng::kit

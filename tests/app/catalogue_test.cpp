@@ -1,0 +1,94 @@
+// The app's catalogue: the build list made from the games' registrations, in the published order, and the
+// one-line start-up failure for a registration that cannot work.
+
+#include "app/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/harness/harness.h"
+
+namespace {
+
+// Every scene name the app uses, in build-list order.
+const std::vector<std::string> kOrder = {
+    "HomeScreen",   "TopicsScreen",  "EQFrMM",          "EQFr1",          "EQFr2",         "EQFr3",
+    "Stage2",       "MulMainMenu",   "MulLevel2",       "MulLevel3",      "PV2Home",       "PV2Game",
+    "PV2HowToPlay", "SCMainMenuScene", "SCLevel2",      "SheepMainMenu",  "SheepGameScene", "Tess2Menu",
+    "Tess2GameScene", "TurtMainMenu", "TurtLevel1",     "Length3_Home",   "Length3_Game",  "Length3_HowToPlay",
+};
+
+TEST(Catalogue, KeepsThePublishedOrderAndListsOnlyBuiltScenes) {
+    eng::SceneCatalogue catalogue;
+    const std::vector<app::BuildEntry> entries = app::buildCatalogue(catalogue, app::games());
+
+    // Each name is a published one, in the published order (a game may not have built all of its scenes yet).
+    size_t next = 0;
+    for (const auto& entry : entries) {
+        while (next < kOrder.size() && kOrder[next] != entry.name) ++next;
+        ASSERT_LT(next, kOrder.size()) << "'" << entry.name << "' is misnamed or out of order";
+    }
+    std::vector<std::string> built;
+    for (const auto& entry : entries)
+        if (entry.built) built.push_back(entry.name);
+    EXPECT_EQ(catalogue.buildList(), built);
+    EXPECT_EQ(catalogue.buildList().front(), "HomeScreen");
+    for (const auto& name : built) EXPECT_TRUE(catalogue.has(name)) << name;
+}
+
+TEST(Catalogue, TheTopicsScreenHasOneCardForEachGameOpeningItsMenu) {
+    eng::test::TestApp app;
+    ASSERT_TRUE(app.load("TopicsScreen"));
+    for (const auto& slot : app::games()) {
+        const eng::kit::Game game = slot.registration ? slot.registration() : slot.notBuiltYet;
+        eng::Node* card = app.node("button:Menu.LoadLvlMenu:" + game.scenes.front().name);
+        ASSERT_NE(card, nullptr) << game.name;
+        EXPECT_EQ(app.text(card->name() + "/Name"), game.card.title);
+    }
+}
+
+eng::kit::Game goodGame() {
+    return {.name = "good", .card = {"Good", "platform/kit/art/panel.svg"}, .scenes = {{"GoodMenu", [](eng::Engine&) {}}}};
+}
+eng::kit::Game noBuilder() { return {.name = "half", .scenes = {{"HalfMenu", [](eng::Engine&) {}}, {"HalfPlay", {}}}}; }
+eng::kit::Game noScenes() { return {.name = "empty"}; }
+eng::kit::Game unnamed() { return {.name = "nameless", .scenes = {{"", [](eng::Engine&) {}}}}; }
+eng::kit::Game takesHome() { return {.name = "greedy", .scenes = {{"HomeScreen", [](eng::Engine&) {}}}}; }
+eng::kit::Game takesGood() { return {.name = "copycat", .scenes = {{"GoodMenu", [](eng::Engine&) {}}}}; }
+
+TEST(Catalogue, ARegistrationThatCannotWorkStopsTheStartWithOneLine) {
+    app::GameSlot notBuiltGood{.notBuiltYet = {.name = "good", .scenes = {{"GoodMenu", {}}}}};
+    struct Case {
+        std::vector<app::GameSlot> games;
+        std::string message;
+    } cases[] = {
+        {{{goodGame}, {noBuilder}}, "build list: game 'half': scene 'HalfPlay' has no builder"},
+        {{{noScenes}}, "build list: game 'empty' has no scenes"},
+        {{{unnamed}}, "build list: game 'nameless' has a scene without a name"},
+        {{{takesHome}}, "build list: scene 'HomeScreen' is given by both game 'hub' and game 'greedy'"},
+        {{{goodGame}, {takesGood}}, "build list: scene 'GoodMenu' is given by both game 'good' and game 'copycat'"},
+        {{notBuiltGood, {takesGood}}, "build list: scene 'GoodMenu' is given by both game 'good' and game 'copycat'"},
+    };
+    for (const Case& c : cases) {
+        eng::SceneCatalogue catalogue;
+        try {
+            app::buildCatalogue(catalogue, c.games);
+            ADD_FAILURE() << "no failure, expected: " << c.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(Catalogue, AGameNotBuiltYetKeepsItsNamesOutOfTheEngineList) {
+    app::GameSlot later{.notBuiltYet = {.name = "later", .card = {"Later", ""}, .scenes = {{"LaterMenu", {}}}}};
+    eng::SceneCatalogue catalogue;
+    auto entries = app::buildCatalogue(catalogue, {{goodGame}, later});
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_FALSE(entries[3].built);
+    EXPECT_EQ(catalogue.buildList(), (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu"}));
+    EXPECT_FALSE(catalogue.has("LaterMenu"));
+}
+
+}  // namespace
