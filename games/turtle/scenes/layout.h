@@ -15,9 +15,12 @@ inline constexpr float kPixelsPerUnit = 108;
 inline constexpr float kUnitsPerMetre = 1;
 inline constexpr eng::Vec3 kCamera{0, 0, -10};
 
-// The beach picture runs from the view's left edge to past the right edge of the zoomed view.
+// The beach runs from the view's left edge to past the right edge of the zoomed view; the sand lies between
+// the horizon and the grass.
 inline constexpr float kBeachLeft = -8.9f;
 inline constexpr float kBeachRight = 14.3f;
+inline constexpr float kHorizon = 1.85f;
+inline constexpr float kGrassTop = -2.41f;
 
 // A creature: its picture, its trigger and hit area, where it comes in.
 inline constexpr eng::Vec2 kCreatureSize{3.0f, 2.0f};

@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "games/turtle/character_script.h"
@@ -14,6 +16,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/shape.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/canvas.h"
@@ -40,13 +43,58 @@ void body(eng::Engine& e, const char* name, const char* tag, eng::Vec2 centre, e
     n->add<eng::BoxCollider2D>(size)->setTrigger(true);
 }
 
-void beach(eng::Engine& e) {
-    eng::Node* n = e.createNode("Beach");
-    n->setLocalPosition({(kBeachLeft + kBeachRight) / 2, 0, 0});
+void shape(eng::Engine& e, const char* name, eng::Vec2 centre, eng::Vec2 size, eng::Color color, int order,
+           eng::ShapeKind kind = eng::ShapeKind::Rectangle) {
+    eng::Node* n = e.createNode(name);
+    n->setLocalPosition({centre.x, centre.y, 0});
+    auto* s = n->add<eng::Shape>();
+    s->kind = kind;
+    s->size = size;
+    s->color = color;
+    s->sortingOrder = order;
+}
+
+void piece(eng::Engine& e, const char* name, const char* file, eng::Vec2 centre, eng::Vec2 size, int order) {
+    eng::Node* n = e.createNode(name);
+    n->setLocalPosition({centre.x, centre.y, 0});
     auto* sprite = n->add<eng::Sprite>();
-    sprite->picture = kArt + "beach_background.svg";
-    sprite->size = {kBeachRight - kBeachLeft, 2 * kViewSize};
-    sprite->sortingOrder = -10;
+    sprite->picture = kArt + file;
+    sprite->size = size;
+    sprite->sortingOrder = order;
+}
+
+// The beach: sky, far dunes, sand with the creatures' track, grass, in flat colour (so a zoom costs no
+// re-rasterising of large pictures), and the sea, sun, clouds and shells as small pictures on it.
+void beach(eng::Engine& e) {
+    const float width = kBeachRight - kBeachLeft + 2, middle = (kBeachLeft + kBeachRight) / 2;
+    shape(e, "SkyLow", {middle, (kHorizon + 4) / 2}, {width, 4 - kHorizon}, eng::Color::rgb(0x8CD3FA), -20);
+    shape(e, "SkyLower", {middle, kHorizon + 0.6f}, {width, 1.2f}, eng::Color::rgb(0xBDE6FC), -20);
+    shape(e, "SkyLowest", {middle, kHorizon + 0.25f}, {width, 0.5f}, eng::Color::rgb(0xE6F6FE), -20);
+    for (auto [x, w, h] : {std::array<float, 3>{-3, 10, 1.3f}, {5, 12, 1.0f}, {12, 9, 1.4f}})
+        shape(e, "Dune", {x, kHorizon}, {w, h}, eng::Color::rgb(0xBBE7BF), -19, eng::ShapeKind::Circle);
+    shape(e, "Sand", {middle, (kHorizon + kGrassTop) / 2}, {width, kHorizon - kGrassTop},
+          eng::Color::rgb(0xFFE694), -18);
+    shape(e, "Track", {middle, kCreatureStart.y - 0.1f}, {width, 0.65f}, eng::Color::rgb(0xF5D78A), -17);
+    shape(e, "Horizon", {middle, kHorizon}, {width, 0.056f}, eng::Color::rgb(0x1E2A4A), -16);
+    shape(e, "Grass", {middle, (kGrassTop - 6) / 2}, {width, kGrassTop + 6}, eng::Color::rgb(0x6CCB4A), -15);
+    shape(e, "GrassEdge", {middle, kGrassTop}, {width, 0.056f}, eng::Color::rgb(0x1E2A4A), -14);
+    piece(e, "Sea", "sea.svg", {kBeachLeft - 0.7f + 1.85f, kHorizon - 3.6f}, {3.7f, 7.22f}, -13);
+    for (float x = -5.5f; x < kBeachRight; x += 1.9f)
+        piece(e, "GrassTuft", "grass_tuft.svg", {x, kGrassTop - 0.45f - 0.12f * std::fmod(x + 6, 3.0f)},
+              {0.6f, 0.45f}, -12);
+    piece(e, "Sun", "sun.svg", {1.9f, 3.9f}, {1.48f, 1.48f}, -12);
+    for (auto [x, y] : {std::array<float, 2>{-4.3f, 3.6f}, {-1.2f, 3.3f}, {3.9f, 4.0f}, {9.5f, 3.4f}, {12.6f, 4.1f}})
+        piece(e, "Cloud", "cloud.svg", {x, y}, {2.37f, 1.18f}, -12);
+    struct Deco {
+        const char* file;
+        float x, y;
+    };
+    for (const Deco& d : {Deco{"starfish.svg", -4.9f, 1.2f}, Deco{"shell.svg", -1.6f, 0.6f},
+                          Deco{"pebble.svg", 1.3f, 0.75f}, Deco{"starfish.svg", 0.4f, -2.0f},
+                          Deco{"shell.svg", 4.8f, 1.1f}, Deco{"pebble.svg", 7.6f, -2.05f},
+                          Deco{"starfish.svg", 9.8f, 0.7f}, Deco{"shell.svg", 12.4f, -1.95f}})
+        piece(e, "Shell", d.file, {d.x, d.y}, {0.55f, 0.55f * (std::string(d.file) == "pebble.svg" ? 0.62f : 1)},
+              -12);
     body(e, "Border", nullptr, kBorderCentre, kBorderSize);
     body(e, "Water", "water", kWaterCentre, kLaneEndSize);
     body(e, "BorderNotAnswered", nullptr, kEdgeCentre, kLaneEndSize);
