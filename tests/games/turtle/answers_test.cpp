@@ -26,7 +26,7 @@ TEST(TurtRightTap, TheCreatureTurnsToItsBoxAndThePointComesHalfASecondLater) {
     for (const Case& c : {Case{5}, Case{-5.0f}}) {
         TurtApp app;
         ASSERT_TRUE(app.playAndSettle());
-        eng::Node* creature = app.creature();
+        eng::Ref<eng::Node> creature = app.creature();
         creature->setPosition({c.x, creature->position().y, 0});
         app.newLogLines();
         eng::Node* box = app.boxNamed(app.rightName());
@@ -56,7 +56,7 @@ TEST(TurtRightTap, TheCreatureTurnsToItsBoxAndThePointComesHalfASecondLater) {
         // It crawls on under its box to the border, and the next creature comes from the second band.
         for (int f = 0; f < 600 && app.creature() == creature; ++f) app.frames(1);
         EXPECT_NE(app.creature(), creature);
-        EXPECT_TRUE(creature->destroyed());
+        EXPECT_TRUE(!creature || creature->destroyed());
         EXPECT_GE(app.controller()->rndmNo, 5) << "from the second band";
         EXPECT_LE(app.controller()->rndmNo, 9);
         app.wait(2);
@@ -67,7 +67,7 @@ TEST(TurtRightTap, TheCreatureTurnsToItsBoxAndThePointComesHalfASecondLater) {
 TEST(TurtWrongTap, AStarGoesTheCreatureShrinksAndTheWrongSoundComesTwice) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* creature = app.creature();
+    eng::Ref<eng::Node> creature = app.creature();
     const eng::Vec3 where = creature->position();
     app.soundsStarted();
     app.newLogLines();
@@ -92,7 +92,7 @@ TEST(TurtWrongTap, AStarGoesTheCreatureShrinksAndTheWrongSoundComesTwice) {
     EXPECT_EQ(count(app.soundsStarted(), "wrong"), 1) << "again with the next creature";
     EXPECT_FALSE(creature->destroyed()) << "it is gone only 2.5 s after the tap";
     app.wait(0.55);
-    EXPECT_FALSE(app.engine().find(creature->name()));
+    EXPECT_FALSE(creature) << "and then freed";
     EXPECT_EQ(app.scores()->score, 0);
     EXPECT_EQ(app.scores()->wrongCount, 1);
 }
@@ -100,7 +100,7 @@ TEST(TurtWrongTap, AStarGoesTheCreatureShrinksAndTheWrongSoundComesTwice) {
 TEST(TurtUnanswered, ACreatureLeftAloneReachesTheWaterAndCostsAStar) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* creature = app.creature();
+    eng::Ref<eng::Node> creature = app.creature();
     creature->setPosition({-4.0f, creature->position().y, 0});
     app.soundsStarted();
     eng::Node* next = nullptr;
@@ -143,13 +143,13 @@ TEST(TurtBorders, EachBorderActsOnTheCreatureThatTouchedItInItsOwnState) {
                           Case{"BorderNotAnswered", Fate::NamedWrongly, false, 0}}) {
         TurtApp app;
         ASSERT_TRUE(app.playAndSettle());
-        eng::Node* current = app.creature();
+        eng::Ref<eng::Node> current = app.creature();
         // Another creature, not the current one, meets the border.
-        eng::Node* other = app.engine().instantiate(*app.controller()->tortoiseArr[7], app.controller()->parentTortoise);
+        eng::Ref<eng::Node> other = app.engine().instantiate(*app.controller()->tortoiseArr[7], app.controller()->parentTortoise);
         other->get<CharacterScript>()->fate = c.fate;
         other->get<CharacterScript>()->speed = 0;
         app.touch(other, c.body);
-        EXPECT_EQ(other->destroyed(), c.ends) << c.body << " " << int(c.fate);
+        EXPECT_EQ(!other || other->destroyed(), c.ends) << c.body << " " << int(c.fate);
         EXPECT_FALSE(current->destroyed()) << c.body << ": the current creature crawls on";
         EXPECT_EQ(app.scores()->wrongCount, c.stars) << c.body << " " << int(c.fate);
         EXPECT_EQ(app.creature() != current, c.ends) << "an ended creature brings the next one";
@@ -159,7 +159,7 @@ TEST(TurtBorders, EachBorderActsOnTheCreatureThatTouchedItInItsOwnState) {
 TEST(TurtWrongTap, OneWrongTapCostsOneStarWhateverTheShrinkingCreatureMeets) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* creature = app.creature();
+    eng::Ref<eng::Node> creature = app.creature();
     ASSERT_TRUE(app.tapName(app.wrongName()));
     app.touch(creature, "BorderNotAnswered");
     app.touch(creature, "Border");
@@ -177,8 +177,8 @@ TEST(TurtWrongTap, OneWrongTapCostsOneStarWhateverTheShrinkingCreatureMeets) {
 TEST(TurtTaps, TappingTheCreatureOnlyNotesItsName) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* current = app.creature();
-    eng::Node* other = app.engine().instantiate(*app.controller()->tortoiseArr[2], app.controller()->parentTortoise);
+    eng::Ref<eng::Node> current = app.creature();
+    eng::Ref<eng::Node> other = app.engine().instantiate(*app.controller()->tortoiseArr[2], app.controller()->parentTortoise);
     other->setPosition({0, 0.5f, 0});
     other->get<CharacterScript>()->speed = 0;
     app.frames(1);
@@ -195,7 +195,7 @@ TEST(TurtTaps, TappingTheCreatureOnlyNotesItsName) {
 TEST(TurtTaps, ABoxTapWithNoLiveCreatureDoesNothing) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* creature = app.creature();
+    eng::Ref<eng::Node> creature = app.creature();
     const std::string right = app.rightName();
     app.engine().destroy(creature);
     // The box still takes the tap, but there is no one to name.

@@ -159,7 +159,7 @@ TEST(TurtBands, TooFewTemplatesNeverReachOutsideTheList) {
     }
     TurtApp app;
     ASSERT_TRUE(app.play());
-    eng::Node* before = app.creature();
+    eng::Ref<eng::Node> before = app.creature();
     app.controller()->tortoiseArr.clear();
     app.controller()->SpawnRandomTortoise();
     EXPECT_EQ(app.creature(), before) << "no templates, no creature";

@@ -48,7 +48,7 @@ TEST(TurtSpeed, FivePointsAtATimeSpeedTheTemplatesUpFourTimes) {
 TEST(TurtSpeed, ACreatureCrawlsAlongItsLeftAtItsSpeed) {
     TurtApp app;
     ASSERT_TRUE(app.play());
-    eng::Node* c = app.creature();
+    eng::Ref<eng::Node> c = app.creature();
     const eng::Vec3 from = c->position();
     app.wait(1);
     EXPECT_NEAR(from.x - c->position().x, app.walker()->speed, 0.02f);
@@ -72,7 +72,7 @@ TEST(TurtGameOver, TheThirdMissEndsTheGame) {
         EXPECT_FALSE(cs->gameOverPanel->activeSelf());
         app.wait(kZoomOver);
     }
-    eng::Node* last = app.creature();
+    eng::Ref<eng::Node> last = app.creature();
     app.soundsStarted();
     app.newLogLines();
     ASSERT_TRUE(app.tapName(app.wrongName()));
@@ -100,7 +100,7 @@ TEST(TurtGameOver, AThirdMissByTheWaterEndsItWithNoCreatureAfter) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
     app.scores()->wrongCount = 2;
-    eng::Node* last = app.creature();
+    eng::Ref<eng::Node> last = app.creature();
     app.soundsStarted();
     app.touch(last, "BorderNotAnswered");
     EXPECT_EQ(app.scores()->wrongCount, 3);
@@ -114,7 +114,7 @@ TEST(TurtGameOver, AThirdMissByTheWaterEndsItWithNoCreatureAfter) {
 TEST(TurtGameOver, BoxesAndCreaturesTakeNoTapsAfterIt) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* c = app.creature();
+    eng::Ref<eng::Node> c = app.creature();
     const std::string right = app.rightName();
     app.controller()->GameOver();
     app.wait(1.1);
@@ -133,7 +133,7 @@ TEST(TurtGameOver, BoxesAndCreaturesTakeNoTapsAfterIt) {
 TEST(TurtPause, PauseFreezesThePlayAndItsPanelTakesEveryTap) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
-    eng::Node* c = app.creature();
+    eng::Ref<eng::Node> c = app.creature();
     ASSERT_TRUE(app.tap("PauseButton"));
     EXPECT_FLOAT_EQ(app.engine().time().scale(), 0);
     EXPECT_TRUE(app.active("PausePanel"));
@@ -161,7 +161,7 @@ TEST(TurtPlay, PlayStartsTheGameOncePerLoad) {
     ASSERT_TRUE(app.tap("button:TurtControllerScript.OnclickPlayButton"));
     EXPECT_FALSE(app.active("StartPanel"));
     app.frames(1);
-    eng::Node* first = app.creature();
+    eng::Ref<eng::Node> first = app.creature();
     ASSERT_TRUE(first);
     EXPECT_EQ(app.controller()->answerOptions.size(), app.controller()->tortoiseArr.size());
     app.controller()->run("OnclickPlayButton");
