@@ -13,6 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/music.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/camera.h"
@@ -164,6 +165,8 @@ TurtSoundManagerScript* sounds(eng::Engine& e) {
     auto* crawl = e.createNode("CrawlSource")->add<eng::AudioSource>();
     crawl->setClip(clip("crawl"));
     s->crawlSource = crawl;
+    // Quieter than in the menu, under the crawl and the wave.
+    eng::kit::music(e, "GameMusic", {.folder = kSounds, .volume = 0.5f});
     return s;
 }
 }  // namespace

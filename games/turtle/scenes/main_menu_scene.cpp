@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/kit/look.h"
+#include "platform/kit/music.h"
 #include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
@@ -43,6 +44,7 @@ void buildMainMenu(eng::Engine& e) {
     auto* click = sounds->add<TurtSoundManagerScript>();
     click->buttonClick = eng::loadClip(e, "app/sounds", "click");
     auto* loader = e.createNode("SceneLoader")->add<TurtLoadSceneScript>();
+    eng::kit::music(e, "GameMusic", {.folder = "games/turtle/sounds"});
 
     auto* play = eng::kit::playButton(e, canvas, "PlayButton", eng::ui::at(0, 20, 260, 260));
     play->onClickCall(*click, "PlayButtonClickSound");
