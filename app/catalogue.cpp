@@ -5,7 +5,9 @@
 
 #include "app/hub/hub_scenes.h"
 #include "games/fractions/register.h"
+#include "games/length/register.h"
 #include "games/multiplication/register.h"
+#include "games/placevalue/register.h"
 #include "games/turtle/register.h"
 
 namespace app {
@@ -26,13 +28,12 @@ const std::vector<GameSlot>& games() {
     static const std::vector<GameSlot> all = {
         {fractions::registration},
         {multiplication::registration},
-        notBuilt("placevalue", {"Place value", "app/art/topic_placevalue.svg"}, {"PV2Home", "PV2Game", "PV2HowToPlay"}),
+        {placevalue::registration},
         notBuilt("skipcounting", {"Skip counting", "app/art/topic_skipcounting.svg"}, {"SCMainMenuScene", "SCLevel2"}),
         notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
         notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
         {turtle::registration},
-        notBuilt("length", {"Measuring", "app/art/topic_length.svg"},
-                 {"Length3_Home", "Length3_Game", "Length3_HowToPlay"}),
+        {length::registration},
     };
     return all;
 }

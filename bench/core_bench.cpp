@@ -19,6 +19,7 @@
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_system.h"
 
 // Every allocation of the process goes through here, so a benchmark can count what a frame allocates.
 // GCC sees the replaced new paired with free() where it inlines a delete and warns, wrongly: both sides are
@@ -305,6 +306,9 @@ void BM_HeadlessPlayMultiplication(benchmark::State& state) {
     state.counters["nodes"] = double(e.nodes().size());
     state.counters["launches"] = double(launches);
     state.counters["games"] = double(games);
+    const uint64_t laidOut = e.system<ui::UiSystem>().canvasLayouts();
+    for (int i = 0; i < 600; ++i) front.frame();
+    state.counters["canvas_layouts_per_frame"] = double(e.system<ui::UiSystem>().canvasLayouts() - laidOut) / 600;
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(double(frames) * front.frameSeconds(), benchmark::Counter::kIsRate);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/audio/clip_length.h"
+#include "platform/audio/sample_stream.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 
@@ -71,14 +72,30 @@ void Audio::setMasterVolume(float volume) {
 }
 
 void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
+    if (output_)
+        for (auto& s : streams_) output_->removeStream(s.get());
     output_ = std::move(output);
     if (!output_) return;
     output_->setMasterVolume(master_);
+    for (auto& s : streams_) output_->addStream(s);
     // The mixer cannot seek, so voices already under way start again from their beginning.
     for (const Voice& v : voices_) {
         output_->start(v.id, *v.clip.data(), v.loop, v.volume);
         if (v.paused) output_->pause(v.id);
     }
+}
+
+void Audio::addStream(std::shared_ptr<SampleStream> stream) {
+    if (!stream) return;
+    streams_.push_back(stream);
+    if (output_) output_->addStream(std::move(stream));
+}
+
+void Audio::removeStream(SampleStream* stream) {
+    auto it = std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == stream; });
+    if (it == streams_.end()) return;
+    if (output_) output_->removeStream(stream);
+    streams_.erase(it);
 }
 
 // ---- voices ----------------------------------------------------------------------------------------------

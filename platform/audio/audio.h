@@ -59,6 +59,10 @@ public:
     void setOutput(std::unique_ptr<AudioOutput> output);
     AudioOutput* output() const { return output_.get(); }
 
+    // Streams of sound made while they play (video tracks), handed to the output, also to one set later.
+    void addStream(std::shared_ptr<SampleStream> stream);
+    void removeStream(SampleStream* stream);
+
     // Voices, for sources. Starting a clip that is not valid() does nothing and gives 0.
     VoiceId start(const Clip& clip, const void* owner, std::string_view node, bool loop, float volume,
                   float scale = 1);
@@ -100,6 +104,7 @@ private:
     std::vector<ClipStart> starts_;
     uint64_t nextStart_ = 0;
     std::map<std::string, Clip, std::less<>> cache_;
+    std::vector<std::shared_ptr<SampleStream>> streams_;
 };
 
 // The sound clip `name` from `folder` ("games/fractions/sounds"), through the engine's Audio system.

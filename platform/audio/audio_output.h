@@ -7,9 +7,13 @@
 
 #include <cstdint>
 
+#include <memory>
+
 #include "platform/core/clip.h"
 
 namespace eng {
+
+class SampleStream;
 
 // Never reused within a run; 0 is no voice.
 using VoiceId = uint32_t;
@@ -26,6 +30,10 @@ public:
     virtual void setVolume(VoiceId voice, float volume) = 0;
     // Scales every voice (1 sound on, 0 sound off).
     virtual void setMasterVolume(float volume) = 0;
+    // Sound made while it plays (a video's track): mixed in, under the master volume, until removed. An
+    // output that takes a stream sets its `listened` flag, and clears it on removal.
+    virtual void addStream(std::shared_ptr<SampleStream> /*stream*/) {}
+    virtual void removeStream(SampleStream* /*stream*/) {}
 };
 
 }  // namespace eng

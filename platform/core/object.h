@@ -41,7 +41,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p), life_(p ? p->life() : nullptr) { Object::retain(life_); }
+    // Through Object, so a script may have a field of its own named life.
+    Ref(T* p) : ptr_(p), life_(p ? p->Object::life() : nullptr) { Object::retain(life_); }
     template <class U>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
     Ref(const Ref& o) : ptr_(o.ptr_), life_(o.life_) { Object::retain(life_); }

@@ -1,6 +1,12 @@
 #include "platform/runtime/app.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -15,10 +21,67 @@ namespace eng {
 
 namespace {
 
-std::filesystem::path makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mathgames-prefs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
+// A fresh directory for a temporary store; empty, with the reason, when none can be made (TMPDIR names a
+// directory that does not exist, or one that cannot be written).
+std::filesystem::path makeTempDir(std::string& why) {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        const char* tmpdir = std::getenv("TMPDIR");
+        why = std::string("the temporary directory ") + (tmpdir ? tmpdir : "") + " is unusable (" +
+              ec.message() + ")";
+        return {};
+    }
+    std::string pattern = (base / "mathgames-prefs-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        why = "cannot make a directory in " + base.string() + " (" + std::strerror(errno) + ")";
+        return {};
+    }
     return pattern;
+}
+
+// The temporary stores of the apps alive now, so that an interrupted run (Ctrl+C, a kill) removes them
+// before it ends. The handler only unlinks and removes directories, which is safe in a signal handler.
+constexpr int kGuardedDirs = 8;
+struct GuardedDir {
+    std::atomic<bool> used{false};
+    char dir[512] = {};
+    char file[520] = {};
+};
+GuardedDir guarded[kGuardedDirs];
+
+extern "C" void removeTempStoresAndStop(int sig) {
+    for (GuardedDir& g : guarded) {
+        if (!g.used.load()) continue;
+        ::unlink(g.file);
+        ::rmdir(g.dir);
+    }
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+int guardTempDir(const std::filesystem::path& dir, const std::filesystem::path& file) {
+    static const bool installed = [] {
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            // A run whose parent ignores the signal (nohup, a background job) keeps ignoring it.
+            struct sigaction old {};
+            if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+            std::signal(sig, removeTempStoresAndStop);
+        }
+        return true;
+    }();
+    (void)installed;
+    if (dir.string().size() >= sizeof GuardedDir::dir || file.string().size() >= sizeof GuardedDir::file)
+        return -1;
+    for (int i = 0; i < kGuardedDirs; ++i) {
+        GuardedDir& g = guarded[i];
+        bool free = false;
+        if (!g.used.compare_exchange_strong(free, true)) continue;
+        std::strcpy(g.dir, dir.c_str());
+        std::strcpy(g.file, file.c_str());
+        return i;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -34,11 +97,14 @@ App::App(SceneCatalogue catalogue, AppOptions options)
     if (options_.website) e.settings().website = *options_.website;
 
     if (options_.temporaryPrefs) {
-        tempDir_ = makeTempDir();
-        if (tempDir_.empty())
-            e.log().line("preferences: cannot make a temporary directory; keeping values in memory");
-        else
+        std::string why;
+        tempDir_ = makeTempDir(why);
+        if (tempDir_.empty()) {
+            e.log().line("preferences: " + why + "; keeping values in memory for this run");
+        } else {
+            guard_ = guardTempDir(tempDir_, tempDir_ / "prefs");
             e.prefs().open(tempDir_ / "prefs");
+        }
     } else {
         e.prefs().open(options_.prefs ? *options_.prefs : Preferences::defaultPath());
     }
@@ -59,6 +125,7 @@ App::~App() {
         std::error_code ec;
         std::filesystem::remove_all(tempDir_, ec);
     }
+    if (guard_ >= 0) guarded[guard_].used.store(false);
 }
 
 bool App::start() {

@@ -32,6 +32,7 @@ private:
     SceneCatalogue catalogue_;  // before the engine, which refers to it
     AppOptions options_;
     std::filesystem::path tempDir_;
+    int guard_ = -1;  // its slot among the stores an interrupted run removes
     std::unique_ptr<Engine> engine_;
 };
 

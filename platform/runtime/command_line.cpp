@@ -1,11 +1,30 @@
 #include "platform/runtime/command_line.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/runtime/decimal.h"
+#include "platform/services/log.h"
 
 namespace eng {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> unusableOutput(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a directory";
+    // The nearest part of the path that exists must be a directory the app may write into (the rest is
+    // made when the picture is saved).
+    fs::path dir = fs::absolute(file, ec).parent_path();
+    while (!dir.empty() && !fs::exists(fs::symlink_status(dir, ec)) && dir != dir.root_path())
+        dir = dir.parent_path();
+    if (!fs::is_directory(dir, ec)) return dir.string() + " is not a directory";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "cannot write into " + dir.string();
+    return std::nullopt;
+}
 
 const std::string& usageText() {
     static const std::string text =
@@ -28,7 +47,7 @@ const std::string& usageText() {
         "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop "
         "after\n"
         "                         T seconds (otherwise it runs until the app asks to quit)\n"
-        "  --help                 print this text and exit\n";
+        "  -h, --help             print this text and exit\n";
     return text;
 }
 
@@ -44,7 +63,25 @@ std::optional<WindowSize> parseWindowSize(std::string_view text) {
     return WindowSize{int(*w), int(*h)};
 }
 
-bool isOption(const std::string& word) { return word.size() > 2 && word.compare(0, 2, "--") == 0; }
+bool isOption(const std::string& word) {
+    return (word.size() > 2 && word.compare(0, 2, "--") == 0) || word == "-h";
+}
+
+std::string typeName(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a directory";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "a device";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "not a regular file";
+    }
+}
 
 }  // namespace
 
@@ -64,7 +101,7 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || isOption(args[i + 1])) return nullptr;
             return &args[++i];
         };
-        if (opt == "--help") {
+        if (opt == "--help" || opt == "-h") {
             result.exitCode = 0;
             result.message = usageText();
             return result;
@@ -112,12 +149,33 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return fail("--at needs a time T in seconds");
             auto t = parseDecimal(*v);
-            if (!t || *t < 0) return fail("--at needs a time of 0 seconds or more, not '" + *v + "'");
+            if (!t || *t < 0)
+                return fail("--at needs a time of 0 seconds or more, not '" + shownWord(*v) + "'");
+            if (*t > kMaxAtSeconds)
+                return fail("--at " + shownWord(*v) + " is too large: at most " +
+                            formatDecimal(kMaxAtSeconds) + " seconds");
             o.at = *t;
         } else if (isOption(opt)) {
-            return fail("unknown option '" + opt + "'");
+            return fail("unknown option '" + shownWord(opt) + "'");
         } else {
-            return fail("unexpected argument '" + opt + "'");
+            return fail("unexpected argument '" + shownWord(opt) + "'");
+        }
+    }
+    if (o.headless && o.screenshot)
+        return fail(std::string("the headless front end draws nothing, so --screenshot needs the window") +
+                    (o.scenarios.empty() ? "" : " (leave out --headless to picture a scenario)"));
+    if (o.prefs) {
+        std::error_code ec;
+        auto type = fs::status(*o.prefs, ec).type();
+        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
+            return fail("--prefs " + shownWord(o.prefs->string(), 200) + " is " + typeName(type) +
+                        ", not a preferences file");
+    }
+    if (o.screenshot) {
+        if (auto why = unusableOutput(*o.screenshot)) {
+            result.exitCode = 1;
+            result.message =
+                "mathgames: cannot save the screenshot to " + o.screenshot->string() + ": " + *why + "\n";
         }
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 // The `mathgames` command line.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "platform/runtime/app_options.h"
 
 namespace eng {
+
+// The longest --at accepts, in seconds (an hour, as a scenario's wait).
+inline constexpr double kMaxAtSeconds = 3600;
+
+// Why a picture could not be saved at `file` (it names a directory, or no directory there can be written),
+// checked before the run so nobody waits for a picture that cannot be saved; nothing when it looks fine.
+std::optional<std::string> unusableOutput(const std::filesystem::path& file);
 
 // The options text printed by --help and after a command-line error.
 const std::string& usageText();

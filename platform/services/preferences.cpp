@@ -1,11 +1,13 @@
 #include "platform/services/preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/services/file_read.h"
 #include "platform/services/log.h"
 #include "platform/services/preferences_format.h"
 #include "platform/services/user_dirs.h"
@@ -20,27 +22,6 @@ std::string errnoText(std::string_view step) { return std::string(step) + ": " +
 
 fs::path directoryOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-// Reads the whole file. Returns 0 or the errno of the failing call.
-int readFile(const fs::path& file, std::string& text) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buffer[4096];
-    int result = 0;
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            text.append(buffer, static_cast<std::size_t>(got));
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            result = errno;
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -61,6 +42,21 @@ fs::path asideName(const fs::path& file) {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
     }
+}
+
+// Far above any real store (a few hundred bytes); a larger file is not ours to read.
+constexpr std::size_t kMaxStoreBytes = 1u << 20;
+
+// The version in the first line, "# mathgames preferences N"; 0 when the line is no such header.
+long headerVersion(std::string_view text) {
+    constexpr std::string_view prefix = "# mathgames preferences ";
+    if (!text.starts_with(prefix)) return 0;
+    std::string_view digits = text.substr(prefix.size());
+    digits = digits.substr(0, digits.find('\n'));
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return 0;
+    return std::stol(std::string(digits));
 }
 
 }  // namespace
@@ -114,23 +110,45 @@ std::vector<std::pair<std::string, int>> Preferences::entries() const {
 void Preferences::load() {
     values_.clear();
     std::string text;
+    FileRead read = readSmallFile(file_, kMaxStoreBytes, text);
+    // Nothing there yet (first run, or its directory does not exist): an empty store, not a fault. An empty
+    // file holds nothing to lose either.
+    if (read.status == FileRead::Status::Missing || (read.ok() && text.empty())) return;
+    auto inMemory = [&](const std::string& why) {
+        persistent_ = false;
+        log_.line("preferences: " + file_.string() + " " + why +
+                  "; leaving it untouched and keeping values in " + "memory for this run");
+    };
+    if (read.status == FileRead::Status::NotRegular) return inMemory("is " + read.reason + ", not a file");
+    if (read.status == FileRead::Status::TooLarge) return inMemory("is " + read.reason);
+    // Permission denied, too many open files, an I/O error: the file may be fine, so it stays as it is.
+    if (!read.ok()) return inMemory("cannot be read (" + read.reason + ")");
+
+    // Hand-edited on another system: CRLF line ends read as LF.
+    if (text.find('\r') != std::string::npos) {
+        std::string lf;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+        text = std::move(lf);
+    }
+    const long version = headerVersion(text);
+    const long ours = headerVersion(prefs_format::kHeader);
+    if (version > ours)
+        return inMemory("was written by a newer version of the app (format " + std::to_string(version) + ")");
+    // Only a file that says it is a store may be moved aside; anything else at the path is somebody's file.
+    if (version != ours) return inMemory("is not a preferences file");
+
     std::string problem;
-    if (int error = readFile(file_, text)) {
-        // Nothing there yet (first run, or its directory does not exist): an empty store, not a fault.
-        if (error == ENOENT || error == ENOTDIR) return;
-        problem = "cannot be read (" + std::string(std::strerror(error)) + ")";
-    } else if (auto store = prefs_format::parse(text, problem)) {
+    if (auto store = prefs_format::parse(text, problem)) {
         values_ = std::move(*store);
         return;
-    } else {
-        problem = "is damaged (" + problem + ")";
     }
-
     fs::path aside = asideName(file_);
     std::string outcome = ::rename(file_.c_str(), aside.c_str()) == 0
                               ? "moved to " + aside.string()
                               : "could not be moved aside (" + std::string(std::strerror(errno)) + ")";
-    log_.line("preferences: " + file_.string() + " " + problem + "; " + outcome + "; starting with defaults");
+    log_.line("preferences: " + file_.string() + " is damaged (" + problem + "); " + outcome +
+              "; starting with defaults");
 }
 
 void Preferences::save() {
@@ -150,13 +168,15 @@ bool Preferences::writeStore(std::string& failure) {
         failure = "create directory: " + ec.message();
         return false;
     }
-    fs::path temp = file_;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own for every write, so two processes (or two stores) saving at once never write into
+    // each other's temporary file.
+    std::string temp = file_.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         failure = errnoText("create temporary file");
         return false;
     }
+    ::fchmod(fd, 0644);
     bool ok = writeAll(fd, prefs_format::serialize(values_));
     if (!ok) failure = errnoText("write");
     if (ok && ::fsync(fd) != 0) {

@@ -1,7 +1,6 @@
 #include "platform/services/settings.h"
 
-#include <fstream>
-
+#include "platform/services/file_read.h"
 #include "platform/services/log.h"
 #include "platform/services/user_dirs.h"
 
@@ -16,6 +15,9 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// Far above any real settings file (a line or two).
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
+
 }  // namespace
 
 std::filesystem::path Settings::defaultPath() {
@@ -24,17 +26,20 @@ std::filesystem::path Settings::defaultPath() {
 
 Settings Settings::load(Log& log, const std::filesystem::path& file) {
     Settings settings;
-    std::error_code ec;
-    std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return settings;
-    std::ifstream in(file);
-    if (!in || std::filesystem::is_directory(status)) {
-        log.line("settings: cannot read " + file.string());
+    std::string text;
+    FileRead read = readSmallFile(file, kMaxSettingsBytes, text);
+    if (read.status == FileRead::Status::Missing) return settings;
+    if (!read.ok()) {
+        log.line("settings: cannot read " + file.string() + " (" +
+                 (read.status == FileRead::Status::NotRegular ? read.reason + ", not a file" : read.reason) +
+                 ")");
         return settings;
     }
-    std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        std::string_view line = trim(raw);
+    std::string_view rest = text;
+    for (int number = 1; !rest.empty(); ++number) {
+        size_t end = rest.find('\n');
+        std::string_view line = trim(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         std::string where = "settings: " + file.string() + ":" + std::to_string(number) + ": ";
         std::size_t equals = line.find('=');
@@ -49,9 +54,8 @@ Settings Settings::load(Log& log, const std::filesystem::path& file) {
         else if (key == "website")
             log.line(where + "website is empty, keeping " + settings.website);
         else
-            log.line(where + "unknown key '" + std::string(key) + "'");
+            log.line(where + "unknown key '" + shownWord(key) + "'");
     }
-    if (in.bad()) log.line("settings: cannot read all of " + file.string());
     return settings;
 }
 

@@ -34,7 +34,33 @@ struct Layout::Map {
     Vec3 ay{0, 1, 0};
     float invXX = 1, invYY = 1;  // 1 / |ax|^2 and 1 / |ay|^2
     bool identity = true;
-    const Camera* projector = nullptr;  // world-space canvases: the camera that puts them on screen
+    // World-space canvases: the camera that puts them on screen, taken once per layout (the camera's own
+    // conversion walks its node's ancestors and finds the view on every call).
+    struct Projector {
+        Vec3 pos;
+        Quat inv;
+        bool ortho = true;
+        float halfH = 1, tanHalf = 0, aspect = 1, width = 1, height = 1;
+        void take(const Camera& cam, const View& v) {
+            pos = cam.node().position();
+            inv = cam.node().rotation().inverse();
+            ortho = cam.orthographic;
+            halfH = cam.viewSize;
+            tanHalf = std::tan(cam.fieldOfView * 0.5f * kDegToRad);
+            aspect = v.aspect();
+            width = v.width;
+            height = v.height;
+        }
+        // As Camera::worldToScreen.
+        Vec2 toScreen(Vec3 world) const {
+            const Vec3 local = inv.rotate(world - pos);
+            const float hh = ortho ? halfH : local.z * tanHalf, hw = hh * aspect;
+            if (hh == 0 || hw == 0) return {0.5f * width, 0.5f * height};
+            return {(0.5f + 0.5f * local.x / hw) * width, (0.5f + 0.5f * local.y / hh) * height};
+        }
+    };
+    Projector proj;
+    bool hasProjector = false;
     bool worldSpace = false;
     float screenPerUnit = 1;
 
@@ -55,11 +81,11 @@ struct Layout::Map {
     }
     // World-space canvases only: the screen box around the projected corners.
     Bounds project(const Bounds& b) const {
-        if (!projector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
+        if (!hasProjector) return {{1, 1}, {0, 0}};  // nothing shows it, so nothing can hit it
         constexpr float inf = std::numeric_limits<float>::infinity();
         Bounds s{{inf, inf}, {-inf, -inf}};
         for (Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
-            Vec2 p = projector->worldToScreen(toWorld(corner)).xy();
+            Vec2 p = proj.toScreen(toWorld(corner));
             s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
             s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
         }
@@ -230,7 +256,10 @@ Layout::Root Layout::prepare(Canvas& canvas) {
     Camera* cam = canvas.renderMode == RenderMode::ScreenOverlay ? nullptr : canvas.viewCamera();
     if (canvas.renderMode == RenderMode::WorldSpace) {
         r.map.worldSpace = true;
-        r.map.projector = cam;
+        if (cam) {
+            r.map.proj.take(*cam, v);
+            r.map.hasProjector = true;
+        }
         if (const Rect* own = n.get<Rect>()) {
             Vec2 size = own->sizeDelta;
             r.frame.bounds = {-mul(size, own->pivot), mul(size, Vec2{1, 1} - own->pivot)};
@@ -382,24 +411,122 @@ void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip,
 }
 
 void Layout::visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,
-                   std::vector<UiElement>* out) {
-    if (!n.activeSelf() || n.destroyed()) return;
+                   std::vector<UiElement>* out, std::vector<Snapshot::Entry>* rec) {
+    if (!n.activeSelf() || n.destroyed()) {
+        if (rec) record(n, Parts{}, false, *rec);
+        return;
+    }
     const Parts pt = partsOf(n);
     const Frame f = step(n, parent, pt, map);
+    if (rec) record(n, pt, true, *rec);
     if (out && pt.rect) emit(n, *pt.rect, pt, parent, f, map, canvas, *out);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out);
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out, rec);
 }
 
-void Layout::canvas(Canvas& canvas, std::vector<UiElement>* out) {
+void Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot) {
     Node& n = canvas.node();
     Root root = prepare(canvas);
+    std::vector<Snapshot::Entry>* rec = nullptr;
+    if (snapshot) {
+        snapshot->key = keyOf(canvas);
+        snapshot->entries.clear();
+        rec = &snapshot->entries;
+    }
     // The canvas node's own parts (a backdrop image, a group over everything) count like any element's,
     // except that its rectangle is the canvas itself.
     const Parts pt = partsOf(n);
+    if (rec) record(n, pt, true, *rec);
     Frame f = root.frame;
     gate(f, n, pt);
     if (out && pt.rect) emit(n, *pt.rect, pt, root.frame, f, root.map, canvas, *out);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out);
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out, rec);
+}
+
+Layout::Snapshot::Key Layout::keyOf(Canvas& canvas) {
+    Snapshot::Key k;
+    const View& v = eng::view(canvas.engine());
+    k.viewWidth = v.width;
+    k.viewHeight = v.height;
+    k.mode = int(canvas.renderMode);
+    k.planeDistance = canvas.planeDistance;
+    k.sortingOrder = canvas.sortingOrder;
+    k.referenceResolution = canvas.referenceResolution;
+    if (canvas.renderMode != RenderMode::ScreenOverlay) {
+        if (const Camera* cam = canvas.viewCamera()) {
+            k.camera = cam;
+            k.cameraPos = cam->node().position();
+            k.cameraRot = cam->node().rotation();
+            k.orthographic = cam->orthographic;
+            k.viewSize = cam->viewSize;
+            k.fieldOfView = cam->fieldOfView;
+        }
+    }
+    if (const Node* parent = canvas.node().parent()) {
+        k.parentPos = parent->position();
+        k.parentRot = parent->rotation();
+        k.parentScale = parent->lossyScale();
+    }
+    return k;
+}
+
+void Layout::record(Node& n, const Parts& pt, bool live, std::vector<Snapshot::Entry>& rec) {
+    Snapshot::Entry& e = rec.emplace_back();
+    e.node = &n;
+    e.live = live;
+    e.localPosition = n.localPosition();
+    e.localRotation = n.localRotation();
+    e.localScale = n.localScale();
+    e.children = n.childCount();
+    if (!live) return;
+    e.rect = pt.rect;
+    e.group = pt.group;
+    e.image = pt.image;
+    if (const Rect* r = pt.rect) {
+        e.anchorMin = r->anchorMin;
+        e.anchorMax = r->anchorMax;
+        e.pivot = r->pivot;
+        e.anchoredPosition = r->anchoredPosition;
+        e.sizeDelta = r->sizeDelta;
+    }
+    if (const Group* g = pt.group) {
+        e.alpha = g->alpha;
+        e.blocks = g->blocksRaycasts;
+        e.interactable = g->interactable;
+    }
+    if (const Image* i = pt.image) e.raycastTarget = i->raycastTarget;
+}
+
+// The parts recorded for a node are still its parts: adding, removing, enabling or disabling one marks the
+// UI stale, and a stale layout is redone without asking.
+bool Layout::same(Node& n, const Snapshot::Entry*& at, const Snapshot::Entry* end) {
+    if (at == end) return false;
+    const Snapshot::Entry& e = *at++;
+    if (e.node != &n || e.live != (n.activeSelf() && !n.destroyed())) return false;
+    if (!(e.localPosition == n.localPosition()) || !(e.localRotation == n.localRotation()) ||
+        !(e.localScale == n.localScale()) || e.children != n.childCount())
+        return false;
+    if (!e.live) return true;
+    if (const Rect* r = e.rect) {
+        if (!(e.anchoredPosition == r->anchoredPosition) || !(e.sizeDelta == r->sizeDelta) ||
+            !(e.anchorMin == r->anchorMin) || !(e.anchorMax == r->anchorMax) || !(e.pivot == r->pivot))
+            return false;
+    }
+    if (const auto* g = static_cast<const Group*>(e.group)) {
+        if (e.alpha != g->alpha || e.blocks != g->blocksRaycasts || e.interactable != g->interactable)
+            return false;
+    }
+    if (const auto* i = static_cast<const Image*>(e.image); i && e.raycastTarget != i->raycastTarget)
+        return false;
+    for (size_t k = 0; k < n.childCount(); ++k)
+        if (!same(*n.child(k), at, end)) return false;
+    return true;
+}
+
+bool Layout::unchanged(Canvas& canvas, const Snapshot& snapshot) {
+    if (canvas.laidOutMode_ != canvas.renderMode || !(keyOf(canvas) == snapshot.key)) return false;
+    const Snapshot::Entry* at = snapshot.entries.data();
+    const Snapshot::Entry* end = at + snapshot.entries.size();
+    return same(canvas.node(), at, end) && at == end;
 }
 
 bool Layout::path(Rect& rect, bool subtree) {
@@ -424,7 +551,7 @@ bool Layout::path(Rect& rect, bool subtree) {
     for (size_t i = top; i-- > 0;) f = step(*chain[i], f, partsOf(*chain[i]), root.map);
     if (subtree) {
         Node& n = rect.node();
-        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, *canvas, nullptr);
+        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, *canvas, nullptr, nullptr);
     }
     return true;
 }

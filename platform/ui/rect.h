@@ -12,8 +12,8 @@
 // an overlay canvas). It also works the other way: a script or tween that moves the node, or a re-parent
 // that keeps the world position, shifts anchoredPosition so the rectangle's centre comes to the node's new
 // place. An anchored position written after such a move (a re-parent, then a place in the new parent) wins
-// over the move. The layout runs on every pointer press and release, at the end of every frame, and whenever
-// screenRect(), canvasRect() or refresh() is asked.
+// over the move. The layout runs at the end of every frame in which something of its canvas changed, before a
+// press when an element appeared or vanished, and whenever screenRect(), canvasRect() or refresh() is asked.
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"

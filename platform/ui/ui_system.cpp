@@ -40,21 +40,55 @@ void UiSystem::ensureLaidOut() {
     if (stale_) layout();
 }
 
-void UiSystem::sortRoots() {
-    roots_.clear();
+void UiSystem::sortRoots(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled() && c->isRoot()) roots_.push_back(c);
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+        if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->node().order() < b->node().order();
     });
 }
 
+void UiSystem::layOut(RootLayout& root) {
+    root.elements.clear();
+    Layout::canvas(*root.canvas, &root.elements, &root.snapshot);
+    ++canvasLayouts_;
+}
+
 void UiSystem::layout() {
     stale_ = false;
-    sortRoots();
+    sortRoots(roots_);
+    layouts_.resize(roots_.size());
     elements_.clear();
-    for (Canvas* c : roots_) Layout::canvas(*c, &elements_);
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        layouts_[i].canvas = roots_[i];
+        layOut(layouts_[i]);
+        elements_.insert(elements_.end(), layouts_[i].elements.begin(), layouts_[i].elements.end());
+    }
+}
+
+void UiSystem::endFrame(double) {
+    if (stale_) {
+        layout();
+        return;
+    }
+    bool changed = false;
+    for (RootLayout& root : layouts_) {
+        if (Layout::unchanged(*root.canvas, root.snapshot)) continue;
+        layOut(root);
+        changed = true;
+    }
+    if (!changed) return;
+    // A canvas moved into or out of another's tree, or a new sorting order, changes the roots: start over.
+    sortRoots(scratch_);
+    if (scratch_ != roots_) {
+        layout();
+        return;
+    }
+    elements_.clear();
+    for (const RootLayout& root : layouts_)
+        elements_.insert(elements_.end(), root.elements.begin(), root.elements.end());
 }
 
 const UiElement* UiSystem::hitTest(Vec2 screen) {
@@ -78,6 +112,7 @@ void UiSystem::addCanvas(Canvas* c) {
 void UiSystem::removeCanvas(Canvas* c) {
     std::erase(canvases_, c);
     std::erase(roots_, c);
+    std::erase_if(layouts_, [c](const RootLayout& l) { return l.canvas == c; });
     markStale();
 }
 

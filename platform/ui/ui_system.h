@@ -1,15 +1,17 @@
 #pragma once
-// Keeps the UI laid out and knows the canvases. Every active root canvas is laid out at the end of each
-// frame, so the list of elements (back to front) is what the front end draws next; a press is hit-tested
-// against that list, which is what the child sees. Elements that appear, vanish or change their parts mark
+// Keeps the UI laid out and knows the canvases. At the end of each frame every active root canvas whose
+// layout would change is laid out again, so the list of elements (back to front) is what the front end draws
+// next; a press is hit-tested against that list, which is what the child sees. Elements that appear, vanish or change their parts mark
 // the layout stale, and it is redone before the next first-run step and before the next hit test. Changes
 // made to rectangles from outside the frame loop take effect on the next frame, or at once through
 // Rect::refresh().
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/system.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/ui_changed.h"
 #include "platform/ui/ui_element.h"
 
@@ -27,7 +29,10 @@ public:
     explicit UiSystem(Engine&) {}
 
     void collectInput() override;
-    void endFrame(double) override { layout(); }
+    // Lays out again what changed since the last frame: each root canvas whose layout would come out
+    // differently (see Layout::unchanged), everything when the UI was marked stale. A frame in which nothing
+    // changed leaves the list as it is.
+    void endFrame(double) override;
     void nodeRemoved(Node&) override { markStale(); }
     void sceneUnloaded() override { markStale(); }
     int order() const override { return -100; }
@@ -52,11 +57,23 @@ public:
     void addCanvas(Canvas* c);
     void removeCanvas(Canvas* c);
 
+    // How many root canvases were laid out since the engine began (a whole layout counts every one).
+    uint64_t canvasLayouts() const { return canvasLayouts_; }
+
 private:
-    void sortRoots();
+    struct RootLayout {
+        Canvas* canvas = nullptr;
+        Layout::Snapshot snapshot;
+        std::vector<UiElement> elements;
+    };
+    void sortRoots(std::vector<Canvas*>& out) const;
+    void layOut(RootLayout& root);
     std::vector<Canvas*> canvases_;  // enabled canvases on active nodes
     std::vector<Canvas*> roots_;
+    std::vector<RootLayout> layouts_;  // one per root, in roots_'s order
+    std::vector<Canvas*> scratch_;
     std::vector<UiElement> elements_;
+    uint64_t canvasLayouts_ = 0;
     bool stale_ = true;
 };
 

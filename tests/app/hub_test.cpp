@@ -81,4 +81,25 @@ TEST(Hub, TheBackKeyDoesNothingOnTheHub) {
     EXPECT_FALSE(app.quitRequested());
 }
 
+// A topics card whose menu the build list never has (a game not built into this app) writes one line and
+// leaves the screen and its music as they were. The card opens a made-up menu, so the check holds whichever
+// games are built.
+TEST(Hub, ACardWhoseMenuIsNotInTheBuildListLeavesTheTopicsScreenAsItWas) {
+    eng::SceneCatalogue c;
+    hub::registerScenes(c, {{"Bee maze", "app/art/topic_fractions.svg", "BeeMazeMenu"}});
+    c.setBuildList({"HomeScreen", "TopicsScreen"});
+    TestApp app(std::move(c));
+    ASSERT_TRUE(app.load("TopicsScreen"));
+    app.newLogLines();
+
+    ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:BeeMazeMenu"));
+    app.frames(1);
+    EXPECT_EQ(app.scene(), "TopicsScreen");
+    EXPECT_EQ(app.newLogLines(),
+              std::vector<std::string>{
+                  "Scene 'BeeMazeMenu' couldn't be loaded because it is not in the build list"});
+    EXPECT_EQ(app.engine().findAllWithTag("Music").size(), 1u);
+    EXPECT_TRUE(app.playing("hub_music"));
+}
+
 }  // namespace

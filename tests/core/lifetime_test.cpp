@@ -167,5 +167,25 @@ TEST(Load, AnUnknownRequestDoesNotCancelAnEarlierGoodOne) {
     EXPECT_EQ(e.scenes().currentName(), "Two");
 }
 
+// A script may name a field of its own "life" (a list of life icons, say) and still be referred to.
+class WithLifeField : public Script<WithLifeField> {
+public:
+    std::vector<Ref<Node>> life;
+    static void describe(Describe<WithLifeField>& d) { d.name("WithLifeField").field("life", &WithLifeField::life); }
+};
+
+TEST(Destroy, ARefToAScriptWithAFieldNamedLifeFollowsTheScript) {
+    CoreEngine core;
+    core.scenes({{"One", [](Engine& e) { e.createNode("Holder")->add<WithLifeField>(); }}});
+    Engine& e = core.engine();
+    ASSERT_TRUE(e.loadNow("One"));
+    Node* holder = e.find("Holder");
+    Ref<WithLifeField> ref = holder->get<WithLifeField>();
+    EXPECT_NE(ref.get(), nullptr);
+    e.destroy(holder);
+    core.frames(1);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace eng::test

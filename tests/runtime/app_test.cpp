@@ -57,6 +57,24 @@ TEST_F(AppTest, WebsiteComesFromTheSettingsFileThenTheCommandLine) {
     EXPECT_EQ(fromLine.engine().settings().website, "https://other.example");
 }
 
+TEST_F(AppTest, UnusableTmpdirGivesAStoreInMemoryWithOneLine) {
+    for (const char* tmpdir : {"/nonexistent/tmp", "/dev/null"}) {
+        test::ScopedEnv env("TMPDIR", tmpdir);
+        AppOptions o = options();
+        o.temporaryPrefs = true;
+        App app(test::boardCatalogue(), o);
+        const auto& lines = app.engine().log().lines();
+        ASSERT_EQ(lines.size(), 1u) << tmpdir;
+        EXPECT_EQ(
+            lines[0].rfind(std::string("preferences: the temporary directory ") + tmpdir + " is unusable", 0),
+            0u)
+            << lines[0];
+        app.engine().prefs().setInt("stars", 3);
+        EXPECT_EQ(app.engine().prefs().getInt("stars"), 3);
+        EXPECT_EQ(lines.size(), 1u);
+    }
+}
+
 TEST_F(AppTest, PreferencesLiveInTheNamedFileOrATemporaryStore) {
     {
         App app(test::boardCatalogue(), options());

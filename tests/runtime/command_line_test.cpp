@@ -4,22 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/services/temp_dir.h"
+
 namespace eng {
 namespace {
 
 using Args = std::vector<std::string>;
 
 TEST(CommandLine, ReadsEveryOption) {
-    ParsedCommandLine p =
-        tryParseCommandLine({"--headless",   "--scenario", "a.scn",        "b.scn",
-                             "--scene",      "PV2Home",    "--seed",       "18446744073709551615",
-                             "--prefs",      "/tmp/p",     "--website",    "https://example.org",
-                             "--window",     "1280x720",   "--fullscreen", "--software",
-                             "--screenshot", "shot.png",   "--at",         "2.5",
-                             "--scenario",   "c.scn"});
+    ParsedCommandLine p = tryParseCommandLine({"--scenario",
+                                               "a.scn",
+                                               "b.scn",
+                                               "--scene",
+                                               "PV2Home",
+                                               "--seed",
+                                               "18446744073709551615",
+                                               "--prefs",
+                                               "/tmp/p",
+                                               "--website",
+                                               "https://example.org",
+                                               "--window",
+                                               "1280x720",
+                                               "--fullscreen",
+                                               "--software",
+                                               "--screenshot",
+                                               "shot.png",
+                                               "--at",
+                                               "2.5",
+                                               "--scenario",
+                                               "c.scn"});
     ASSERT_FALSE(p.exitCode) << p.message;
     const AppOptions& o = p.options;
-    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.scenarios, (std::vector<std::filesystem::path>{"a.scn", "b.scn", "c.scn"}));
     EXPECT_EQ(o.scene, "PV2Home");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
@@ -39,7 +55,7 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, HelpPrintsTheUsageAndStopsWithZero) {
-    for (const Args& args : {Args{"--help"}, Args{"--headless", "--help", "--bogus"}}) {
+    for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"--headless", "--help", "--bogus"}}) {
         ParsedCommandLine p = tryParseCommandLine(args);
         EXPECT_EQ(p.exitCode, 0);
         EXPECT_EQ(p.message, usageText());
@@ -75,6 +91,13 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         {{"--at", "soon"}, "--at needs a time of 0 seconds or more, not 'soon'"},
         {{"--at", "-2"}, "not '-2'"},
         {{"--at"}, "--at needs a time T"},
+        {{"--at", "3600.5"}, "--at 3600.5 is too large: at most 3600 seconds"},
+        {{"--at", "99999999999999999999"}, "is too large: at most 3600 seconds"},
+        {{"--headless", "--screenshot", "a.png"}, "the headless front end draws nothing"},
+        {{"--headless", "--scenario", "a.scn", "--screenshot", "a.png"}, "leave out --headless"},
+        {{"--prefs", "/dev/zero"}, "--prefs /dev/zero is a device, not a preferences file"},
+        {{"--prefs", "/tmp"}, "--prefs /tmp is a directory, not a preferences file"},
+        {{std::string("--b\x01gus") + std::string(100, 'x')}, "unknown option '--b\\x01gus"},
     };
     for (const Case& c : cases) {
         ParsedCommandLine p = tryParseCommandLine(c.args);
@@ -82,6 +105,24 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         EXPECT_NE(p.message.find(c.reason), std::string::npos) << p.message;
         EXPECT_NE(p.message.find(usageText()), std::string::npos) << c.reason;
     }
+}
+
+TEST(CommandLine, ScreenshotThatCannotBeSavedIsRefusedBeforeTheRun) {
+    test::TempDir dir;
+    test::writeText(dir / "file", "");
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {dir.path(), "it is a directory"},
+        {dir / "file" / "shot.png", (dir / "file").string() + " is not a directory"},
+        {dir / "file" / "deeper" / "shot.png", (dir / "file").string() + " is not a directory"},
+    };
+    for (const auto& [file, why] : cases) {
+        ParsedCommandLine p = tryParseCommandLine({"--screenshot", file.string()});
+        EXPECT_EQ(p.exitCode, 1) << file;
+        EXPECT_EQ(p.message, "mathgames: cannot save the screenshot to " + file.string() + ": " + why + "\n");
+    }
+    // Directories that do not exist yet are made when the picture is saved.
+    for (const auto& fine : {dir / "shot.png", dir / "new" / "deeper" / "shot.png"})
+        EXPECT_FALSE(tryParseCommandLine({"--screenshot", fine.string()}).exitCode) << fine;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "platform/scenario/parser.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/scenario/commands.h"
+#include "tests/services/temp_dir.h"
 
 namespace eng {
 namespace {
@@ -302,9 +304,21 @@ TEST(ScenarioParser, EveryCommandIsInTheReference) {
 }
 
 TEST(ScenarioParser, FileThatCannotBeReadSaysSo) {
-    ParsedScript parsed = readScript("/nonexistent/dir/none.scn");
-    EXPECT_FALSE(parsed.script);
-    EXPECT_EQ(parsed.error.rfind("/nonexistent/dir/none.scn: cannot be read", 0), 0u) << parsed.error;
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.scn").c_str(), 0600), 0);  // would block a plain read for ever
+    test::writeText(dir / "huge.scn", std::string(5u << 20, '#'));
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {"/nonexistent/dir/none.scn", "(No such file or directory)"},
+        {dir.path(), "(a directory)"},
+        {dir / "pipe.scn", "(a named pipe)"},
+        {"/dev/zero", "(a device)"},
+        {dir / "huge.scn", "(too large: more than 4 MiB)"},
+    };
+    for (const auto& [file, why] : cases) {
+        ParsedScript parsed = readScript(file);
+        EXPECT_FALSE(parsed.script);
+        EXPECT_EQ(parsed.error, file.string() + ": cannot be read " + why);
+    }
 }
 
 }  // namespace

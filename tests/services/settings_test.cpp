@@ -1,6 +1,7 @@
 #include "platform/services/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/services/log.h"
 #include "tests/services/temp_dir.h"
@@ -62,6 +63,38 @@ TEST(Settings, MissingFileIsSilentButUnreadableIsNot) {
     fs::create_directory(dir / "folder.ini");
     EXPECT_EQ(eng::Settings::load(log, dir / "folder.ini").website, eng::kDefaultWebsite);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(Settings, PipesDevicesAndHugeFilesAreNotRead) {
+    eng::test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.ini");  // a settings file pointing at a device
+    eng::test::writeText(dir / "huge.ini", "website = https://x.example\n" + std::string(2u << 20, '#'));
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"fifo.ini", "(a named pipe, not a file)"},
+        {"zero.ini", "(a device, not a file)"},
+        {"huge.ini", "(too large: more than 1 MiB)"},
+    };
+    for (const auto& [name, why] : cases) {
+        eng::Log log;
+        log.setEcho(false);
+        EXPECT_EQ(eng::Settings::load(log, dir / name).website, eng::kDefaultWebsite) << name;
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{"settings: cannot read " + (dir / name).string() + " " + why});
+    }
+}
+
+TEST(Settings, UnknownKeyIsShownCutAndEscaped) {
+    eng::test::TempDir dir;
+    eng::test::writeText(dir / "settings.ini",
+                         std::string("co\x01lour = red\n") + std::string(500, 'k') + "=1\n");
+    eng::Log log;
+    log.setEcho(false);
+    eng::Settings::load(log, dir / "settings.ini");
+    std::string where = "settings: " + (dir / "settings.ini").string();
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{where + ":1: unknown key 'co\\x01lour'",
+                                        where + ":2: unknown key '" + std::string(40, 'k') + "...'"}));
 }
 
 TEST(SettingsPath, FollowsXdgConfigHome) {

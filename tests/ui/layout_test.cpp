@@ -3,7 +3,9 @@
 #include "platform/render/view.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/group.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/ui_system.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -219,6 +221,67 @@ TEST_F(UiLayout, SwitchingACanvasBetweenScreenAndWorldKeepsItsChildrenInPlace) {
             frame();
         }
     }
+}
+
+// The layout is redone only for a canvas in which something changed, and every kind of change is still seen
+// by the next frame's drawing list and presses.
+TEST_F(UiLayout, OnlyACanvasThatChangedIsLaidOutAgain) {
+    auto& ui = engine.system<eng::ui::UiSystem>();
+    eng::Node* other = eng::ui::makeCanvas(engine, "Other", 1);
+    eng::ui::makeLabel(engine, other, "Still", eng::ui::at(0, 0, 10, 10), "s");
+    eng::ui::Rect* panel = rect(eng::ui::at(0, 0, 400, 200));
+    auto* group = panel->node().add<eng::ui::Group>();
+    eng::ui::Label* label = eng::ui::makeLabel(engine, &panel->node(), "L", eng::ui::at(0, 0, 100, 50), "x");
+    eng::ui::Rect* lr = label->node().get<eng::ui::Rect>();
+    eng::Node* bare = engine.createNode("Bare", &panel->node());
+    frame();
+    const auto layouts = [&] { return ui.canvasLayouts(); };
+    uint64_t before = layouts();
+    frame();
+    frame();
+    EXPECT_EQ(layouts(), before) << "still frames";
+
+    const auto find = [&](const char* name) -> const eng::ui::UiElement* {
+        for (const auto& e : ui.elements())
+            if (e.node->name() == name) return &e;
+        return nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> seen;
+    };
+    const std::vector<Case> cases = {
+        {"node moved", [&] { panel->node().setPosition({500, 300, 0}); },
+         [&] { return find("L")->screen.centre() == Vec2{500, 300}; }},
+        {"anchored position written", [&] { lr->anchoredPosition = {40, 0}; },
+         [&] { return find("L")->screen.centre() == Vec2{540, 300}; }},
+        {"size written", [&] { lr->sizeDelta = {0, 0}; }, [&] { return find("L")->screen.width() == 0; }},
+        {"scaled", [&] { panel->node().setLocalScale({2, 2, 1}); },
+         [&] { return find("L")->screen.centre() == Vec2{580, 300}; }},
+        {"group shaded", [&] { group->alpha = 0.5f; }, [&] { return find("L")->alpha == 0.5f; }},
+        {"moved into a child", [&] { label->node().setParent(bare, false); },
+         [&] { return find("L") && find("L")->node->parent() == bare; }},
+        {"moved back", [&] { label->node().setParent(&panel->node(), false); },
+         [&] { return find("L")->node->siblingIndex() == 1; }},
+        {"sibling order", [&] { label->node().setSiblingIndex(0); },
+         [&] { return find("L")->node->siblingIndex() == 0; }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        before = layouts();
+        frame();
+        EXPECT_EQ(layouts(), before + 1) << c.what << ": only the changed canvas";
+        EXPECT_TRUE(c.seen()) << c.what;
+        before = layouts();
+        frame();
+        EXPECT_EQ(layouts(), before) << c.what << ": then still";
+    }
+    // A change of the view lays out every canvas.
+    eng::view(engine) = {1280, 720};
+    before = layouts();
+    frame();
+    EXPECT_EQ(layouts(), before + 2);
 }
 
 }  // namespace

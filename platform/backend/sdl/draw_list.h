@@ -4,10 +4,12 @@
 // recognised by comparing two lists and not drawn at all.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/video/video_frame.h"
 
 namespace eng::window {
 
@@ -50,6 +52,9 @@ struct DrawItem {
 
     bool clipped = false;
     ClipRect clip;
+
+    // A picture of a video shown instead of `source`; a new picture makes the list differ.
+    std::shared_ptr<const VideoFrame> video;
 
     bool operator==(const DrawItem&) const = default;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/audio/sample_stream.h"
 #include "platform/services/log.h"
 
 namespace eng::window {
@@ -61,10 +62,26 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerOutput>(new MixerOutput(log, budgetBytes));
+    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(log, budgetBytes));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    out->streamsFit_ = rate == SampleStream::kRate && format == AUDIO_S16SYS && channels == SampleStream::kChannels;
+    if (out->streamsFit_)
+        Mix_HookMusic(&MixerOutput::mixStreams, out.get());
+    else
+        log.line("sound: the device plays " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
+                 " channels; videos play without sound");
+    return out;
 }
 
 MixerOutput::~MixerOutput() {
+    Mix_HookMusic(nullptr, nullptr);
+    {
+        std::lock_guard lock(streamsMutex_);
+        for (auto& s : streams_) s->listened = false;
+        streams_.clear();
+    }
     Mix_HaltChannel(-1);
     for (auto& [path, l] : chunks_) Mix_FreeChunk(l.chunk);
     Mix_CloseAudio();
@@ -161,8 +178,48 @@ void MixerOutput::setVolume(VoiceId voice, float volume) {
     applyVolume(ch);
 }
 
+void MixerOutput::addStream(std::shared_ptr<SampleStream> stream) {
+    if (!streamsFit_ || !stream) return;
+    stream->listened = true;
+    std::lock_guard lock(streamsMutex_);
+    streams_.push_back(std::move(stream));
+}
+
+void MixerOutput::removeStream(SampleStream* stream) {
+    std::lock_guard lock(streamsMutex_);
+    for (auto it = streams_.begin(); it != streams_.end(); ++it)
+        if (it->get() == stream) {
+            stream->listened = false;
+            streams_.erase(it);
+            return;
+        }
+}
+
+void MixerOutput::mixStreams(void* self, uint8_t* out, int bytes) {
+    // On the mixer's thread. The buffer comes in silent; the channels are mixed over it afterwards.
+    auto& m = *static_cast<MixerOutput*>(self);
+    auto* dst = reinterpret_cast<int16_t*>(out);
+    const size_t frames = size_t(bytes) / (sizeof(int16_t) * SampleStream::kChannels);
+    std::lock_guard lock(m.streamsMutex_);
+    m.streamScratch_.resize(frames * SampleStream::kChannels);
+    const float master = m.streamMaster_;
+    for (auto& s : m.streams_) {
+        if (s->paused) continue;
+        const size_t got = s->read(m.streamScratch_.data(), frames);
+        if (s->muted || master <= 0) continue;  // heard or not, the track keeps its place
+        for (size_t i = 0; i < got * SampleStream::kChannels; ++i) {
+            const int v = dst[i] + int(std::lround(m.streamScratch_[i] * master));
+            dst[i] = int16_t(std::clamp(v, -32768, 32767));
+        }
+    }
+}
+
 void MixerOutput::setMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
+    {
+        std::lock_guard lock(streamsMutex_);
+        streamMaster_ = master_;
+    }
     for (int ch = 0; ch < kChannels; ++ch) applyVolume(ch);
 }
 

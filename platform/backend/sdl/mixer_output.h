@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,12 @@ public:
     void resume(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
     void setMasterVolume(float volume) override;
+    // Streams are mixed in by the mixer's music hook, which nothing else uses.
+    void addStream(std::shared_ptr<SampleStream> stream) override;
+    void removeStream(SampleStream* stream) override;
 
 private:
+    static void mixStreams(void* self, uint8_t* out, int bytes);
     MixerOutput(Log& log, size_t budgetBytes) : log_(log), budget_(budgetBytes) {}
     struct Loaded {
         Mix_Chunk* chunk = nullptr;
@@ -57,6 +62,11 @@ private:
     VoiceId channelVoice_[kChannels] = {};
     float channelVolume_[kChannels] = {};
     Mix_Chunk* channelChunk_[kChannels] = {};
+    bool streamsFit_ = false;  // the device plays 44.1 kHz 16-bit stereo, the streams' own format
+    std::mutex streamsMutex_;  // the list is read on the mixer's thread
+    std::vector<std::shared_ptr<SampleStream>> streams_;
+    std::vector<int16_t> streamScratch_;
+    float streamMaster_ = 1;
 };
 
 }  // namespace eng::window

@@ -38,6 +38,7 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
     : renderer_(renderer),
       art_(renderer, log),
       text_(renderer, log, fonts),
+      videos_(renderer),
       software_(softwareRenderer(renderer)),
       shades_(kShadeBudget, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
@@ -96,7 +97,10 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
         setClip(item);
         switch (item.kind) {
             case DrawKind::Picture:
-                picture(item);
+                if (item.video)
+                    videoPicture(item);
+                else
+                    picture(item);
                 break;
             case DrawKind::Box:
             case DrawKind::Ellipse:
@@ -108,6 +112,24 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
         }
     }
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    videos_.endFrame();
+}
+
+void Painter::videoPicture(const DrawItem& item) {
+    SDL_Texture* t = videos_.get(*item.video);
+    if (!t) return;
+    const SDL_Color c = sdlColor(item.color);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureBlendMode(t, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
+    const Vec2 centre = toPixels(vp_, item.centre);
+    const SDL_FRect dst{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (item.angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -item.angle, nullptr, SDL_RendererFlip(flip));
 }
 
 void Painter::picture(const DrawItem& item) {

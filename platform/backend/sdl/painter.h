@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/draw_list.h"
 #include "platform/backend/sdl/lru_budget.h"
 #include "platform/backend/sdl/text_cache.h"
+#include "platform/backend/sdl/video_textures.h"
 #include "platform/backend/sdl/view_mapping.h"
 
 struct SDL_Renderer;
@@ -44,6 +45,7 @@ public:
 
 private:
     void picture(const DrawItem& item);
+    void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
     void label(const DrawItem& item);
     void setClip(const DrawItem& item);
@@ -53,6 +55,7 @@ private:
     SDL_Renderer* renderer_;
     ArtCache art_;
     TextCache text_;
+    VideoTextures videos_;
     Viewport vp_;
     bool clipOn_ = false;
     bool software_;  // SDL's software renderer, whose slow paths the painter steers around

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/draw_list.h"
+#include "platform/backend/sdl/video_draw.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"
@@ -160,6 +161,7 @@ inline void canvases(Engine& engine, const AspectLookup& aspectOf, std::vector<D
     // The UI system lays the canvases out at the end of every frame, in drawing order.
     const ui::UiSystem* uiSystem = engine.findSystem<ui::UiSystem>();
     if (!uiSystem) return;
+    const Videos* videos = showingVideos(engine);
     for (const ui::UiElement& e : uiSystem->elements()) {
         if (!e.node || e.alpha <= 0) continue;
         DrawItem base;
@@ -189,6 +191,7 @@ inline void canvases(Engine& engine, const AspectLookup& aspectOf, std::vector<D
                         it.size.y = it.size.x / *a;
                 }
             }
+            if (videos) showVideo(*videos, *e.node, *img, base, it);
             if (it.fill == FillKind::None || it.fillAmount > 0) out.push_back(std::move(it));
         }
         if (const ui::Label* lab = e.label; lab && !lab->text.empty()) {

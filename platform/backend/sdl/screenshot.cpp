@@ -3,9 +3,68 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace eng::window {
+
+namespace {
+
+// An SDL stream that collects what is written, so the picture reaches the disk in one checked write.
+SDL_RWops* memoryWriter(std::vector<unsigned char>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
+        auto* bytes = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? Sint64(bytes->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t n) -> size_t {
+        auto* bytes = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
+        const auto* p = static_cast<const unsigned char*>(data);
+        bytes->insert(bytes->end(), p, p + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes every byte and closes, so a full disk or /dev/full is an error and not a cut picture.
+bool writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes, std::string& error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot write " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            error = "cannot write " + file.string() + ": " + std::strerror(put < 0 ? errno : ENOSPC);
+            ::close(fd);
+            return false;
+        }
+        done += size_t(put);
+    }
+    if (::close(fd) != 0) {
+        error = "cannot write " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, std::string& error) {
     int w = 0, h = 0;
@@ -23,8 +82,11 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, s
     if (ok) {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-        if (!ok) error = "cannot write " + file.string() + ": " + IMG_GetError();
+        std::vector<unsigned char> png;
+        SDL_RWops* rw = memoryWriter(png);
+        ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+        if (!ok) error = "cannot make the picture of " + file.string() + ": " + IMG_GetError();
+        if (ok) ok = writeFile(file, png, error);
     }
     SDL_FreeSurface(s);
     return ok;

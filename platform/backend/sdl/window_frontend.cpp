@@ -30,6 +30,7 @@
 #include "platform/runtime/app.h"
 #include "platform/runtime/app_options.h"
 #include "platform/services/system_opener.h"
+#include "platform/video/video_player.h"
 
 namespace eng {
 
@@ -64,6 +65,7 @@ int runWindow(App& app, const AppOptions& options) {
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
     Engine& engine = app.engine();
+    engine.system<Videos>().setDecoding(true);
     const window::WindowRequest request = window::WindowRequest::from(options);
 
     // The scene is built and its first frame run before the window opens, so that its pictures can be
@@ -155,7 +157,8 @@ int runWindow(App& app, const AppOptions& options) {
             }
 
             const double running = secondsSince(loopStart);
-            const bool shotDue = options.screenshot && options.at && running >= *options.at;
+            // Without --at the picture is of the first complete frame.
+            const bool shotDue = options.screenshot && (!options.at || running >= *options.at);
             const bool timeUp = !options.screenshot && options.at && running >= *options.at;
 
             if (engine.scenes().currentName() != sceneShown) {

@@ -20,6 +20,7 @@
 #include "platform/scenario/player.h"
 #include "platform/scenario/runner.h"
 #include "platform/services/log.h"
+#include "platform/video/video_player.h"
 
 namespace eng {
 
@@ -82,7 +83,13 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
                 lastShown = now;
             }
         };
-        PlayerSetup setup = [&](Player& player) { player.front().setAfterFrame(show); };
+        PlayerSetup setup = [&](Player& player) {
+            player.front().setAfterFrame(show);
+            // Videos decode as in the window, each frame showing the picture due at its scripted time.
+            Videos& videos = player.engine().system<Videos>();
+            videos.setDecoding(true);
+            videos.setWaitForPictures(true);
+        };
         int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
         if (options.screenshot && !shot) {
             painter.paint(list, win.viewport());

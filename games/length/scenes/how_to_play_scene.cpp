@@ -1,0 +1,31 @@
+#include "games/length/length3_play_controller.h"
+#include "games/length/scenes/parts.h"
+#include "games/length/scenes/scenes.h"
+#include "platform/core/engine.h"
+#include "platform/kit/parts.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace length {
+
+void buildHowToPlay(eng::Engine& e) {
+    using namespace parts;
+    namespace kit = eng::kit;
+    namespace ui = eng::ui;
+    buildTable(e);
+    eng::Node* key = buildThing(e, demonstrationKey());
+    auto* show = e.createNode("PlayController")->add<Length3_PlayController>();
+    show->obj = key;
+
+    eng::Node* canvas = overlay(e, "Canvas", 1);
+    auto* card = kit::picture(e, canvas, "HowToPlay", ui::at(0, 300, 1500, 330), kit::art("panel"));
+    kit::label(e, &card->node(), "Text", ui::at(0, 0, 1300, 250),
+               "Drag an object down onto the ruler. Its end goes on 0, so the ruler shows how long it is. "
+               "Then press Submit.",
+               {.size = 44});
+    wordButton(e, canvas, "SkipButton", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}), "Skip", 56, *show,
+               "SkipButton");
+}
+
+}  // namespace length

@@ -1,0 +1,159 @@
+#include <stdexcept>
+#include <string>
+
+#include "games/placevalue/game_controller.h"
+#include "games/placevalue/scenes/assets.h"
+#include "games/placevalue/scenes/layout.h"
+#include "games/placevalue/scenes/parts.h"
+#include "games/placevalue/scenes/scenes.h"
+#include "games/placevalue/sound_manager_pv.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kit/look.h"
+#include "platform/kit/music.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace placevalue {
+
+namespace {
+
+using parts::px;
+
+// The play display along the top: score, timer with its bonus, lives and the pause control.
+eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
+    eng::Node* ui = eng::ui::makeRect(e, &canvas, "PlayDisplay", eng::ui::fill());
+
+    auto* pill = parts::picture(e, ui, "ScorePlate", px(190, 1010, 300, 96), eng::kit::art("button_panel"));
+    pill->color = parts::kCream;
+    parts::picture(e, &pill->node(), "ScoreJar", eng::ui::at(-95, 4, 70, 70), parts::jarPicture(0));
+    gc.MainScore = parts::label(e, &pill->node(), "MainScore", eng::ui::at(30, 4, 170, 80), "", 60);
+    gc.MainScore->bold = true;
+    gc.MainScore->wrap = false;
+
+    parts::picture(e, ui, "TimerFrame", px(860, 1010, 640, 80), kArt + "timer_frame.svg");
+    auto* bar = eng::ui::makeImage(e, ui, "TimerBar", px(860, 1010, 596, 40), "", eng::Color::rgb(0xFF9F2E));
+    bar->raycastTarget = false;
+    bar->fillMethod = eng::ui::FillMethod::Horizontal;
+    gc.TimerBar = bar;
+    auto* bubble =
+        parts::picture(e, ui, "BonusPlate", px(1260, 1010, 130, 90), eng::kit::art("button_panel"));
+    gc.timepoint = parts::label(e, &bubble->node(), "timepoint", eng::ui::at(0, 6, 120, 80), "", 54);
+    gc.timepoint->bold = true;
+    gc.timepoint->wrap = false;
+
+    eng::Node* lives[3];
+    for (int i = 0; i < 3; ++i)
+        lives[i] = &parts::picture(e, ui, "Life" + std::to_string(i + 1),
+                                   px(1450 + 95 * float(i), 1010, 84, 84), kArt + "honey_drop.svg")
+                        ->node();
+    gc.life1 = lives[0];
+    gc.life2 = lives[1];
+    gc.life3 = lives[2];
+
+    parts::iconButton(e, ui, "PauseButton", px(1840, 1005, 120, 120), "pause", gc, "PauseGame");
+    return ui;
+}
+
+// The add buttons and submit.
+eng::Node* buildButtons(eng::Engine& e, eng::Node& canvas, GameController& gc) {
+    eng::Node* row = eng::ui::makeRect(e, &canvas, "ButtonCanvas", eng::ui::fill());
+    struct Add {
+        const char* name;
+        const char* text;
+        const char* op;
+    };
+    static const Add adds[] = {
+        {"HundredsButton", "+100", "hundreds"}, {"TensButton", "+10", "tens"}, {"OnesButton", "+1", "once"}};
+    for (int column = 0; column < 3; ++column)
+        parts::textButton(e, row, adds[column].name,
+                          px(layout::kColumnX[column], layout::kAddButtonY, 176, 120), adds[column].text, 56,
+                          gc, adds[column].op);
+    parts::textButton(e, row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132), "Check",
+                      60, gc, "Submit", kArt + "button_check.svg");
+    return row;
+}
+
+// The controls both screens share: play again, the game's home and the tutorial.
+void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) {
+    parts::iconButton(e, card, "RestartButton", eng::ui::at(-250, y, 150, 150), "restart", gc,
+                      "RestartLevel");
+    parts::iconButton(e, card, "HomeButton", eng::ui::at(-70, y, 150, 150), "home", gc, "HomeButton");
+    parts::textButton(e, card, "HowToPlayButton", eng::ui::at(180, y, 280, 110), "How to play", 40, gc,
+                      "HowToPlayBut");
+}
+
+eng::Node* buildPauseScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
+    eng::Node* card = nullptr;
+    eng::Node* shade = parts::panel(e, canvas, "PauseScreen", {880, 600}, &card, "Paused");
+    parts::iconButton(e, card, "ResumeButton", eng::ui::at(0, 20, 170, 170), "resume", gc, "Resume");
+    leaveButtons(e, card, gc, -150);
+    return shade;
+}
+
+eng::Node* buildGameOverScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
+    eng::Node* card = nullptr;
+    eng::Node* shade = parts::panel(e, canvas, "GameOverScreen", {880, 660}, &card, "Game over!");
+    gc.GameOverScore = parts::label(e, card, "GameOverScore", eng::ui::at(0, 60, 700, 80), "", 64);
+    gc.GameOverScore->bold = true;
+    gc.HighScore = parts::label(e, card, "HighScore", eng::ui::at(0, -30, 700, 70), "", 54);
+    leaveButtons(e, card, gc, -160);
+    return shade;
+}
+
+}  // namespace
+
+void buildGameScene(eng::Engine& e, const GameSettings& settings) {
+    if (!(settings.maxTime > 0))
+        throw std::invalid_argument("the time for a question must be above 0 seconds, not " +
+                                    std::to_string(settings.maxTime));
+
+    parts::World world = parts::buildWorld(e);
+
+    eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
+    auto* gc = e.createNode("GameController")->add<GameController>();
+    gc->MaxTime = settings.maxTime;
+    gc->animator = world.bear;
+    gc->PotEmpty = world.potEmpty;
+    gc->PotFull = world.potFull;
+
+    eng::Node* prompt = nullptr;
+    gc->Number = parts::buildBoard(e, *canvas, "Make this number", &prompt);
+    gc->NumText = prompt;
+
+    parts::Shelf shelf = parts::buildShelf(e, *canvas);
+    gc->Scoretxt1 = shelf.counts[0];
+    gc->Scoretxt2 = shelf.counts[1];
+    gc->Scoretxt3 = shelf.counts[2];
+    eng::Ref<eng::Node>* rows[3][9] = {{&gc->Ohoney1, &gc->Ohoney2, &gc->Ohoney3, &gc->Ohoney4, &gc->Ohoney5,
+                                        &gc->Ohoney6, &gc->Ohoney7, &gc->Ohoney8, &gc->Ohoney9},
+                                       {&gc->Thoney1, &gc->Thoney2, &gc->Thoney3, &gc->Thoney4, &gc->Thoney5,
+                                        &gc->Thoney6, &gc->Thoney7, &gc->Thoney8, &gc->Thoney9},
+                                       {&gc->Hhoney1, &gc->Hhoney2, &gc->Hhoney3, &gc->Hhoney4, &gc->Hhoney5,
+                                        &gc->Hhoney6, &gc->Hhoney7, &gc->Hhoney8, &gc->Hhoney9}};
+    for (size_t place = 0; place < 3; ++place)
+        for (size_t k = 0; k < 9; ++k) *rows[place][k] = shelf.jars[place][k];
+
+    gc->Total = parts::label(e, canvas, "Total", px(layout::kPlateAt.x, layout::kPlateAt.y, 150, 80), "", 60);
+    gc->Total->bold = true;
+    gc->Total->wrap = false;
+
+    gc->ButtonCanvas = buildButtons(e, *canvas, *gc);
+    gc->ui = buildDisplay(e, *canvas, *gc);
+    gc->PauseScreen = buildPauseScreen(e, *canvas, *gc);
+    gc->gameoverscreen = buildGameOverScreen(e, *canvas, *gc);
+
+    gc->Honey = parts::makeJarTemplate(e, 0);
+    gc->Honey1 = parts::makeJarTemplate(e, 1);
+    gc->Honey2 = parts::makeJarTemplate(e, 2);
+    // A fourth jar that no operation reads: the scene keeps it, as its controller expects one.
+    gc->Honey3 = parts::makeJarTemplate(e, 2);
+
+    eng::Node* sound = e.createNode("SoundManager");
+    sound->add<eng::AudioSource>();
+    sound->add<SoundManagerPV>();
+
+    eng::kit::music(e, "GameMusic", {.folder = kSounds});
+}
+
+}  // namespace placevalue

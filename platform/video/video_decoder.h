@@ -1,0 +1,45 @@
+#pragma once
+// A video file decoded frame by frame on the calling thread: pictures as 32-bit RGB at the video's own size,
+// and the first audio track as 16-bit stereo at 44.1 kHz. Needs no window; the threaded stream and the
+// tests use it directly.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/video/video_frame.h"
+
+namespace eng {
+
+struct VideoInfo {
+    int width = 0, height = 0;
+    double duration = 0;   // seconds; 0 when the file does not say
+    double frameRate = 0;  // frames a second; 0 when unknown
+    bool hasAudio = false;
+};
+
+class VideoDecoder {
+public:
+    VideoDecoder();
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // False, with `error` set to one line, for a missing file, one that is not a video, or one whose video
+    // cannot be decoded. `threads` is how many threads the picture decoder may use.
+    bool open(const std::string& path, std::string& error, int threads = 1);
+    const VideoInfo& info() const;
+
+    // Decodes on to the next picture. Sound met on the way is appended to `audio` (interleaved left, right)
+    // when it is given, else skipped. False at the end of the file; a damaged stretch is skipped.
+    bool next(VideoFrame& frame, std::vector<int16_t>* audio = nullptr);
+    // Back to the start, for the next loop.
+    bool rewind();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

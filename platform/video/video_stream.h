@@ -1,0 +1,66 @@
+#pragma once
+// A video decoded ahead on a thread of its own: the file is opened there, a few pictures are kept ready,
+// and the first audio track goes into a sample stream for the mixer. The thread that plays it asks for the
+// picture due at a time; nothing it does waits on the decoder.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/audio/sample_stream.h"
+#include "platform/video/video_decoder.h"
+
+namespace eng {
+
+class VideoStream {
+public:
+    enum class State { Opening, Ready, Failed };
+    static constexpr size_t kAhead = 4;  // pictures decoded ahead of the one shown
+
+    // `sound` receives the first audio track while its `listened` flag is set; it may be null.
+    VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound);
+    ~VideoStream();
+    VideoStream(const VideoStream&) = delete;
+    VideoStream& operator=(const VideoStream&) = delete;
+
+    State state() const { return state_.load(); }
+    // Valid once the state is no longer Opening.
+    const std::string& error() const { return error_; }
+    const VideoInfo& info() const { return info_; }
+
+    // The newest picture due at `time` (seconds since play began, loops counted on), or the one shown
+    // before when none is ready yet; null before the first. Pictures that went by unseen are dropped.
+    std::shared_ptr<const VideoFrame> frameAt(double time);
+    // For scripted runs, which make frames faster than real time: waits until the picture due at `time` is
+    // decoded (or the video ended or failed), at most `timeout` seconds.
+    void waitFor(double time, double timeout);
+    void setLooping(bool looping) { looping_ = looping; }
+    bool ended() const;
+
+private:
+    void run();
+    bool push(std::shared_ptr<VideoFrame> frame);
+    void pushSound(const std::vector<int16_t>& samples);
+
+    const std::string path_;
+    std::atomic<bool> looping_;
+    std::shared_ptr<SampleStream> sound_;
+    const uint64_t id_;
+    std::atomic<State> state_{State::Opening};
+    std::string error_;  // written by the thread before the state leaves Opening
+    VideoInfo info_;     // likewise
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<VideoFrame>> ready_;
+    std::shared_ptr<const VideoFrame> current_;
+    bool ended_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace eng
