@@ -41,7 +41,8 @@ std::vector<eng::Ref<eng::Node>> makeCreatureTemplates(eng::Engine& e, eng::Node
 
 eng::Node* makeCorrectParticle(eng::Engine& e) {
     eng::Node* t = e.createTemplate("CorrectParticle");
-    t->setLocalPosition({layout::kScoreAt.x - 960, layout::kScoreAt.y - 540, 0});
+    // Just under the score, which shrinks and grows back with the new point.
+    t->setLocalPosition({layout::kScoreAt.x - 960, layout::kScoreAt.y - 540 - 130, 0});
     t->add<eng::ParticleEffect>(eng::ParticleSettings{
         .count = 26,
         .lifetimeMin = 0.7f,

@@ -26,7 +26,7 @@ class TurtSoundManagerScript;
 // options are children of `names`, one node per name of the game.
 std::vector<eng::Ref<eng::Node>> makeCreatureTemplates(eng::Engine& engine, eng::Node& names);
 
-// The burst of stars after a right answer (it plays at the score) and the splash where a wrongly named
+// The burst of stars after a right answer (it plays under the score) and the splash where a wrongly named
 // creature vanishes; both in the play canvas's units.
 eng::Node* makeCorrectParticle(eng::Engine& engine);
 eng::Node* makeWrongParticle(eng::Engine& engine);
