@@ -39,10 +39,12 @@ int bonusFor(float timeLeft) { return timeLeft > 25 ? 3 : timeLeft > 15 ? 2 : 1;
 }  // namespace
 
 eng::Node* GameController::jar(char place, int number) const {
-    if (number < 1 || number > 9) return nullptr;
-    const auto& row = place == 'O' ? kOnes : place == 'T' ? kTens : place == 'H' ? kHundreds : kOnes;
-    if (place != 'O' && place != 'T' && place != 'H') return nullptr;
-    return (this->*row[size_t(number - 1)]).get();
+    const std::array<JarField, 9>* row = place == 'O'   ? &kOnes
+                                         : place == 'T' ? &kTens
+                                         : place == 'H' ? &kHundreds
+                                                        : nullptr;
+    if (!row || number < 1 || number > 9) return nullptr;
+    return (this->*(*row)[size_t(number - 1)]).get();
 }
 
 void GameController::start() {

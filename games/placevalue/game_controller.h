@@ -75,13 +75,12 @@ public:
 
     // The display jar of a place: 'O', 'T' or 'H', numbered 1 to 9; null for any other.
     eng::Node* jar(char place, int number) const;
-    bool gameIsOver() const { return over_; }
 
     static void describe(eng::Describe<GameController>& d);
 
 private:
     void showJars();
-    bool over_ = false;
+    bool over_ = false;  // game over was entered; it is entered once
 };
 
 }  // namespace placevalue

@@ -27,16 +27,16 @@ struct Lesson {
 
 // One panel for each place: its jar, what the jar is worth, and how it fits with the others.
 constexpr Lesson kLessons[3] = {
-    {"Panel1", "Ones", "A small jar is 1.", "Ones are the last digit: 7 ones make 7."},
-    {"Panel2", "Tens", "A tall jar is 10.", "10 ones make 1 ten: 3 tens make 30."},
-    {"Panel3", "Hundreds", "A barrel is 100.", "10 tens make 1 hundred: 2 hundreds make 200."},
+    {"Panel1", "Ones", "A small jar is 1.", "Ones are the last digit of a number."},
+    {"Panel2", "Tens", "A tall jar is 10.", "10 ones make 1 ten."},
+    {"Panel3", "Hundreds", "A barrel is 100.", "10 tens make 1 hundred."},
 };
 
 eng::Node* lessonPanel(eng::Engine& e, eng::Node& canvas, int place) {
     const Lesson& l = kLessons[place];
-    auto* card = parts::picture(e, &canvas, l.name, px(1280, 560, 900, 520), eng::kit::art("panel"));
+    auto* card = parts::picture(e, &canvas, l.name, px(1350, 460, 860, 480), eng::kit::art("panel"));
     eng::Node* c = &card->node();
-    parts::label(e, c, "Title", eng::ui::at(0, 165, 800, 100), l.title, 84)->bold = true;
+    parts::label(e, c, "Title", eng::ui::at(0, 132, 760, 100), l.title, 80)->bold = true;
     parts::picture(e, c, "Jar", eng::ui::at(-270, -10, 200, 200), parts::jarPicture(place));
     auto* worth = parts::label(e, c, "Worth", eng::ui::at(110, 40, 560, 90), l.worth, 58);
     worth->bold = true;

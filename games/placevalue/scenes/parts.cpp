@@ -38,20 +38,22 @@ eng::Node* sprite(eng::Engine& e, std::string name, const std::string& file, eng
     return n;
 }
 
-// The walk: two steps a quarter second each while the bear crosses from the left edge to its place. It is
-// done a little before the scene stops it, so it always arrives.
+// The walk: a step every quarter second, bobbing, while the bear crosses from beyond the left edge to its
+// place. It arrives a little before the scene stops it, and stands there.
 eng::AnimClipRef walkClip() {
-    const std::string a = kArt + "bear_walk1.svg", b = kArt + "bear_walk2.svg";
+    const std::string steps[2] = {kArt + "bear_walk2.svg", kArt + "bear_walk1.svg"};
+    const std::string standing = kArt + "bear.svg";
     const int frames = int(layout::kWalkSeconds * 30);
     return eng::makeSampledClip(
         "Walk", 30, frames,
-        [a, b](eng::Node& n, float t) {
+        [steps, standing](eng::Node& n, float t) {
             const float u = std::min(1.0f, t / 0.95f);
+            const int step = int(t * layout::kWalkSeconds * 4) % 2;
+            const bool walking = u < 1;
             eng::Vec3 p = layout::kBearFrom + (layout::kBearAt - layout::kBearFrom) * u;
-            const int step = int(t * layout::kWalkSeconds * 4);
-            p.y += (step % 2 ? 0.08f : 0.0f) * (u < 1 ? 1 : 0);
+            if (walking && step == 1) p.y += 0.08f;
             n.setLocalPosition(p);
-            eng::showPicture(n, u < 1 && step % 2 ? a : (u < 1 ? b : kArt + "bear.svg"));
+            eng::showPicture(n, walking ? steps[step] : standing);
         },
         false);
 }
@@ -151,7 +153,7 @@ eng::ui::Label* buildBoard(eng::Engine& e, eng::Node& canvas, const std::string&
                           eng::kit::art("panel"));
     eng::ui::Label* p = label(e, &board->node(), "NumText", eng::ui::at(0, 80, 540, 60), promptText, 44);
     if (prompt) *prompt = &p->node();
-    auto* big = label(e, &board->node(), "Number", eng::ui::at(0, -30, 560, 160), "", 120);
+    auto* big = label(e, &board->node(), "Number", eng::ui::at(0, -30, 560, 160), "", 104);
     big->bold = true;
     big->wrap = false;
     return big;
