@@ -20,6 +20,7 @@
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_pacer.h"
+#include "platform/backend/sdl/frame_stats.h"
 #include "platform/backend/sdl/input_pump.h"
 #include "platform/backend/sdl/mixer_output.h"
 #include "platform/backend/sdl/painter.h"
@@ -123,6 +124,10 @@ int runWindow(App& app, const AppOptions& options) {
         const double tFonts = secondsSince(kLaunch);
 
         const bool traceStartup = envFlag("MG_TRACE_STARTUP");
+        // With MG_TRACE_FRAMES=1 the times of the drawn frames are summed up in one log line at the end.
+        const bool traceFrames = envFlag("MG_TRACE_FRAMES");
+        window::FrameStats frameStats;
+        double lastDrawn = -1;
         const double tour = tourSeconds();
         size_t tourNext = 1;
         bool audioTried = false;
@@ -178,6 +183,10 @@ int runWindow(App& app, const AppOptions& options) {
                 }
                 const double tPresent = secondsSince(kLaunch);
                 SDL_RenderPresent(win.renderer());
+                if (traceFrames) {
+                    if (lastDrawn >= 0) frameStats.add(tPresent - lastDrawn, tPresent - tPaint);
+                    lastDrawn = tPresent;
+                }
                 std::swap(shown, list);
                 needRedraw = false;
                 if (!firstPresented) {
@@ -235,6 +244,7 @@ int runWindow(App& app, const AppOptions& options) {
             double wait = pacer.wait(secondsSince(loopStart));
             if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
         }
+        if (traceFrames) engine.log().line(frameStats.summary());
         // The mixer goes before the window: the Audio system holds it and is part of the engine, which
         // outlives this function, so it is detached here while SDL is still up.
         if (auto* audio = engine.findSystem<Audio>()) audio->setOutput(nullptr);
