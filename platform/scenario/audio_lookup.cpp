@@ -1,12 +1,7 @@
 #include "platform/scenario/audio_lookup.h"
 
-#include "platform/core/engine.h"
-#include "platform/services/log.h"
-
-#if __has_include("platform/audio/audio.h")
 #include "platform/audio/audio.h"
-#define MG_SCENARIO_AUDIO 1
-#endif
+#include "platform/core/engine.h"
 
 namespace eng {
 
@@ -65,8 +60,6 @@ std::optional<std::string> clipName(Engine& engine, const ClipQuery& q, std::str
     return clip.name();
 }
 
-#ifdef MG_SCENARIO_AUDIO
-
 SoundMark soundMark(Engine& engine) { return SoundMark(engine.system<Audio>().mark()); }
 
 std::vector<std::string> soundsStartedSince(Engine& engine, SoundMark mark) {
@@ -78,17 +71,5 @@ std::vector<std::string> soundsStartedSince(Engine& engine, SoundMark mark) {
 bool clipPlaying(Engine& engine, const std::string& clip) { return engine.system<Audio>().isPlaying(clip); }
 
 bool soundAvailable(std::string&) { return true; }
-
-#else
-
-SoundMark soundMark(Engine&) { return 0; }
-std::vector<std::string> soundsStartedSince(Engine&, SoundMark) { return {}; }
-bool clipPlaying(Engine&, const std::string&) { return false; }
-bool soundAvailable(std::string& problem) {
-    problem = "no sound layer in this build";
-    return false;
-}
-
-#endif
 
 }  // namespace eng
