@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "platform/audio/clip_length.h"
 #include "platform/audio/sample_stream.h"
@@ -191,6 +192,18 @@ bool Audio::startedSince(uint64_t mark, std::string_view clipName) const {
 bool Audio::isPlaying(std::string_view clipName) const {
     return std::any_of(voices_.begin(), voices_.end(),
                        [&](const Voice& v) { return !v.paused && v.clip.name() == clipName; });
+}
+
+double Audio::stillFor() const {
+    double wait = std::numeric_limits<double>::infinity();
+    for (const Voice& v : voices_)
+        if (!v.paused && !v.loop) wait = std::min(wait, std::max(0.0, v.clip.length() - v.elapsed));
+    return wait;
+}
+
+void Audio::passStill(double realSeconds) {
+    for (Voice& v : voices_)
+        if (!v.paused) v.elapsed += realSeconds;
 }
 
 void Audio::endFrame(double realDt) {

@@ -95,8 +95,6 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         {{"--at", "99999999999999999999"}, "is too large: at most 3600 seconds"},
         {{"--headless", "--screenshot", "a.png"}, "the headless front end draws nothing"},
         {{"--headless", "--scenario", "a.scn", "--screenshot", "a.png"}, "leave out --headless"},
-        {{"--prefs", "/dev/zero"}, "--prefs /dev/zero is a device, not a preferences file"},
-        {{"--prefs", "/tmp"}, "--prefs /tmp is a directory, not a preferences file"},
         {{std::string("--b\x01gus") + std::string(100, 'x')}, "unknown option '--b\\x01gus"},
     };
     for (const Case& c : cases) {
@@ -105,6 +103,18 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         EXPECT_NE(p.message.find(c.reason), std::string::npos) << p.message;
         EXPECT_NE(p.message.find(usageText()), std::string::npos) << c.reason;
     }
+}
+
+TEST(CommandLine, PrefsThatIsNotARegularFileStopsWithOneLine) {
+    test::TempDir dir;
+    for (const auto& [path, what] : {std::pair<std::string, std::string>{"/dev/zero", "a device"},
+                                     {dir.path().string(), "a directory"}}) {
+        ParsedCommandLine p = tryParseCommandLine({"--prefs", path});
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_EQ(p.message, "mathgames: --prefs " + path + " is " + what + ", not a preferences file\n");
+    }
+    // A file that does not exist yet is where the store will be made.
+    EXPECT_FALSE(tryParseCommandLine({"--prefs", (dir / "new" / "prefs").string()}).exitCode);
 }
 
 TEST(CommandLine, ScreenshotThatCannotBeSavedIsRefusedBeforeTheRun) {

@@ -262,6 +262,7 @@ TEST_F(VideoPlay, SoundTrackGoesToTheOutputWithItsMute) {
     StreamOutput* output = out.get();
     audio().setOutput(std::move(out));
     ASSERT_EQ(output->streams.size(), 1u);
+    // Held here too, so that it can still be looked at once the output has let go of it.
     const std::shared_ptr<SampleStream> held = output->streams[0];
     SampleStream& s = *held;
     EXPECT_TRUE(s.muted);

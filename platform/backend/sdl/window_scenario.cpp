@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/backend/headless/headless_frontend.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_recorder.h"
+#include "platform/backend/sdl/frame_stats.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/scene_draw.h"
 #include "platform/backend/sdl/screenshot.h"
@@ -47,6 +50,13 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
         bool shot = false;
         std::string sceneShown;
         std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
+        // With MG_TRACE_FRAMES=1 the time of every frame shown (the script's frames follow each other at
+        // once, so a frame's interval is all it costs: the step, the painting and the present).
+        const char* trace = std::getenv("MG_TRACE_FRAMES");
+        const bool traceFrames = trace && *trace && std::string(trace) != "0";
+        window::FrameStats frameStats;
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point lastShown{};
 
         auto save = [&] {
             shot = true;
@@ -64,11 +74,19 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
                 sceneShown = engine.scenes().currentName();
                 painter.sceneChanged();
             }
+            const Clock::time_point begun = Clock::now();
             window::buildDrawList(engine, list, aspectOf);
             painter.paint(list, win.viewport());
             if (recorder) recorder->capture(win.renderer());
             if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
             SDL_RenderPresent(win.renderer());
+            if (traceFrames) {
+                const Clock::time_point now = Clock::now();
+                if (lastShown != Clock::time_point{})
+                    frameStats.add(std::chrono::duration<double>(now - lastShown).count(),
+                                   std::chrono::duration<double>(now - begun).count());
+                lastShown = now;
+            }
         };
         PlayerSetup setup = [&](Player& player) {
             player.front().setAfterFrame(show);
@@ -83,6 +101,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             painter.paint(list, win.viewport());
             save();
         }
+        if (traceFrames) std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
         status = status ? status : result;
     }
     SDL_Quit();
