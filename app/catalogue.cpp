@@ -9,6 +9,7 @@
 #include "games/multiplication/register.h"
 #include "games/placevalue/register.h"
 #include "games/skipcounting/register.h"
+#include "games/turtle/register.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ const std::vector<GameSlot>& games() {
         {skipcounting::registration},
         notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
         notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
-        notBuilt("turtle", {"Name the turtle", "app/art/topic_turtle.svg"}, {"TurtMainMenu", "TurtLevel1"}),
+        {turtle::registration},
         {length::registration},
     };
     return all;

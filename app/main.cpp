@@ -8,6 +8,7 @@
 #include "platform/backend/headless/headless_frontend.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/command_line.h"
+#include "platform/scenario/monkey.h"
 #include "platform/scenario/runner.h"
 
 #if defined(MG_HAVE_WINDOW) && __has_include("platform/backend/sdl/window_frontend.h")
@@ -25,6 +26,7 @@ int run(const eng::AppOptions& options) {
         for (const auto& name : catalogue.buildList()) std::cout << name << '\n';
         return 0;
     }
+    if (options.monkey) return eng::runMonkey(catalogue, options, std::cout, std::cerr);
 
     if (!options.scenarios.empty()) {
 #ifdef MG_RUN_WINDOW

@@ -36,7 +36,8 @@ void addMusic(Engine& e) {
 }
 
 ui::Label* title(Engine& e, Node* canvas, std::string text, float scale = 1) {
-    kit::picture(e, canvas, "TitleBanner", ui::anchoredAt({0.5f, 1}, {0, -40 * scale}, Vec2{1000, 240} * scale),
+    kit::picture(e, canvas, "TitleBanner",
+                 ui::anchoredAt({0.5f, 1}, {0, -40 * scale}, Vec2{1000, 240} * scale),
                  kit::art("title_banner"));
     return kit::label(e, canvas, "Title", ui::anchoredAt({0.5f, 1}, {0, -70 * scale}, Vec2{900, 140} * scale),
                       std::move(text), {.size = 92 * scale, .color = kit::kWhite});
@@ -59,9 +60,8 @@ void buildHome(Engine& e) {
 
     iconButton(e, canvas, "QuitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "quit")
         ->onClickCall(*menu, "Close");
-    Node* web = &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
-                            "web")
-                     ->node();
+    Node* web =
+        &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "web")->node();
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript>(), "RedirecttoWebsite");
 
     // The quit confirmation: a dimmed screen that takes every press, with the question and two answers.
@@ -70,8 +70,10 @@ void buildHome(Engine& e) {
     Node* panel = quit.root;
     kit::label(e, panel, "Question", ui::at(0, 110, 760, 160), "Do you want to stop playing?", {.size = 64});
     const kit::TextStyle answer{.size = 64};
-    kit::textButton(e, panel, "YesButton", ui::at(-200, -120, 340, 130), "Yes", answer)->onClickCall(*menu, "yes");
-    kit::textButton(e, panel, "NoButton", ui::at(200, -120, 340, 130), "No", answer)->onClickCall(*menu, "no");
+    kit::textButton(e, panel, "YesButton", ui::at(-200, -120, 340, 130), "Yes", answer)
+        ->onClickCall(*menu, "yes");
+    kit::textButton(e, panel, "NoButton", ui::at(200, -120, 340, 130), "No", answer)
+        ->onClickCall(*menu, "no");
     menu->closePanel = panel;
 }
 
@@ -97,12 +99,10 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
         kit::label(e, cardNode, "Name", ui::at(0, -108, 360, 56), t.title, {.size = 40});
     }
 
-    Node* back = &iconButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
-                             "back")
-                      ->node();
+    Node* back =
+        &iconButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "back")->node();
     back->get<ui::Button>()->onClickCall(*back->add<BackToHome>(), "Back");
-    Node* web = &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}),
-                            "web")
+    Node* web = &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "web")
                      ->node();
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript2>(), "RedirecttoWebsite");
 }

@@ -43,14 +43,5 @@ mg_bench_cleanup() {
 # CPU ticks (user + system) used so far by a process.
 mg_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# The build list, from the app or from the smoke test's helper.
-mg_scenes() {
-    if ! "$app" --list-scenes 2>/dev/null; then
-        local root
-        root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-        c++ -std=c++20 -I"$root" "$root/tests/smoke/list_scenes.cc" -o "$work/list-scenes" \
-            -Wl,--start-group "$build"/libmg_app.a "$build"/libmg_game_*.a "$build"/libmg_platform.a \
-            -Wl,--end-group -lbox2d
-        "$work/list-scenes"
-    fi
-}
+# The build list, one scene a line.
+mg_scenes() { "$app" --list-scenes; }

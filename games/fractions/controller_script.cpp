@@ -19,6 +19,9 @@ constexpr float kWallPeriod = 8;         // game seconds between walls
 void ControllerScript::start() { cs = this; }
 
 void ControllerScript::OnClickPlayButton() {
+    // Once a scene load: the button can be pressed again while its panel shrinks away.
+    if (played_) return;
+    played_ = true;
     if (Eagle) Eagle->setActive(true);
     time().setScale(kStartTimeScale);
     if (cs) cs->currTimeScale = kStartTimeScale;

@@ -54,6 +54,9 @@ public:
             .op("QuitApplication", &ControllerScript::QuitApplication)
             .op("EnableCompletionPanel", &ControllerScript::EnableCompletionPanel);
     }
+
+private:
+    bool played_ = false;
 };
 
 }  // namespace fractions

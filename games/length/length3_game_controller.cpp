@@ -34,7 +34,8 @@ void Length3_GameController::start() {
     high = 5 * b + 5;
     low = 5 * b;
     randomNum = b;
-    setText(txt, "Measure the object between " + std::to_string(low) + " and " + std::to_string(high) + " cm");
+    setText(txt,
+            "Measure the object between " + std::to_string(low) + " and " + std::to_string(high) + " cm");
     count = size[size_t(b)];
 }
 
@@ -119,8 +120,8 @@ void Length3_GameController::TryAgain() {
 void Length3_GameController::cReload() {
     if (OptionPanel) OptionPanel->setActive(true);
     setText(Result, "");
-    setText(txt, "Measure another object between " + std::to_string(low) + " and " + std::to_string(high) +
-                     " cm");
+    setText(txt,
+            "Measure another object between " + std::to_string(low) + " and " + std::to_string(high) + " cm");
 }
 
 void Length3_GameController::Reload() { scenes().load("Length3_Game"); }

@@ -19,7 +19,7 @@ public:
     eng::Ref<eng::Node> PausePanel;
     eng::Ref<eng::Node> OptionPanel;  // holds the Submit button; hidden while a verdict shows
     eng::Ref<eng::Node> GameOverPanel;
-    std::vector<eng::Ref<eng::Node>> obj;  // the objects found by the last right answer
+    std::vector<eng::Ref<eng::Node>> obj;           // the objects found by the last right answer
     std::vector<int> size{2, 4, 4, 2, 2, 2, 1, 1};  // objects to find in each band
     int score = 0;
     int lives = 3;

@@ -2,15 +2,22 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 
 namespace length {
 
 namespace {
 constexpr float kRulerZoneTop = -2.2f;
 constexpr float kPointerDepth = 10;
+// A held object is drawn over the others it passes.
+constexpr int kHeldOrder = 1;
 }  // namespace
 
 bool Length3_ObjectMove::running() const { return time().scale() > 0; }
+
+void Length3_ObjectMove::lift(bool up) {
+    if (auto* sprite = node().get<eng::Sprite>()) sprite->sortingOrder = up ? kHeldOrder : 0;
+}
 
 void Length3_ObjectMove::report(int v) {
     if (scenes().currentName() != "Length3_Game") return;
@@ -24,6 +31,7 @@ void Length3_ObjectMove::turn(float degrees) {
 void Length3_ObjectMove::onPointerPressed(const eng::PointerEvent&) {
     if (!running()) return;
     selected = true;
+    lift(true);
     if (scenes().currentName() != "Length3_Game") return;
     report(1);  // nothing measured while an object is held
     obj.clear();
@@ -43,6 +51,7 @@ void Length3_ObjectMove::onPointerDragged(const eng::PointerEvent& ev) {
 void Length3_ObjectMove::onPointerReleased(const eng::PointerEvent&) {
     if (!running()) return;
     selected = false;
+    lift(false);
     if (node().position().y < kRulerZoneTop) {
         node().setPosition(endPos);
         if (rotateObj && !Rotated) {

@@ -41,6 +41,7 @@ private:
     bool running() const;
     void report(int v);
     void turn(float degrees);
+    void lift(bool up);
 };
 
 }  // namespace length

@@ -18,8 +18,10 @@ void Length3_SoundManager::start() {
 void Length3_SoundManager::PlayAudio(const std::string& clip) {
     eng::AudioSource* source = Audiosrc;
     if (!source) return;
-    if (clip == "wrong") source->playOneShot(wrong);
-    else if (clip == "correct") source->playOneShot(correct);
+    if (clip == "wrong")
+        source->playOneShot(wrong);
+    else if (clip == "correct")
+        source->playOneShot(correct);
 }
 
 }  // namespace length

@@ -10,11 +10,11 @@
 namespace length {
 
 struct ThingToMeasure {
-    const char* name;     // node name, also the picture's file name
-    int cm;               // length
-    float thicknessCm;    // the picture's height at the ruler's scale
-    eng::Vec2 home;       // world centre at home
-    bool standsUp;        // stands on end at home (turned by 90 degrees), so it is turned to lie on the ruler
+    const char* name;   // node name, also the picture's file name
+    int cm;             // length
+    float thicknessCm;  // the picture's height at the ruler's scale
+    eng::Vec2 home;     // world centre at home
+    bool standsUp;      // stands on end at home (turned by 90 degrees), so it is turned to lie on the ruler
 };
 
 std::span<const ThingToMeasure> thingsToMeasure();

@@ -12,9 +12,15 @@ eng::kit::Game registration() {
         .scenes =
             {
                 {"MulMainMenu", buildMainMenu},
-                {"MulLevel2", [](eng::Engine& e) { buildPlayScene(e, {1, 10, 2, "Times Launch"}); }},
+                {"MulLevel2",
+                 [](eng::Engine& e) {
+                     buildPlayScene(e, {1, 10, 2, "Times Launch"});
+                 }},
                 // The harder round: the same play with bigger numbers to multiply.
-                {"MulLevel3", [](eng::Engine& e) { buildPlayScene(e, {11, 15, 3, "Times Launch: big numbers"}); }},
+                {"MulLevel3",
+                 [](eng::Engine& e) {
+                     buildPlayScene(e, {11, 15, 3, "Times Launch: big numbers"});
+                 }},
             },
     };
 }

@@ -41,6 +41,7 @@ public:
 
     void start() override;
     void update(float dt) override;
+    bool needsFrames() const override { return head_.playing(); }
 
 private:
     Playhead head_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "platform/audio/clip_length.h"
 #include "platform/audio/sample_stream.h"
@@ -92,7 +93,8 @@ void Audio::addStream(std::shared_ptr<SampleStream> stream) {
 }
 
 void Audio::removeStream(SampleStream* stream) {
-    auto it = std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == stream; });
+    auto it =
+        std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == stream; });
     if (it == streams_.end()) return;
     if (output_) output_->removeStream(stream);
     streams_.erase(it);
@@ -190,6 +192,18 @@ bool Audio::startedSince(uint64_t mark, std::string_view clipName) const {
 bool Audio::isPlaying(std::string_view clipName) const {
     return std::any_of(voices_.begin(), voices_.end(),
                        [&](const Voice& v) { return !v.paused && v.clip.name() == clipName; });
+}
+
+double Audio::stillFor() const {
+    double wait = std::numeric_limits<double>::infinity();
+    for (const Voice& v : voices_)
+        if (!v.paused && !v.loop) wait = std::min(wait, std::max(0.0, v.clip.length() - v.elapsed));
+    return wait;
+}
+
+void Audio::passStill(double realSeconds) {
+    for (Voice& v : voices_)
+        if (!v.paused) v.elapsed += realSeconds;
 }
 
 void Audio::endFrame(double realDt) {

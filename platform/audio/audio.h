@@ -46,6 +46,11 @@ public:
     explicit Audio(Engine& engine);
     ~Audio() override;
 
+    // A still screen wakes when the first sound that is not looped ends, and the voices' clocks move on
+    // by the time that passed without frames.
+    double stillFor() const override;
+    void passStill(double realSeconds) override;
+
     // `<asset root>/<folder>/<name>.wav`, else `.ogg`; cached per file. A name with no file, or a file
     // whose length cannot be read, writes one log line (once per name and folder) and gives a clip that
     // is not valid().

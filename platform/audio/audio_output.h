@@ -6,7 +6,6 @@
 // output must not lean on anything that goes before the engine (or be unset first).
 
 #include <cstdint>
-
 #include <memory>
 
 #include "platform/core/clip.h"

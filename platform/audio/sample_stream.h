@@ -16,7 +16,7 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
 
-    explicit SampleStream(size_t capacityFrames = kRate) : ring_((capacityFrames + 1) * kChannels) {}
+    explicit SampleStream(size_t capacityFrames = 2 * kRate) : ring_((capacityFrames + 1) * kChannels) {}
 
     // Producer: queues as many of the frames (interleaved samples / 2) as fit; returns how many did.
     size_t write(const int16_t* samples, size_t frames) {

@@ -32,6 +32,10 @@ public:
     // Every frame while active and enabled; dt is the frame's game time.
     virtual void update(float /*dt*/) {}
     bool started() const { return started_; }
+    // Whether the next frame's update has something to do, so a still screen must keep running frames. By
+    // default: the class has its own update. Behaviours that know they are idle (a stopped player, a
+    // finished effect) say so.
+    virtual bool needsFrames() const { return classInfo().stepsEachFrame; }
 
     // Timed routines owned by this behaviour. The routine runs at once up to its first wait.
     void startRoutine(Routine routine);

@@ -1,5 +1,6 @@
 #include "platform/core/class_info.h"
 
+#include <charconv>
 #include <mutex>
 #include <sstream>
 
@@ -102,6 +103,21 @@ Node* nodeOf(Object* o) {
     if (auto* n = dynamic_cast<Node*>(o)) return n;
     if (auto* c = dynamic_cast<Component*>(o)) return &c->node();
     return nullptr;
+}
+
+std::string text(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+std::string tuple(std::initializer_list<float> parts) {
+    std::string out = "(";
+    for (float v : parts) {
+        if (out.size() > 1) out += ", ";
+        out += text(v);
+    }
+    return out + ")";
 }
 }  // namespace detail
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/clip.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/value.h"
 
@@ -73,6 +75,8 @@ public:
     const ClassInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Behaviours: the class (or a base below Behaviour) has its own per-frame step.
+    bool stepsEachFrame = false;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
@@ -104,6 +108,35 @@ struct IsRefVector<std::vector<Ref<T>>> : std::true_type {
     using Target = T;
 };
 Node* nodeOf(Object* o);
+// "(1, 0.5)": the components in their shortest exact form, so that a scenario can compare them as text.
+std::string tuple(std::initializer_list<float> parts);
+std::string text(float v);
+inline std::string text(double v) { return text(float(v)); }
+inline std::string text(int v) { return std::to_string(v); }
+inline std::string text(bool v) { return v ? "true" : "false"; }
+inline std::string text(const std::string& v) { return v; }
+template <class T>
+struct IsPlainList : std::false_type {};
+template <class E>
+struct IsPlainList<std::vector<E>>
+    : std::bool_constant<std::is_same_v<E, int> || std::is_same_v<E, float> || std::is_same_v<E, double> ||
+                         std::is_same_v<E, bool> || std::is_same_v<E, std::string>> {};
+// What a field may be: a value a scenario can read (a number, bool, string, enum, Vec2, Vec3, Color, or a list
+// of plain values, read as text), a clip or list of clips, or a reference or list of references, which a copy
+// remaps. Anything else (a raw pointer, a map, a struct) could be neither read nor remapped, so it does not
+// compile.
+template <class F>
+concept FieldType =
+    IsRef<F>::value || IsRefVector<F>::value || IsPlainList<F>::value || std::is_enum_v<F> ||
+    std::is_same_v<F, Clip> || std::is_same_v<F, std::vector<Clip>> || std::is_same_v<F, int> ||
+    std::is_same_v<F, float> || std::is_same_v<F, double> || std::is_same_v<F, bool> ||
+    std::is_same_v<F, std::string> || std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Color>;
+// A class-wide field is a plain value or a reference; a raw pointer (a class's slot for its instance, say)
+// could not be read, so it does not compile.
+template <class F>
+concept ClassWideFieldType = IsRef<F>::value || std::is_enum_v<F> || std::is_same_v<F, int> ||
+                             std::is_same_v<F, float> || std::is_same_v<F, double> || std::is_same_v<F, bool> ||
+                             std::is_same_v<F, std::string>;
 template <class A>
 constexpr ArgKind argKind() {
     using D = std::decay_t<A>;
@@ -126,7 +159,7 @@ public:
         return *this;
     }
 
-    template <class F>
+    template <detail::FieldType F>
     Describe& field(std::string name, F T::*member) {
         FieldInfo f;
         f.name = std::move(name);
@@ -166,6 +199,34 @@ public:
         } else if constexpr (std::is_enum_v<F>) {
             f.kind = FieldKind::Plain;
             f.read = [member](const Component& c) { return Value(int(self(c).*member)); };
+        } else if constexpr (std::is_same_v<F, Vec2>) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) {
+                const Vec2& v = self(c).*member;
+                return Value(detail::tuple({v.x, v.y}));
+            };
+        } else if constexpr (std::is_same_v<F, Vec3>) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) {
+                const Vec3& v = self(c).*member;
+                return Value(detail::tuple({v.x, v.y, v.z}));
+            };
+        } else if constexpr (std::is_same_v<F, Color>) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) {
+                const Color& v = self(c).*member;
+                return Value(detail::tuple({v.r, v.g, v.b, v.a}));
+            };
+        } else if constexpr (detail::IsPlainList<F>::value) {
+            f.kind = FieldKind::Plain;
+            f.read = [member](const Component& c) {
+                std::string out = "[";
+                for (const auto& e : self(c).*member) {
+                    if (out.size() > 1) out += ", ";
+                    out += detail::text(e);
+                }
+                return Value(out + "]");
+            };
         }
         info_.fields.push_back(std::move(f));
         return *this;
@@ -173,7 +234,7 @@ public:
 
     // A class-wide field: `.field("i", &TouchScript::i)` for a static member. Plain values are read like
     // instance fields; a class-wide reference is followed from any instance and never remapped by copies.
-    template <class F>
+    template <detail::ClassWideFieldType F>
     Describe& field(std::string name, F* global) {
         FieldInfo f;
         f.name = std::move(name);
@@ -195,6 +256,9 @@ public:
                     return Value(*global);
             };
             f.read = [read = f.readWide](const Component&) { return read(); };
+        } else {
+            static_assert(sizeof(F) == 0,
+                          "a class-wide field is a Ref or an int, float, double, bool, string or enum");
         }
         info_.fields.push_back(std::move(f));
         return *this;

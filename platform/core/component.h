@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <type_traits>
 
@@ -87,6 +88,19 @@ concept InheritsDragHooks = requires {
 };
 }  // namespace detail
 
+class Behaviour;
+
+namespace detail {
+template <class M>
+struct MemberOwner {
+    using type = void;
+};
+template <class C, class R, class... A>
+struct MemberOwner<R (C::*)(A...)> {
+    using type = C;
+};
+}  // namespace detail
+
 // The component's own class description and copy, for a component class T.
 template <class T, class Base = Component>
 class ComponentOf : public Base {
@@ -98,6 +112,11 @@ public:
             if constexpr (requires { Base::staticInfo(); }) c.base = &Base::staticInfo();
             Describe<T> d(c);
             T::describe(d);
+            // A behaviour whose class declares update (itself or a base other than Behaviour) steps each
+            // frame; one that does not never needs a frame for its own sake.
+            if constexpr (requires { &T::update; })
+                c.stepsEachFrame = !std::is_same_v<typename detail::MemberOwner<decltype(&T::update)>::type,
+                                                   Behaviour>;
             return c;
         }();
         static const bool registered = (registerClass(info), true);

@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include <limits>
+
 #include <algorithm>
 
 namespace eng {
@@ -108,6 +110,34 @@ void Engine::frame(double realDt) {
         performLoad(name);
     }
     for (System* s : stepOrder_) s->endFrame(time_.unscaledDeltaTime());
+}
+
+double Engine::stillFor() const {
+    if (scenes_.pending_ || input_.pointerDown || tweens_.active() > 0) return 0;
+    for (Behaviour* b : pendingStart_)
+        if (b && !b->node().destroyed() && b->isActiveAndEnabled()) return 0;
+    for (Behaviour* b : behaviours_)
+        if (b && b->started_ && b->enabled() && !b->node().destroyed() && b->node().activeInScene() &&
+            b->needsFrames())
+            return 0;
+    double due = std::min(routines_.nextWake(), scheduler_.nextDue());
+    for (const DelayedDestroy& d : delayed_)
+        if (d.node) due = std::min(due, d.due);
+    const double inf = std::numeric_limits<double>::infinity();
+    double wait = inf;
+    if (due < inf) {
+        const double ahead = due - time_.now();
+        if (ahead <= 0) return 0;
+        if (time_.scale() > 0) wait = ahead / time_.scale();  // a paused game's deadlines never come
+    }
+    for (const auto& s : systems_) wait = std::min(wait, s->stillFor());
+    return std::max(0.0, wait);
+}
+
+void Engine::passStill(double realSeconds) {
+    if (!(realSeconds > 0)) return;
+    time_.skip(realSeconds);
+    for (const auto& s : systems_) s->passStill(realSeconds);
 }
 
 void Engine::runStarts() {

@@ -80,6 +80,15 @@ public:
 
     // Runs one frame of `realDt` seconds.
     void frame(double realDt);
+    // A still screen. After a frame, how many real seconds may pass before the next frame is needed: 0 when
+    // something steps, moves or plays each frame (a tween, a behaviour with its own update, a routine waiting
+    // for the next frame, a held pointer, a system in motion, a load or a first run pending); otherwise the
+    // time to the earliest deadline (routine waits, schedules, delayed destroys in game time; systems' own),
+    // or infinity when nothing waits at all.
+    double stillFor() const;
+    // Real seconds that passed without frames while the engine was still: the clocks move on as if empty
+    // frames had run, so deadlines come due on time.
+    void passStill(double realSeconds);
     // Carries out a scene load now (outside a frame): start-up and tests.
     bool loadNow(std::string_view name);
 

@@ -116,6 +116,15 @@ void RoutineRunner::step() {
     }
 }
 
+double RoutineRunner::nextWake() const {
+    double wake = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.top || e.dead || !e.ownerLife->alive) continue;
+        wake = std::min(wake, e.wakeAt);
+    }
+    return wake;
+}
+
 size_t RoutineRunner::active() const {
     size_t n = 0;
     for (const Entry& e : entries_)

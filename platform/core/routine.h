@@ -115,6 +115,9 @@ public:
     // Resumes every routine whose wait is over.
     void step();
     size_t active() const;
+    // The game time at which the earliest waiting routine wakes: minus infinity when one waits for the next
+    // frame, infinity when none waits.
+    double nextWake() const;
 
     // Called by the awaiters for the routine being resumed now.
     void suspendCurrent(std::coroutine_handle<> leaf, double wakeAt, bool nextFrameOnly);

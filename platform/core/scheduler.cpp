@@ -1,5 +1,7 @@
 #include "platform/core/scheduler.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +41,13 @@ bool Scheduler::has(const Behaviour& owner, std::string_view operation) const {
 void Scheduler::clear() {
     for (Entry& e : entries_) Object::release(e.ownerLife);
     entries_.clear();
+}
+
+double Scheduler::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_)
+        if (!e.cancelled && e.ownerLife->alive) due = std::min(due, e.due);
+    return due;
 }
 
 void Scheduler::step(double now) {

@@ -23,6 +23,8 @@ public:
     // Runs every schedule that is due at `now`.
     void step(double now);
     size_t size() const { return entries_.size(); }
+    // The game time of the earliest schedule still to run, or infinity.
+    double nextDue() const;
 
 private:
     struct Entry {

@@ -1,6 +1,8 @@
 #pragma once
 // An engine system (physics, input routing, sound) hooks into fixed places of the frame.
 
+#include <limits>
+
 namespace eng {
 
 class Node;
@@ -22,6 +24,12 @@ public:
     virtual void sceneUnloaded() {}
     // Lower runs first within a step.
     virtual int order() const { return 0; }
+
+    // A still screen: real seconds this system can go without frames (0: it needs the next frame, such as a
+    // body in motion; infinity: it waits for nothing). Asked after a frame that changed nothing on screen.
+    virtual double stillFor() const { return std::numeric_limits<double>::infinity(); }
+    // Real seconds passed without frames while the engine was still; clocks that follow real time move on.
+    virtual void passStill(double /*realSeconds*/) {}
 };
 
 }  // namespace eng

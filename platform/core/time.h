@@ -30,6 +30,13 @@ public:
         ++frame_;
     }
     double gameDelta() const { return dtGame_; }
+    // Time that passed without frames (a still screen): both clocks move on, the frame count and the
+    // frame's deltas stay.
+    void skip(double realSeconds) {
+        if (realSeconds <= 0) return;
+        real_ += realSeconds;
+        game_ += realSeconds * scale_;
+    }
 
 private:
     float scale_ = 1;

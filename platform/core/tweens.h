@@ -1,8 +1,9 @@
 #pragma once
 // Tweens: a value driven from its start to its end over a duration of game time, eased (out-quad unless
 // told otherwise), with a completion callback. A tween of duration 0 applies its end value at once, also
-// while the game is paused, and completes on the next tween step. A tween whose target node is destroyed ends
-// without completing.
+// while the game is paused, and completes on the next tween step without writing again. A tween that does
+// not advance in a step (paused, or in its delay) writes nothing, so a later direct set stands. A tween
+// whose target node is destroyed ends without completing.
 
 #include <cstdint>
 #include <deque>

@@ -24,6 +24,7 @@ void ParticleEffect::describe(Describe<ParticleEffect>& d) {
     fieldOf(d, "picture", &ParticleSettings::picture);
     fieldOf(d, "playOnStart", &ParticleSettings::playOnStart);
     fieldOf(d, "destroyWhenDone", &ParticleSettings::destroyWhenDone);
+    fieldOf(d, "sortingOrder", &ParticleSettings::sortingOrder);
 }
 
 void ParticleEffect::play() {

@@ -33,6 +33,8 @@ struct ParticleSettings {
     Vec3 gravity{0, 0, 0};  // units per second squared
     bool playOnStart = true;
     bool destroyWhenDone = true;
+    // Drawn among sprites and canvases by this order (see platform/render/draw_order.h).
+    int sortingOrder = 0;
 };
 
 struct Particle {
@@ -43,7 +45,7 @@ struct Particle {
     Color color;
 };
 
-class ParticleEffect : public Script<ParticleEffect>, public ParticleSettings {
+class ParticleEffect final : public Script<ParticleEffect>, public ParticleSettings {
 public:
     ParticleEffect() = default;
     explicit ParticleEffect(const ParticleSettings& settings) : ParticleSettings(settings) {}
@@ -67,6 +69,8 @@ public:
 
     void start() override;
     void update(float dt) override;
+    // Frames are needed while it emits or has particles, and before its burst.
+    bool needsFrames() const override { return alive() || (playOnStart && !played_); }
 
 private:
     void step(float dt);

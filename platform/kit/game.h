@@ -10,7 +10,7 @@
 namespace eng::kit {
 
 struct GameScene {
-    std::string name;   // the scene's name in the build list, exactly as the game's operations load it
+    std::string name;    // the scene's name in the build list, exactly as the game's operations load it
     SceneBuilder build;  // makes the scene's nodes; a scene listed without one stops the app at start-up
 };
 

@@ -14,7 +14,8 @@ PanelParts panel(Engine& engine, Node* parent, const Panel& p) {
     } else {
         parts.root = parts.card = &ui::makeImage(engine, parent, p.name, p.card, p.picture)->node();
     }
-    if (!p.title.empty()) parts.title = label(engine, parts.card, p.titleName, p.titlePlace, p.title, p.titleStyle);
+    if (!p.title.empty())
+        parts.title = label(engine, parts.card, p.titleName, p.titlePlace, p.title, p.titleStyle);
     return parts;
 }
 

@@ -15,12 +15,12 @@
 namespace eng::kit {
 
 struct Panel {
-    std::string name;                        // the panel's root: the shade, or the card when there is none
-    std::optional<Color> shade = kShade;     // none: no shade
-    std::string cardName = "Panel";          // the card's name under the shade
+    std::string name;                     // the panel's root: the shade, or the card when there is none
+    std::optional<Color> shade = kShade;  // none: no shade
+    std::string cardName = "Panel";       // the card's name under the shade
     std::string picture = "platform/kit/art/panel.svg";
     ui::Place card = ui::at(0, 0, 800, 500);  // the card's place in the parent
-    std::string title;                       // none when empty
+    std::string title;                        // none when empty
     std::string titleName = "Title";
     ui::Place titlePlace = ui::at(0, 120, 600, 100);
     TextStyle titleStyle{.size = 72};

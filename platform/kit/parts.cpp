@@ -15,7 +15,8 @@ ui::Image* picture(Engine& engine, Node* parent, std::string name, const ui::Pla
 
 ui::Label* label(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string text,
                  const TextStyle& style) {
-    ui::Label* l = ui::makeLabel(engine, parent, std::move(name), place, std::move(text), style.size, style.color);
+    ui::Label* l =
+        ui::makeLabel(engine, parent, std::move(name), place, std::move(text), style.size, style.color);
     l->bold = style.bold;
     return l;
 }
@@ -32,8 +33,8 @@ ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui:
     return ui::makeButton(engine, parent, std::move(name), place, art("button_play"));
 }
 
-ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string text,
-                       const TextStyle& style) {
+ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
+                       std::string text, const TextStyle& style) {
     ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_panel"));
     label(engine, &b->node(), "Text", ui::fill(), std::move(text), style);
     return b;

@@ -2,7 +2,8 @@
 // Builders for what every game's screens are made of: decorative pictures, house text, the round icon button,
 // the play button, the text button. Each takes the parent, the node's name and its place (see ui::Place).
 //
-//   kit::roundButton(e, canvas, "HomeButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), {.icon = "home"})
+//   kit::roundButton(e, canvas, "HomeButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), {.icon =
+//   "home"})
 //       ->onClickCall(*menu, "LoadScene", 0);
 
 #include <string>
@@ -28,7 +29,7 @@ ui::Button* roundButton(Engine& engine, Node* parent, std::string name, const ui
 // The big green play button.
 ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui::Place& place);
 // A plate button with a word on it ("Text").
-ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string text,
-                       const TextStyle& style = {});
+ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
+                       std::string text, const TextStyle& style = {});
 
 }  // namespace eng::kit

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/physics2d/body2d.h"
@@ -477,6 +478,14 @@ void Physics2D::fixedStep(double dt) {
     writeBack();
     findKinematicOverlaps();
     contacts_->deliver();
+}
+
+double Physics2D::stillFor() const {
+    for (const auto& r : records_) {
+        const b2Body& b = *r->b2;
+        if (b.IsEnabled() && b.IsAwake() && b.GetType() != b2_staticBody && live(*r)) return 0;
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 // ---- queries ---------------------------------------------------------------------------------------------

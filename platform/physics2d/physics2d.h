@@ -57,6 +57,8 @@ public:
     size_t bodyCount() const { return records_.size(); }
 
     void fixedStep(double dt) override;
+    // Needs frames while a body in the world is awake and not static (Box2D lets resting bodies sleep).
+    double stillFor() const override;
     void nodeRemoved(Node& node) override;
     void sceneUnloaded() override;
 

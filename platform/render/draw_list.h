@@ -1,5 +1,6 @@
 #pragma once
-// What the window front end draws of the world, back to front.
+// The world's sprites and shapes in drawing order: collectDrawOrder (draw_order.h) without the particles and
+// canvases between them.
 
 #include <vector>
 

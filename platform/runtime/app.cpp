@@ -10,12 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/services/system_opener.h"
-
-#if __has_include("platform/input/input_router.h")
 #include "platform/input/input_router.h"
-#define MG_HAVE_INPUT_ROUTER 1
-#endif
+#include "platform/services/system_opener.h"
 
 namespace eng {
 
@@ -114,9 +110,7 @@ App::App(SceneCatalogue catalogue, AppOptions options)
     // Headless runs only record the addresses asked for; a real run hands them to the desktop.
     if (!options_.headless && options_.scenarios.empty()) e.device().setOpener(launchSystemOpener);
 
-#ifdef MG_HAVE_INPUT_ROUTER
     e.system<InputRouter>();
-#endif
 }
 
 App::~App() {

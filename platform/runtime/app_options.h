@@ -28,6 +28,8 @@ struct AppOptions {
     bool listScenes = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> at;
+    // --monkey SECONDS: random input for that long, headless.
+    std::optional<double> monkey;
 
     // Not on the command line: tests and scenario runs set these.
     // A preferences store in a fresh temporary directory, removed with the app.

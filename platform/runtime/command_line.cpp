@@ -42,6 +42,8 @@ const std::string& usageText() {
         "  --fullscreen           start full screen\n"
         "  --software             use the software renderer\n"
         "  --list-scenes          print the build list, one scene a line, and exit\n"
+        "  --monkey SECONDS       headless, tap, drag and press keys at random for SECONDS (with --seed N\n"
+        "                         to replay a run, --scene NAME to start there); 1 on a fault\n"
         "  --screenshot FILE      save a picture of the window to FILE (at --at T, else after the first "
         "frame)\n"
         "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop "
@@ -155,21 +157,38 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--at " + shownWord(*v) + " is too large: at most " +
                             formatDecimal(kMaxAtSeconds) + " seconds");
             o.at = *t;
+        } else if (opt == "--monkey") {
+            const std::string* v = value();
+            if (!v) return fail("--monkey needs a time SECONDS");
+            auto t = parseDecimal(*v);
+            if (!t || *t < 0)
+                return fail("--monkey needs a time of 0 seconds or more, not '" + shownWord(*v) + "'");
+            if (*t > kMaxAtSeconds)
+                return fail("--monkey " + shownWord(*v) + " is too large: at most " +
+                            formatDecimal(kMaxAtSeconds) + " seconds");
+            o.monkey = *t;
         } else if (isOption(opt)) {
             return fail("unknown option '" + shownWord(opt) + "'");
         } else {
             return fail("unexpected argument '" + shownWord(opt) + "'");
         }
     }
+    if (o.monkey && (!o.scenarios.empty() || o.screenshot))
+        return fail("--monkey plays on its own: it takes neither --scenario nor --screenshot");
     if (o.headless && o.screenshot)
         return fail(std::string("the headless front end draws nothing, so --screenshot needs the window") +
                     (o.scenarios.empty() ? "" : " (leave out --headless to picture a scenario)"));
     if (o.prefs) {
         std::error_code ec;
         auto type = fs::status(*o.prefs, ec).type();
-        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
-            return fail("--prefs " + shownWord(o.prefs->string(), 200) + " is " + typeName(type) +
-                        ", not a preferences file");
+        if (type != fs::file_type::not_found && type != fs::file_type::regular &&
+            type != fs::file_type::none) {
+            // One line: the command line is fine, the file it names is not.
+            result.exitCode = 2;
+            result.message = "mathgames: --prefs " + shownWord(o.prefs->string(), 200) + " is " +
+                             typeName(type) + ", not a preferences file\n";
+            return result;
+        }
     }
     if (o.screenshot) {
         if (auto why = unusableOutput(*o.screenshot)) {

@@ -1,11 +1,7 @@
 #include "platform/scenario/audio_lookup.h"
 
-#include "platform/core/engine.h"
-
-#if __has_include("platform/audio/audio.h")
 #include "platform/audio/audio.h"
-#define MG_SCENARIO_AUDIO 1
-#endif
+#include "platform/core/engine.h"
 
 namespace eng {
 
@@ -20,7 +16,7 @@ std::optional<ClipQuery> parseClipQuery(std::string_view text, std::string& erro
         std::string why;
         auto path = parseFieldPath(text.substr(1), true, why);
         if (!path) {
-            error = "bad clip '" + q.text + "': " + why.substr(why.find(": ") + 2);
+            error = "bad clip '" + shownWord(q.text) + "': " + why.substr(why.find(": ") + 2);
             return std::nullopt;
         }
         q.field = std::move(*path);
@@ -64,8 +60,6 @@ std::optional<std::string> clipName(Engine& engine, const ClipQuery& q, std::str
     return clip.name();
 }
 
-#ifdef MG_SCENARIO_AUDIO
-
 SoundMark soundMark(Engine& engine) { return SoundMark(engine.system<Audio>().mark()); }
 
 std::vector<std::string> soundsStartedSince(Engine& engine, SoundMark mark) {
@@ -77,17 +71,5 @@ std::vector<std::string> soundsStartedSince(Engine& engine, SoundMark mark) {
 bool clipPlaying(Engine& engine, const std::string& clip) { return engine.system<Audio>().isPlaying(clip); }
 
 bool soundAvailable(std::string&) { return true; }
-
-#else
-
-SoundMark soundMark(Engine&) { return 0; }
-std::vector<std::string> soundsStartedSince(Engine&, SoundMark) { return {}; }
-bool clipPlaying(Engine&, const std::string&) { return false; }
-bool soundAvailable(std::string& problem) {
-    problem = "no sound layer in this build";
-    return false;
-}
-
-#endif
 
 }  // namespace eng

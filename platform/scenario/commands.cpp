@@ -21,10 +21,19 @@ using Args = std::vector<std::string>;
 
 std::string inSingle(const std::string& word) { return "'" + shownWord(word) + "'"; }
 
-// Digits with a sign or a point: a number, perhaps one too large to hold.
-bool looksNumeric(const std::string& word) {
-    return !word.empty() && word.find_first_not_of("+-.0123456789") == std::string::npos &&
-           word.find_first_of("0123456789") != std::string::npos;
+// Written as a plain decimal ([+-]digits[.digits]) or a whole number ([+-]digits), whether or not the value
+// fits: a number too large to hold is "too large", not "not a number".
+bool looksNumber(std::string_view word, bool whole) {
+    if (!word.empty() && (word.front() == '+' || word.front() == '-')) word.remove_prefix(1);
+    size_t point = word.find('.');
+    if (whole && point != std::string_view::npos) return false;
+    bool digits = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (i == point) continue;
+        if (word[i] < '0' || word[i] > '9') return false;
+        digits = true;
+    }
+    return digits;
 }
 
 NodeQuery nodeArg(const std::string& word) {
@@ -37,9 +46,7 @@ NodeQuery nodeArg(const std::string& word) {
 double numberArg(const std::string& word, const char* what) {
     auto v = parseDecimal(word);
     if (v && std::isfinite(*v)) return *v;
-    // Shaped like a number but beyond what a double holds.
-    if (looksNumeric(word) && word.find_first_of("+-", 1) == std::string::npos)
-        bad(std::string(what) + " " + inSingle(word) + " is out of range");
+    if (looksNumber(word, false)) bad(std::string(what) + " " + inSingle(word) + " is too large");
     bad(std::string(what) + " must be a decimal number, not " + inSingle(word));
 }
 
@@ -50,13 +57,12 @@ double nonNegativeArg(const std::string& word, const char* what) {
 }
 
 int64_t integerArg(const std::string& word, const char* what, int64_t lo, int64_t hi) {
-    auto v = parseInteger(word);
-    bool whole = v || (looksNumeric(word) && word.find('.') == std::string::npos);
-    if (!whole || (v && *v < lo && lo == 0))
+    const bool negative = !word.empty() && word.front() == '-';
+    if (!looksNumber(word, true) || (lo == 0 && negative))
         bad(std::string(what) + " must be a whole number" + (lo == 0 ? " of 0 or more" : "") + ", not " +
             inSingle(word));
-    bool negative = word.front() == '-';
-    if (!v ? !negative : *v > hi)
+    auto v = parseInteger(word);  // nothing when it does not fit in 64 bits
+    if (v ? *v > hi : !negative)
         bad(std::string(what) + " " + inSingle(word) + " is too large: at most " + std::to_string(hi));
     if (!v || *v < lo)
         bad(std::string(what) + " " + inSingle(word) + " is too small: at least " + std::to_string(lo));
@@ -182,7 +188,7 @@ const CommandSpec kCommands[] = {
     {"seed N", "seeds the game's random generator (and drops rigged values not yet drawn)",
      [](const Args& a, Command& c) {
          auto n = parseUnsigned(a[0]);
-         if (!n && looksNumeric(a[0]) && a[0].find_first_of("-.") == std::string::npos)
+         if (!n && looksNumber(a[0], true) && a[0].front() != '-')
              bad("the seed " + inSingle(a[0]) + " is too large: at most " +
                  std::to_string(std::numeric_limits<uint64_t>::max()));
          if (!n) bad("the seed must be a whole number of 0 or more, not " + inSingle(a[0]));
@@ -587,18 +593,8 @@ Command parseCommandWords(const Args& words) {
     }
     std::vector<std::string> usages;
     for (const Form* f : fitting) usages.emplace_back(f->spec->usage);
-    bad("wrong number of arguments; usage: " + joinOr(usages, "  or  "));
-}
-
-std::string commandHelp() {
-    std::string out;
-    for (const CommandSpec& spec : kCommands) {
-        out += spec.usage;
-        out += "  ";
-        out += spec.help;
-        out += '\n';
-    }
-    return out;
+    std::string help = fitting.size() == 1 ? " (" + std::string(fitting[0]->spec->help) + ")" : "";
+    bad("wrong number of arguments; usage: " + joinOr(usages, "  or  ") + help);
 }
 
 }  // namespace eng

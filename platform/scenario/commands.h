@@ -24,7 +24,7 @@ struct ScenarioSyntaxError {
 
 struct CommandSpec {
     std::string_view usage;
-    std::string_view help;
+    std::string_view help;  // what it does, in one line (docs/scenarios.md says it at length)
     // Reads the arguments (the words that are not literal, in order; their number already checked).
     void (*parse)(const std::vector<std::string>& args, Command& c);
     // Runs the command; a problem stops the file as a failed expectation.
@@ -35,9 +35,6 @@ std::span<const CommandSpec> commandTable();
 
 // Reads one line's words into a command (spec and arguments); throws ScenarioSyntaxError.
 Command parseCommandWords(const std::vector<std::string>& words);
-
-// Every row's usage and help, one a line, for a reference listing.
-std::string commandHelp();
 
 // The largest time `wait` (and --at) accepts, in seconds, and the most frames `frames` runs: one hour.
 inline constexpr double kMaxWaitSeconds = 3600;

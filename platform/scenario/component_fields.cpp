@@ -1,15 +1,8 @@
 #include "platform/scenario/component_fields.h"
 
-#include "platform/core/engine.h"
-
-#if __has_include("platform/ui/image.h")
-#include "platform/ui/image.h"
-#define MG_FIELDS_UI 1
-#endif
-#if __has_include("platform/audio/audio.h")
 #include "platform/audio/audio.h"
-#define MG_FIELDS_AUDIO 1
-#endif
+#include "platform/core/engine.h"
+#include "platform/ui/image.h"
 
 namespace eng {
 
@@ -24,9 +17,8 @@ struct ExtraReading {
 
 const ExtraReading kExtraReadings[] = {
     {"", "enabled", [](const Component& c) { return Value(c.enabled()); }},
-#ifdef MG_FIELDS_UI
     {"Image", "alpha", [](const Component& c) { return Value(static_cast<const ui::Image&>(c).color.a); }},
-#endif
+    {"Image", "fill", [](const Component& c) { return Value(static_cast<const ui::Image&>(c).fillAmount); }},
 };
 
 }  // namespace
@@ -69,14 +61,10 @@ std::optional<std::string> readField(const Component& c, const FieldPath& f, Val
 }
 
 bool engineField(Engine& engine, const std::string& className, const std::string& field, Value& out) {
-#ifdef MG_FIELDS_AUDIO
     if (className == "Audio" && field == "masterVolume") {
         out = Value(engine.system<Audio>().masterVolume());
         return true;
     }
-#else
-    (void)engine, (void)className, (void)field, (void)out;
-#endif
     return false;
 }
 

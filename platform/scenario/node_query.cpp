@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/runtime/decimal.h"
 #include "platform/scenario/ui_lookup.h"
+#include "platform/services/log.h"
 
 namespace eng {
 
@@ -44,7 +45,7 @@ bool splitTrailingIndex(std::string_view& text, size_t& index, std::string& erro
     size_t pos = open;
     std::optional<size_t> k;
     if (!readIndex(text, pos, k) || pos != text.size()) {
-        error = "the index in '" + std::string(text.substr(open)) + "' must be a whole number from 0";
+        error = "the index in '" + shownWord(text.substr(open)) + "' must be a whole number from 0";
         return false;
     }
     index = *k;
@@ -80,7 +81,7 @@ bool parseClassRef(std::string_view text, bool allowField, bool needField, bool 
         }
     }
     if (pos != text.size()) {
-        error = "unexpected '" + std::string(text.substr(pos)) + "'";
+        error = "unexpected '" + shownWord(text.substr(pos)) + "'";
         return false;
     }
     if (needField && path.field.empty()) {
@@ -124,7 +125,7 @@ std::optional<NodeQuery> parseNodeQuery(std::string_view text, std::string& erro
     NodeQuery q;
     q.text = std::string(text);
     auto bad = [&](const std::string& why) -> std::optional<NodeQuery> {
-        error = "bad node '" + q.text + "': " + why;
+        error = "bad node '" + shownWord(q.text) + "': " + why;
         return std::nullopt;
     };
     if (text.empty()) return bad("it is empty");
@@ -197,7 +198,7 @@ std::optional<FieldPath> parseFieldPath(std::string_view text, bool allowElement
     path.text = std::string(text);
     std::string why;
     if (!parseClassRef(text, true, true, allowElement, path, why)) {
-        error = "bad field '" + path.text + "': " + why;
+        error = "bad field '" + shownWord(path.text) + "': " + why;
         return std::nullopt;
     }
     return path;

@@ -2,18 +2,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/runtime/decimal.h"
-
-#if __has_include("platform/ui/button.h") && __has_include("platform/ui/label.h") && \
-                                                           __has_include("platform/ui/image.h")
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#define MG_SCENARIO_UI 1
-#endif
 
 namespace eng {
-
-#ifdef MG_SCENARIO_UI
 
 NodeLookup findButtonNode(Engine& engine, const NodeQuery& q) {
     NodeLookup result;
@@ -39,6 +32,15 @@ NodeLookup findButtonNode(Engine& engine, const NodeQuery& q) {
     return result;
 }
 
+std::vector<Node*> liveButtons(Engine& engine) {
+    std::vector<Node*> out;
+    for (Node* n : engine.nodes()) {
+        if (!n || !n->activeInScene()) continue;
+        if (auto* b = n->get<ui::Button>(); b && b->enabled() && b->interactableInScene()) out.push_back(n);
+    }
+    return out;
+}
+
 std::optional<std::string> labelText(Node& node, std::string& problem) {
     if (ui::Label* label = node.getInChildren<ui::Label>()) return label->text;
     problem = "no label on '" + node.name() + "' or below it";
@@ -50,25 +52,5 @@ std::optional<float> fillFraction(Node& node, std::string& problem) {
     problem = "no image on '" + node.name() + "'";
     return std::nullopt;
 }
-
-#else
-
-NodeLookup findButtonNode(Engine&, const NodeQuery&) {
-    NodeLookup none;
-    none.problem = "no buttons (this build has no user interface)";
-    return none;
-}
-
-std::optional<std::string> labelText(Node& node, std::string& problem) {
-    problem = "no label on '" + node.name() + "' (this build has no user interface)";
-    return std::nullopt;
-}
-
-std::optional<float> fillFraction(Node& node, std::string& problem) {
-    problem = "no image on '" + node.name() + "' (this build has no user interface)";
-    return std::nullopt;
-}
-
-#endif
 
 }  // namespace eng

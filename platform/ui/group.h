@@ -16,6 +16,8 @@ public:
 
     void onEnable() override { uiChanged(*this); }
     void onDisable() override { uiChanged(*this); }
+    // The layout holds on to it from frame to frame, so its going must be told however it goes.
+    void onDestroy() override { uiChanged(*this); }
 
     static void describe(Describe<Group>& d) {
         d.name("Group")

@@ -29,6 +29,8 @@ public:
 
     void onEnable() override { uiChanged(*this); }
     void onDisable() override { uiChanged(*this); }
+    // The layout holds on to it from frame to frame, so its going must be told however it goes.
+    void onDestroy() override { uiChanged(*this); }
 
     static void describe(Describe<Image>& d) {
         d.name("Image")

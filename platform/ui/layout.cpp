@@ -386,12 +386,11 @@ void Layout::gate(Frame& f, Node& n, const Parts& pt) {
     }
 }
 
-void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip, const Frame& f,
-                  const Map& map, const Canvas& canvas, std::vector<UiElement>& out) {
+bool Layout::element(UiElement& e, Node& n, Rect& rect, const Parts& pt, const Frame& parentClip,
+                     const Frame& f, const Map& map, const Canvas& canvas) {
+    if (!pt.image && !pt.label && !pt.button) return false;
     // A button is hit through its picture: an image that takes no hits makes its button untouchable too.
     const bool hits = pt.image ? pt.image->raycastTarget : pt.button != nullptr;
-    if (!pt.image && !pt.label && !pt.button) return;
-    UiElement& e = out.emplace_back();
     e.node = &n;
     e.rect = &rect;
     e.image = pt.image;
@@ -404,50 +403,186 @@ void Layout::emit(Node& n, Rect& rect, const Parts& pt, const Frame& parentClip,
     e.alpha = f.alpha;
     e.takesHits = hits && f.blocks;
     e.interactable = f.interactable;
-    if (parentClip.clipped) {
-        e.clipped = true;
-        e.clip = parentClip.clip;
+    e.clipped = parentClip.clipped;
+    e.clip = parentClip.clipped ? parentClip.clip : Bounds{};
+    return true;
+}
+
+// The view, the canvas and its camera: a change of any of them lays the whole canvas out again.
+struct Layout::Key {
+    float viewWidth = 0, viewHeight = 0;
+    RenderMode mode = RenderMode::ScreenOverlay;
+    float planeDistance = 0;
+    int sortingOrder = 0;
+    Vec2 referenceResolution;
+    const Camera* camera = nullptr;
+    Vec3 cameraPos;
+    Quat cameraRot;
+    bool orthographic = false;
+    float viewSize = 0, fieldOfView = 0;
+    Vec3 parentPos;
+    Quat parentRot;
+    Vec3 parentScale;
+    bool operator==(const Key&) const = default;
+};
+
+// One node of a canvas tree as the layout last saw it, in layout order (parents first). What it passed to
+// its children is kept apart (Store::frames), so that the check of a still frame reads only this.
+struct Layout::Entry {
+    Node* node = nullptr;
+    Rect* rect = nullptr;
+    const Group* group = nullptr;
+    const Image* image = nullptr;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    float alpha = 1;
+    bool blocks = true, interactable = true, raycastTarget = true;
+    bool live = false;   // active and not destroyed: its children follow it in the list
+    int parent = -1;     // the parent's entry; -1 for the canvas node
+    size_t sibling = 0;  // its index among its parent's children
+    size_t children = 0;
+    size_t end = 0;     // one past the subtree's last entry
+    int element = -1;   // its element in the canvas's list, or -1
+
+    bool same(const Node& n) const {
+        if (!(localPosition == n.localPosition()) || !(localRotation == n.localRotation()) ||
+            !(localScale == n.localScale()))
+            return false;
+        if (const Rect* r = rect) {
+            if (!(anchoredPosition == r->anchoredPosition) || !(sizeDelta == r->sizeDelta) ||
+                !(anchorMin == r->anchorMin) || !(anchorMax == r->anchorMax) || !(pivot == r->pivot))
+                return false;
+        }
+        if (const Group* g = group) {
+            if (alpha != g->alpha || blocks != g->blocksRaycasts || interactable != g->interactable) return false;
+        }
+        return !image || raycastTarget == image->raycastTarget;
     }
+};
+
+struct Layout::Snapshot::Store {
+    Key key;
+    Map map;
+    const Canvas* canvas = nullptr;
+    std::vector<Entry> entries;
+    std::vector<Frame> frames;  // one per entry
+};
+
+Layout::Snapshot::Snapshot() = default;
+Layout::Snapshot::~Snapshot() = default;
+Layout::Snapshot::Snapshot(Snapshot&&) noexcept = default;
+Layout::Snapshot& Layout::Snapshot::operator=(Snapshot&&) noexcept = default;
+
+// One update of a canvas: where the entries and elements are, and what was rewritten.
+struct Layout::Pass {
+    Snapshot::Store& store;
+    std::vector<UiElement>& elements;
+    Update result;
+};
+
+namespace {
+bool live(const Node& n) { return n.activeSelf() && !n.destroyed(); }
+}  // namespace
+
+void Layout::record(Entry& e, Node& n, const Parts& pt, bool isLive) {
+    e.node = &n;
+    e.live = isLive;
+    e.localPosition = n.localPosition();
+    e.localRotation = n.localRotation();
+    e.localScale = n.localScale();
+    e.children = n.childCount();
+    e.rect = pt.rect;
+    e.group = pt.group;
+    e.image = pt.image;
+    if (const Rect* r = pt.rect) {
+        e.anchorMin = r->anchorMin;
+        e.anchorMax = r->anchorMax;
+        e.pivot = r->pivot;
+        e.anchoredPosition = r->anchoredPosition;
+        e.sizeDelta = r->sizeDelta;
+    }
+    if (const Group* g = pt.group) {
+        e.alpha = g->alpha;
+        e.blocks = g->blocksRaycasts;
+        e.interactable = g->interactable;
+    }
+    if (const Image* i = pt.image) e.raycastTarget = i->raycastTarget;
 }
 
 void Layout::visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,
-                   std::vector<UiElement>* out, std::vector<Snapshot::Entry>* rec) {
-    if (!n.activeSelf() || n.destroyed()) {
-        if (rec) record(n, Parts{}, false, *rec);
+                   std::vector<UiElement>* out, Snapshot::Store* rec, int parentEntry, size_t sibling) {
+    const size_t at = rec ? rec->entries.size() : 0;
+    if (rec) {
+        Entry& e = rec->entries.emplace_back();
+        e.parent = parentEntry;
+        e.sibling = sibling;
+        e.end = at + 1;
+        rec->frames.emplace_back();
+    }
+    if (!live(n)) {
+        if (rec) record(rec->entries[at], n, Parts{}, false);
         return;
     }
     const Parts pt = partsOf(n);
     const Frame f = step(n, parent, pt, map);
-    if (rec) record(n, pt, true, *rec);
-    if (out && pt.rect) emit(n, *pt.rect, pt, parent, f, map, canvas, *out);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out, rec);
+    if (rec) {
+        record(rec->entries[at], n, pt, true);
+        rec->frames[at] = f;
+    }
+    if (out && pt.rect) {
+        UiElement el;
+        if (element(el, n, *pt.rect, pt, parent, f, map, canvas)) {
+            if (rec) rec->entries[at].element = int(out->size());
+            out->push_back(el);
+        }
+    }
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, map, canvas, out, rec, int(at), i);
+    if (rec) rec->entries[at].end = rec->entries.size();
 }
 
-void Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot) {
+size_t Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot) {
     Node& n = canvas.node();
     Root root = prepare(canvas);
-    std::vector<Snapshot::Entry>* rec = nullptr;
+    Snapshot::Store* rec = nullptr;
     if (snapshot) {
-        snapshot->key = keyOf(canvas);
-        snapshot->entries.clear();
-        rec = &snapshot->entries;
+        if (!snapshot->store_) snapshot->store_ = std::make_unique<Snapshot::Store>();
+        rec = snapshot->store_.get();
+        rec->key = keyOf(canvas);
+        rec->map = root.map;
+        rec->canvas = &canvas;
+        rec->entries.clear();
+        rec->frames.clear();
     }
     // The canvas node's own parts (a backdrop image, a group over everything) count like any element's,
     // except that its rectangle is the canvas itself.
     const Parts pt = partsOf(n);
-    if (rec) record(n, pt, true, *rec);
     Frame f = root.frame;
     gate(f, n, pt);
-    if (out && pt.rect) emit(n, *pt.rect, pt, root.frame, f, root.map, canvas, *out);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out, rec);
+    if (rec) {
+        record(rec->entries.emplace_back(), n, pt, true);
+        rec->frames.push_back(f);
+    }
+    if (out && pt.rect) {
+        UiElement el;
+        if (element(el, n, *pt.rect, pt, root.frame, f, root.map, canvas)) {
+            if (rec) rec->entries.front().element = int(out->size());
+            out->push_back(el);
+        }
+    }
+    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, canvas, out, rec, 0, i);
+    if (!rec) return 0;
+    rec->entries.front().end = rec->entries.size();
+    return rec->entries.size();
 }
 
-Layout::Snapshot::Key Layout::keyOf(Canvas& canvas) {
-    Snapshot::Key k;
+Layout::Key Layout::keyOf(Canvas& canvas) {
+    Key k;
     const View& v = eng::view(canvas.engine());
     k.viewWidth = v.width;
     k.viewHeight = v.height;
-    k.mode = int(canvas.renderMode);
+    k.mode = canvas.renderMode;
     k.planeDistance = canvas.planeDistance;
     k.sortingOrder = canvas.sortingOrder;
     k.referenceResolution = canvas.referenceResolution;
@@ -469,64 +604,80 @@ Layout::Snapshot::Key Layout::keyOf(Canvas& canvas) {
     return k;
 }
 
-void Layout::record(Node& n, const Parts& pt, bool live, std::vector<Snapshot::Entry>& rec) {
-    Snapshot::Entry& e = rec.emplace_back();
-    e.node = &n;
-    e.live = live;
-    e.localPosition = n.localPosition();
-    e.localRotation = n.localRotation();
-    e.localScale = n.localScale();
-    e.children = n.childCount();
-    if (!live) return;
-    e.rect = pt.rect;
-    e.group = pt.group;
-    e.image = pt.image;
-    if (const Rect* r = pt.rect) {
-        e.anchorMin = r->anchorMin;
-        e.anchorMax = r->anchorMax;
-        e.pivot = r->pivot;
-        e.anchoredPosition = r->anchoredPosition;
-        e.sizeDelta = r->sizeDelta;
-    }
-    if (const Group* g = pt.group) {
-        e.alpha = g->alpha;
-        e.blocks = g->blocksRaycasts;
-        e.interactable = g->interactable;
-    }
-    if (const Image* i = pt.image) e.raycastTarget = i->raycastTarget;
-}
-
-// The parts recorded for a node are still its parts: adding, removing, enabling or disabling one marks the
-// UI stale, and a stale layout is redone without asking.
-bool Layout::same(Node& n, const Snapshot::Entry*& at, const Snapshot::Entry* end) {
-    if (at == end) return false;
-    const Snapshot::Entry& e = *at++;
-    if (e.node != &n || e.live != (n.activeSelf() && !n.destroyed())) return false;
-    if (!(e.localPosition == n.localPosition()) || !(e.localRotation == n.localRotation()) ||
-        !(e.localScale == n.localScale()) || e.children != n.childCount())
-        return false;
+// Lays out the subtree of entry i again from its parent's frame, walking the tree alongside the entries;
+// false when the tree no longer matches them.
+bool Layout::relayout(Node& n, const Frame& parent, size_t& i, Pass& pass) {
+    std::vector<Entry>& entries = pass.store.entries;
+    if (i >= entries.size()) return false;
+    const size_t at = i++;
+    Entry& e = entries[at];
+    if (e.node != &n || e.live != live(n)) return false;
+    ++pass.result.nodes;
     if (!e.live) return true;
-    if (const Rect* r = e.rect) {
-        if (!(e.anchoredPosition == r->anchoredPosition) || !(e.sizeDelta == r->sizeDelta) ||
-            !(e.anchorMin == r->anchorMin) || !(e.anchorMax == r->anchorMax) || !(e.pivot == r->pivot))
-            return false;
+    if (e.children != n.childCount()) return false;
+    const Parts pt = partsOf(n);
+    if (pt.rect != e.rect || pt.group != e.group || pt.image != e.image) return false;
+    const Frame f = step(n, parent, pt, pass.store.map);
+    record(e, n, pt, true);
+    pass.store.frames[at] = f;
+    if (pt.rect) {
+        UiElement el;
+        const bool has = element(el, n, *pt.rect, pt, parent, f, pass.store.map, *pass.store.canvas);
+        if (has != (e.element >= 0)) return false;
+        if (has) {
+            const auto k = size_t(e.element);
+            if (k >= pass.elements.size()) return false;
+            pass.elements[k] = el;
+            Update& u = pass.result;
+            if (u.endElement == u.firstElement) {
+                u.firstElement = k;
+                u.endElement = k + 1;
+            } else {
+                u.firstElement = std::min(u.firstElement, k);
+                u.endElement = std::max(u.endElement, k + 1);
+            }
+        }
     }
-    if (const auto* g = static_cast<const Group*>(e.group)) {
-        if (e.alpha != g->alpha || e.blocks != g->blocksRaycasts || e.interactable != g->interactable)
-            return false;
-    }
-    if (const auto* i = static_cast<const Image*>(e.image); i && e.raycastTarget != i->raycastTarget)
-        return false;
     for (size_t k = 0; k < n.childCount(); ++k)
-        if (!same(*n.child(k), at, end)) return false;
+        if (!relayout(*n.child(k), pass.store.frames[at], i, pass)) return false;
     return true;
 }
 
-bool Layout::unchanged(Canvas& canvas, const Snapshot& snapshot) {
-    if (canvas.laidOutMode_ != canvas.renderMode || !(keyOf(canvas) == snapshot.key)) return false;
-    const Snapshot::Entry* at = snapshot.entries.data();
-    const Snapshot::Entry* end = at + snapshot.entries.size();
-    return same(canvas.node(), at, end) && at == end;
+// The recorded nodes are all alive: a node that is freed tells the UI, which then lays out everything
+// afresh before it looks here again. So is every recorded part: adding, removing, enabling or disabling one
+// marks the UI stale too.
+Layout::Update Layout::update(Canvas& canvas, Snapshot& snapshot, std::vector<UiElement>& elements) {
+    Update redo;
+    redo.redo = true;
+    Snapshot::Store* s = snapshot.store_.get();
+    if (!s || s->canvas != &canvas || s->entries.empty() || canvas.laidOutMode_ != canvas.renderMode ||
+        !(keyOf(canvas) == s->key))
+        return redo;
+    std::vector<Entry>& entries = s->entries;
+    Node& root = canvas.node();
+    if (entries[0].node != &root || !entries[0].same(root) || entries[0].children != root.childCount())
+        return redo;
+    Pass pass{*s, elements, {}};
+    // Each node in its recorded place (under the same parent, at the same index) and every live one with as
+    // many children as recorded: the tree has its recorded shape.
+    for (size_t i = 1; i < entries.size();) {
+        const Entry& e = entries[i];
+        Node& n = *e.node;
+        const Node* parent = entries[size_t(e.parent)].node;
+        if (n.parent() != parent || parent->child(e.sibling) != &n || e.live != live(n)) return redo;
+        if (!e.live) {
+            ++i;
+            continue;
+        }
+        if (e.children != n.childCount()) return redo;
+        if (e.same(n)) {
+            ++i;
+            continue;
+        }
+        const size_t end = e.end;
+        if (!relayout(n, s->frames[size_t(e.parent)], i, pass) || i != end) return redo;
+    }
+    return pass.result;
 }
 
 bool Layout::path(Rect& rect, bool subtree) {
@@ -551,7 +702,8 @@ bool Layout::path(Rect& rect, bool subtree) {
     for (size_t i = top; i-- > 0;) f = step(*chain[i], f, partsOf(*chain[i]), root.map);
     if (subtree) {
         Node& n = rect.node();
-        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), f, root.map, *canvas, nullptr, nullptr);
+        for (size_t i = 0; i < n.childCount(); ++i)
+            visit(*n.child(i), f, root.map, *canvas, nullptr, nullptr, -1, i);
     }
     return true;
 }

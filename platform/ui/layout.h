@@ -2,6 +2,7 @@
 // The layout pass: places every rectangle of a canvas tree from its anchors, keeps the nodes' world positions
 // at the rectangles' centres, and lists the elements in drawing order (back to front).
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,51 +18,37 @@ struct Parts;
 
 class Layout {
 public:
-    // What a root canvas's layout was made from: the view, the canvas and its camera, and for every node of
-    // the tree (in layout order) its place in the tree, its transform and the fields of its rectangle and
-    // group. A layout made from the same inputs would come out the same.
-    struct Snapshot {
-        struct Key {
-            float viewWidth = 0, viewHeight = 0;
-            int mode = -1;
-            float planeDistance = 0;
-            int sortingOrder = 0;
-            Vec2 referenceResolution;
-            const void* camera = nullptr;
-            Vec3 cameraPos;
-            Quat cameraRot;
-            bool orthographic = false;
-            float viewSize = 0, fieldOfView = 0;
-            Vec3 parentPos;
-            Quat parentRot;
-            Vec3 parentScale;
-            bool operator==(const Key&) const = default;
-        };
-        struct Entry {
-            const Node* node = nullptr;
-            const Rect* rect = nullptr;
-            const void* group = nullptr;
-            const void* image = nullptr;
-            Vec3 localPosition;
-            Quat localRotation;
-            Vec3 localScale;
-            size_t children = 0;
-            bool live = false;  // active and not destroyed: its children follow it in the list
-            Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-            float alpha = 1;
-            bool blocks = true, interactable = true, raycastTarget = true;
-        };
-        Key key;
-        std::vector<Entry> entries;
+    // What a root canvas's layout was made from and what it made: the view, the canvas and its camera, and
+    // for every node of the tree (in layout order) its place in the tree, its transform, the fields of its
+    // rectangle, group and image, and the frame it passed to its children.
+    class Snapshot {
+    public:
+        Snapshot();
+        ~Snapshot();
+        Snapshot(Snapshot&&) noexcept;
+        Snapshot& operator=(Snapshot&&) noexcept;
+
+    private:
+        friend class Layout;
+        struct Store;
+        std::unique_ptr<Store> store_;
+    };
+    struct Update {
+        size_t nodes = 0;  // nodes laid out again
+        // The range of the canvas's elements that was rewritten (empty when none).
+        size_t firstElement = 0, endElement = 0;
+        bool redo = false;  // the canvas as a whole must be laid out again
     };
 
     // Lays out a root canvas's tree and appends its elements, if asked; records what it was made from, if
-    // asked.
-    static void canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot = nullptr);
-    // Whether a layout of the canvas now would come out as the one recorded. Only changes that do not mark
-    // the UI stale count (see uiChanged): moved, turned or scaled nodes, written rectangle and group fields,
-    // nodes re-parented or re-ordered, the camera, the view.
-    static bool unchanged(Canvas& canvas, const Snapshot& snapshot);
+    // asked, and then returns the number of nodes laid out.
+    static size_t canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot = nullptr);
+    // Lays out again, in place, each subtree of the canvas whose node moved, turned or was scaled, or whose
+    // rectangle, group or image fields were written since the snapshot, rewriting the canvas's elements
+    // (as `canvas` listed them) and the snapshot. Asks for the whole canvas again when the view, the camera,
+    // the canvas itself or the shape of its tree (nodes shown, hidden, re-parented, re-ordered) changed.
+    // Changes that mark the UI stale (parts added, removed, enabled or disabled) are not looked for.
+    static Update update(Canvas& canvas, Snapshot& snapshot, std::vector<UiElement>& elements);
     // Lays out the elements from the rect's root canvas down to the rect, and the rect's own subtree when
     // asked; false when the rect is under no canvas.
     static bool path(Rect& rect, bool subtree);
@@ -78,15 +65,19 @@ private:
     static Frame step(Node& n, const Frame& parent, const Parts& parts, const Map& map);
     static void placeRect(Rect& r, Node& n, const Frame& parent, Frame& f, const Map& map);
     static void gate(Frame& f, Node& n, const Parts& parts);
+    // Fills in the element of a node with a rectangle; false when the node shows nothing and takes no hits.
     // parent: the frame above the node, whose clip applies to it (its own scroll view clips its children
     // only).
-    static void emit(Node& n, Rect& rect, const Parts& parts, const Frame& parent, const Frame& f,
-                     const Map& map, const Canvas& canvas, std::vector<UiElement>& out);
+    static bool element(UiElement& e, Node& n, Rect& rect, const Parts& parts, const Frame& parent,
+                        const Frame& f, const Map& map, const Canvas& canvas);
+    struct Entry;
+    struct Key;
+    struct Pass;
     static void visit(Node& n, const Frame& parent, const Map& map, const Canvas& canvas,
-                      std::vector<UiElement>* out, std::vector<Snapshot::Entry>* rec);
-    static Snapshot::Key keyOf(Canvas& canvas);
-    static void record(Node& n, const Parts& parts, bool live, std::vector<Snapshot::Entry>& rec);
-    static bool same(Node& n, const Snapshot::Entry*& at, const Snapshot::Entry* end);
+                      std::vector<UiElement>* out, Snapshot::Store* rec, int parentEntry, size_t sibling);
+    static Key keyOf(Canvas& canvas);
+    static void record(Entry& e, Node& n, const Parts& parts, bool live);
+    static bool relayout(Node& n, const Frame& parent, size_t& i, Pass& pass);
 };
 
 }  // namespace eng::ui

@@ -52,20 +52,26 @@ void UiSystem::sortRoots(std::vector<Canvas*>& out) const {
 
 void UiSystem::layOut(RootLayout& root) {
     root.elements.clear();
-    Layout::canvas(*root.canvas, &root.elements, &root.snapshot);
-    ++canvasLayouts_;
+    nodesLaidOut_ += Layout::canvas(*root.canvas, &root.elements, &root.snapshot);
+}
+
+void UiSystem::gather() {
+    elements_.clear();
+    for (RootLayout& root : layouts_) {
+        root.offset = elements_.size();
+        elements_.insert(elements_.end(), root.elements.begin(), root.elements.end());
+    }
 }
 
 void UiSystem::layout() {
     stale_ = false;
     sortRoots(roots_);
     layouts_.resize(roots_.size());
-    elements_.clear();
     for (size_t i = 0; i < roots_.size(); ++i) {
         layouts_[i].canvas = roots_[i];
         layOut(layouts_[i]);
-        elements_.insert(elements_.end(), layouts_[i].elements.begin(), layouts_[i].elements.end());
     }
+    gather();
 }
 
 void UiSystem::endFrame(double) {
@@ -73,22 +79,27 @@ void UiSystem::endFrame(double) {
         layout();
         return;
     }
-    bool changed = false;
+    bool redone = false;
     for (RootLayout& root : layouts_) {
-        if (Layout::unchanged(*root.canvas, root.snapshot)) continue;
-        layOut(root);
-        changed = true;
+        const Layout::Update u = Layout::update(*root.canvas, root.snapshot, root.elements);
+        nodesLaidOut_ += u.nodes;
+        if (u.redo) {
+            layOut(root);
+            redone = true;
+        } else if (!redone) {
+            std::copy(root.elements.begin() + ptrdiff_t(u.firstElement),
+                      root.elements.begin() + ptrdiff_t(u.endElement),
+                      elements_.begin() + ptrdiff_t(root.offset + u.firstElement));
+        }
     }
-    if (!changed) return;
+    if (!redone) return;
     // A canvas moved into or out of another's tree, or a new sorting order, changes the roots: start over.
     sortRoots(scratch_);
     if (scratch_ != roots_) {
         layout();
         return;
     }
-    elements_.clear();
-    for (const RootLayout& root : layouts_)
-        elements_.insert(elements_.end(), root.elements.begin(), root.elements.end());
+    gather();
 }
 
 const UiElement* UiSystem::hitTest(Vec2 screen) {

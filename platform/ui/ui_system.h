@@ -29,9 +29,9 @@ public:
     explicit UiSystem(Engine&) {}
 
     void collectInput() override;
-    // Lays out again what changed since the last frame: each root canvas whose layout would come out
-    // differently (see Layout::unchanged), everything when the UI was marked stale. A frame in which nothing
-    // changed leaves the list as it is.
+    // Lays out again what changed since the last frame (see Layout::update): the subtrees whose nodes or
+    // fields changed, a whole canvas whose view, camera or tree shape changed, everything when the UI was
+    // marked stale. A frame in which nothing changed leaves the list as it is.
     void endFrame(double) override;
     void nodeRemoved(Node&) override { markStale(); }
     void sceneUnloaded() override { markStale(); }
@@ -57,23 +57,26 @@ public:
     void addCanvas(Canvas* c);
     void removeCanvas(Canvas* c);
 
-    // How many root canvases were laid out since the engine began (a whole layout counts every one).
-    uint64_t canvasLayouts() const { return canvasLayouts_; }
+    // How many nodes were laid out at the end of frames and for presses since the engine began: a still
+    // frame adds none.
+    uint64_t nodesLaidOut() const { return nodesLaidOut_; }
 
 private:
     struct RootLayout {
         Canvas* canvas = nullptr;
         Layout::Snapshot snapshot;
         std::vector<UiElement> elements;
+        size_t offset = 0;  // where its elements start in elements_
     };
     void sortRoots(std::vector<Canvas*>& out) const;
     void layOut(RootLayout& root);
+    void gather();
     std::vector<Canvas*> canvases_;  // enabled canvases on active nodes
     std::vector<Canvas*> roots_;
     std::vector<RootLayout> layouts_;  // one per root, in roots_'s order
     std::vector<Canvas*> scratch_;
     std::vector<UiElement> elements_;
-    uint64_t canvasLayouts_ = 0;
+    uint64_t nodesLaidOut_ = 0;
     bool stale_ = true;
 };
 

@@ -87,7 +87,9 @@ struct VideoDecoder::Impl {
         avformat_close_input(&fmt);
     }
 
-    double seconds(const Codec& c, int64_t ts) const { return ts == AV_NOPTS_VALUE ? 0 : (ts - c.start) * c.timeBase; }
+    double seconds(const Codec& c, int64_t ts) const {
+        return ts == AV_NOPTS_VALUE ? 0 : (ts - c.start) * c.timeBase;
+    }
 
     bool picture(VideoFrame& out) {
         const int w = frame->width, h = frame->height;
@@ -108,8 +110,9 @@ struct VideoDecoder::Impl {
     void sound(std::vector<int16_t>& out) {
         if (!swr) {
             AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-            if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, SampleStream::kRate, &audio.ctx->ch_layout,
-                                    audio.ctx->sample_fmt, audio.ctx->sample_rate, 0, nullptr) < 0 ||
+            if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, SampleStream::kRate,
+                                    &audio.ctx->ch_layout, audio.ctx->sample_fmt, audio.ctx->sample_rate, 0,
+                                    nullptr) < 0 ||
                 swr_init(swr) < 0) {
                 swr_free(&swr);
                 return;
@@ -119,8 +122,8 @@ struct VideoDecoder::Impl {
         if (room <= 0) return;
         scratch.resize(size_t(room) * 2);
         uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(scratch.data())};
-        const int got = swr_convert(swr, dst, room, const_cast<const uint8_t**>(frame->extended_data),
-                                    frame->nb_samples);
+        const int got =
+            swr_convert(swr, dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
         if (got > 0) out.insert(out.end(), scratch.begin(), scratch.begin() + size_t(got) * 2);
     }
 
@@ -158,8 +161,11 @@ bool VideoDecoder::open(const std::string& path, std::string& error, int threads
     // The first audio track, as the file lists them.
     for (unsigned i = 0; i < d.fmt->nb_streams; ++i) {
         if (d.fmt->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
-        std::string ignored;
-        if (!openCodec(d.fmt, int(i), 1, d.audio, ignored)) avcodec_free_context(&d.audio.ctx), d.audio.stream = -1;
+        std::string ignored;  // a track we cannot decode is one we do not play; the pictures still do
+        if (!openCodec(d.fmt, int(i), 1, d.audio, ignored)) {
+            avcodec_free_context(&d.audio.ctx);
+            d.audio.stream = -1;
+        }
         break;
     }
     d.packet = av_packet_alloc();
@@ -179,7 +185,8 @@ bool VideoDecoder::open(const std::string& path, std::string& error, int threads
     if (vs->duration != AV_NOPTS_VALUE && vs->duration > 0)
         d.info.duration = vs->duration * av_q2d(vs->time_base);
     else if (tag && av_parse_time(&tagged, tag->value, 1) == 0 && tagged > 0)
-        d.info.duration = double(tagged) / AV_TIME_BASE - double(d.video.start) * d.video.timeBase;  // the tag is the track's end
+        d.info.duration = double(tagged) / AV_TIME_BASE -
+                          double(d.video.start) * d.video.timeBase;  // the tag is the track's end
     else if (d.fmt->duration != AV_NOPTS_VALUE && d.fmt->duration > 0)
         d.info.duration = double(d.fmt->duration) / AV_TIME_BASE;
     if (d.info.width <= 0 || d.info.height <= 0) {
@@ -239,6 +246,75 @@ bool VideoDecoder::rewind() {
         d.audio.flushed = false;
     }
     d.ended = false;
+    return true;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+bool decodeSoundFile(const std::string& path, std::vector<int16_t>& samples, std::string& error) {
+    quietLibraries();
+    samples.clear();
+    AVFormatContext* fmt = nullptr;
+    if (int rc = avformat_open_input(&fmt, path.c_str(), nullptr, nullptr); rc < 0) {
+        error = avError(rc);
+        return false;
+    }
+    struct Close {
+        AVFormatContext*& f;
+        ~Close() { avformat_close_input(&f); }
+    } closeFmt{fmt};
+    if (int rc = avformat_find_stream_info(fmt, nullptr); rc < 0) {
+        error = "cannot read the streams: " + avError(rc);
+        return false;
+    }
+    int index = -1;
+    for (unsigned i = 0; i < fmt->nb_streams && index < 0; ++i)
+        if (fmt->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) index = int(i);
+    if (index < 0) {
+        error = "no sound in the file";
+        return false;
+    }
+    Codec codec;
+    if (!openCodec(fmt, index, 1, codec, error)) return false;
+    SwrContext* swr = nullptr;
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, SampleStream::kRate, &codec.ctx->ch_layout,
+                            codec.ctx->sample_fmt, codec.ctx->sample_rate, 0, nullptr) < 0 ||
+        swr_init(swr) < 0) {
+        swr_free(&swr);
+        error = "cannot convert the sound";
+        return false;
+    }
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    std::vector<int16_t> scratch;
+    auto drain = [&] {
+        while (avcodec_receive_frame(codec.ctx, frame) == 0) {
+            const int room = swr_get_out_samples(swr, frame->nb_samples);
+            if (room > 0) {
+                scratch.resize(size_t(room) * 2);
+                uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(scratch.data())};
+                const int got = swr_convert(swr, dst, room, const_cast<const uint8_t**>(frame->extended_data),
+                                            frame->nb_samples);
+                if (got > 0)
+                    samples.insert(samples.end(), scratch.begin(), scratch.begin() + size_t(got) * 2);
+            }
+            av_frame_unref(frame);
+        }
+    };
+    while (packet && frame && av_read_frame(fmt, packet) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(codec.ctx, packet) == 0) drain();
+        av_packet_unref(packet);
+    }
+    if (packet && frame) {
+        avcodec_send_packet(codec.ctx, nullptr);
+        drain();
+    }
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    swr_free(&swr);
     return true;
 }
 

@@ -159,9 +159,10 @@ void Videos::attach(VideoPlayer& p) {
 void Videos::endFrame(double realDt) {
     if (players_.empty()) return;
     const uint64_t frame = engine_.time().frame();
-    players_.erase(std::remove_if(players_.begin(), players_.end(),
-                                  [](const Ref<VideoPlayer>& p) { return !p || (!p->playing_ && !p->picture_); }),
-                   players_.end());
+    players_.erase(
+        std::remove_if(players_.begin(), players_.end(),
+                       [](const Ref<VideoPlayer>& p) { return !p || (!p->playing_ && !p->picture_); }),
+        players_.end());
     showing_ = false;
     for (auto& ref : players_) {
         VideoPlayer& p = *ref;

@@ -6,6 +6,7 @@
 // leaves the still picture; the clock still runs for `length`. Audio tracks can be muted one by one, as the
 // sound buttons do.
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +101,8 @@ public:
     std::shared_ptr<const VideoFrame> pictureOn(const Node& node) const;
     // Some player plays now (its clock runs).
     bool playing() const;
+    // A still screen: a playing video needs every frame.
+    double stillFor() const override { return playing() ? 0 : std::numeric_limits<double>::infinity(); }
 
 private:
     friend class VideoPlayer;

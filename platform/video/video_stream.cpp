@@ -28,8 +28,9 @@ VideoStream::~VideoStream() {
 void VideoStream::run() {
     VideoDecoder decoder;
     std::string error;
-    // Small videos gain nothing from more threads; large ones decode in time with two.
-    if (!decoder.open(path_, error, 2)) {
+    // One thread is enough: a menu-sized VP9 picture takes a few milliseconds, and this thread is not the
+    // frame's. (The decoder's frame threads would also add a picture of delay and memory for each.)
+    if (!decoder.open(path_, error, 1)) {
         std::lock_guard lock(mutex_);
         error_ = error;
         state_ = State::Failed;
@@ -93,10 +94,13 @@ bool VideoStream::push(std::shared_ptr<VideoFrame> frame) {
 void VideoStream::pushSound(const std::vector<int16_t>& samples) {
     size_t done = 0;
     const size_t frames = samples.size() / SampleStream::kChannels;
-    while (done < frames) {
+    while (true) {
         done += sound_->write(samples.data() + done * SampleStream::kChannels, frames - done);
         if (done >= frames || !sound_->listened.load()) return;
-        // The mixer takes a block every few milliseconds; a full queue is a second ahead.
+        // Playing, the queue is never two seconds ahead: the pictures are at most kAhead ahead. So a full one
+        // means the mixer is not keeping up, and the pictures go on without the rest of this sound. Paused,
+        // it waits with them.
+        if (!sound_->paused.load()) return;
         std::unique_lock lock(mutex_);
         if (changed_.wait_for(lock, std::chrono::milliseconds(10), [&] { return stop_; })) return;
     }

@@ -13,10 +13,10 @@ namespace {
 
 // Every scene name the app uses, in build-list order.
 const std::vector<std::string> kOrder = {
-    "HomeScreen",   "TopicsScreen",  "EQFrMM",          "EQFr1",          "EQFr2",         "EQFr3",
-    "Stage2",       "MulMainMenu",   "MulLevel2",       "MulLevel3",      "PV2Home",       "PV2Game",
-    "PV2HowToPlay", "SCMainMenuScene", "SCLevel2",      "SheepMainMenu",  "SheepGameScene", "Tess2Menu",
-    "Tess2GameScene", "TurtMainMenu", "TurtLevel1",     "Length3_Home",   "Length3_Game",  "Length3_HowToPlay",
+    "HomeScreen",     "TopicsScreen",    "EQFrMM",     "EQFr1",         "EQFr2",          "EQFr3",
+    "Stage2",         "MulMainMenu",     "MulLevel2",  "MulLevel3",     "PV2Home",        "PV2Game",
+    "PV2HowToPlay",   "SCMainMenuScene", "SCLevel2",   "SheepMainMenu", "SheepGameScene", "Tess2Menu",
+    "Tess2GameScene", "TurtMainMenu",    "TurtLevel1", "Length3_Home",  "Length3_Game",   "Length3_HowToPlay",
 };
 
 TEST(Catalogue, KeepsThePublishedOrderAndListsOnlyBuiltScenes) {
@@ -49,13 +49,23 @@ TEST(Catalogue, TheTopicsScreenHasOneCardForEachGameOpeningItsMenu) {
 }
 
 eng::kit::Game goodGame() {
-    return {.name = "good", .card = {"Good", "platform/kit/art/panel.svg"}, .scenes = {{"GoodMenu", [](eng::Engine&) {}}}};
+    return {.name = "good",
+            .card = {"Good", "platform/kit/art/panel.svg"},
+            .scenes = {{"GoodMenu", [](eng::Engine&) {}}}};
 }
-eng::kit::Game noBuilder() { return {.name = "half", .scenes = {{"HalfMenu", [](eng::Engine&) {}}, {"HalfPlay", {}}}}; }
+eng::kit::Game noBuilder() {
+    return {.name = "half", .scenes = {{"HalfMenu", [](eng::Engine&) {}}, {"HalfPlay", {}}}};
+}
 eng::kit::Game noScenes() { return {.name = "empty"}; }
-eng::kit::Game unnamed() { return {.name = "nameless", .scenes = {{"", [](eng::Engine&) {}}}}; }
-eng::kit::Game takesHome() { return {.name = "greedy", .scenes = {{"HomeScreen", [](eng::Engine&) {}}}}; }
-eng::kit::Game takesGood() { return {.name = "copycat", .scenes = {{"GoodMenu", [](eng::Engine&) {}}}}; }
+eng::kit::Game unnamed() {
+    return {.name = "nameless", .scenes = {{"", [](eng::Engine&) {}}}};
+}
+eng::kit::Game takesHome() {
+    return {.name = "greedy", .scenes = {{"HomeScreen", [](eng::Engine&) {}}}};
+}
+eng::kit::Game takesGood() {
+    return {.name = "copycat", .scenes = {{"GoodMenu", [](eng::Engine&) {}}}};
+}
 
 TEST(Catalogue, ARegistrationThatCannotWorkStopsTheStartWithOneLine) {
     app::GameSlot notBuiltGood{.notBuiltYet = {.name = "good", .scenes = {{"GoodMenu", {}}}}};
@@ -67,8 +77,10 @@ TEST(Catalogue, ARegistrationThatCannotWorkStopsTheStartWithOneLine) {
         {{{noScenes}}, "build list: game 'empty' has no scenes"},
         {{{unnamed}}, "build list: game 'nameless' has a scene without a name"},
         {{{takesHome}}, "build list: scene 'HomeScreen' is given by both game 'hub' and game 'greedy'"},
-        {{{goodGame}, {takesGood}}, "build list: scene 'GoodMenu' is given by both game 'good' and game 'copycat'"},
-        {{notBuiltGood, {takesGood}}, "build list: scene 'GoodMenu' is given by both game 'good' and game 'copycat'"},
+        {{{goodGame}, {takesGood}},
+         "build list: scene 'GoodMenu' is given by both game 'good' and game 'copycat'"},
+        {{notBuiltGood, {takesGood}},
+         "build list: scene 'GoodMenu' is given by both game 'good' and game 'copycat'"},
     };
     for (const Case& c : cases) {
         eng::SceneCatalogue catalogue;
@@ -81,14 +93,27 @@ TEST(Catalogue, ARegistrationThatCannotWorkStopsTheStartWithOneLine) {
     }
 }
 
-TEST(Catalogue, AGameNotBuiltYetKeepsItsNamesOutOfTheEngineList) {
-    app::GameSlot later{.notBuiltYet = {.name = "later", .card = {"Later", ""}, .scenes = {{"LaterMenu", {}}}}};
+// Its card stays on the topics screen; opening it writes one line and leaves the screen and its music be.
+TEST(Catalogue, AGameNotBuiltYetKeepsItsCardAndOpensNothing) {
+    app::GameSlot later{
+        .notBuiltYet = {.name = "later", .card = {"Later", ""}, .scenes = {{"LaterMenu", {}}}}};
     eng::SceneCatalogue catalogue;
     auto entries = app::buildCatalogue(catalogue, {{goodGame}, later});
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_FALSE(entries[3].built);
     EXPECT_EQ(catalogue.buildList(), (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu"}));
-    EXPECT_FALSE(catalogue.has("LaterMenu"));
+
+    eng::test::TestApp app(std::move(catalogue));
+    ASSERT_TRUE(app.load("TopicsScreen"));
+    app.newLogLines();
+    ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:LaterMenu"));
+    app.frames(1);
+    EXPECT_EQ(app.scene(), "TopicsScreen");
+    EXPECT_EQ(
+        app.newLogLines(),
+        std::vector<std::string>{"Scene 'LaterMenu' couldn't be loaded because it is not in the build list"});
+    EXPECT_NE(app.node("tag:Music"), nullptr);
+    EXPECT_TRUE(app.playing("hub_music"));
 }
 
 }  // namespace

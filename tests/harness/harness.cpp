@@ -67,6 +67,15 @@ bool TestApp::drag(std::string_view from, std::string_view to) {
     return a && b && ok(player_.drag(*a, *b));
 }
 
+bool TestApp::pressAt(Vec2 screen) { return ok(player_.pressAt(screen)); }
+
+bool TestApp::moveAt(Vec2 screen) { return ok(player_.moveAt(screen)); }
+
+bool TestApp::dragTo(std::string_view from, Vec2 screen) {
+    auto a = query(from);
+    return a && ok(player_.dragTo(*a, screen));
+}
+
 void TestApp::tapAt(Vec2 screen) {
     HeadlessFrontend& f = player_.front();
     f.pointerDown(screen);

@@ -39,8 +39,11 @@ public:
     void release();
     bool move(std::string_view node);
     bool drag(std::string_view from, std::string_view to);
-    // At a screen point instead of a node.
+    // At a screen point instead of a node (tapAt takes points outside the view too; the others fail there).
     void tapAt(Vec2 screen);
+    bool pressAt(Vec2 screen);
+    bool moveAt(Vec2 screen);
+    bool dragTo(std::string_view from, Vec2 screen);
     void key(Key key);
     void wait(double seconds);
     void frames(long n);

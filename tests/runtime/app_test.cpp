@@ -86,16 +86,26 @@ TEST_F(AppTest, PreferencesLiveInTheNamedFileOrATemporaryStore) {
     AppOptions o = options();
     o.temporaryPrefs = true;
     std::filesystem::path temporaryFile;
+    // A temp dir of the test's own, so that the stores of apps running beside the tests are not mistaken
+    // for this one.
+    const char* oldTmp = std::getenv("TMPDIR");
+    const std::string savedTmp = oldTmp ? oldTmp : "";
+    const test::TempDir tmp;
+    setenv("TMPDIR", tmp.path().c_str(), 1);
     {
         App scripted(test::boardCatalogue(), o);
         EXPECT_FALSE(scripted.engine().prefs().has("Level")) << "a temporary store starts empty";
         scripted.engine().prefs().setInt("Level", 5);
-        for (auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        for (auto& entry : std::filesystem::directory_iterator(tmp.path()))
             if (entry.path().filename().string().starts_with("mathgames-prefs-") &&
                 std::filesystem::exists(entry.path() / "prefs"))
                 temporaryFile = entry.path() / "prefs";
         EXPECT_FALSE(temporaryFile.empty()) << "the temporary store is a real file";
     }
+    if (oldTmp)
+        setenv("TMPDIR", savedTmp.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
     EXPECT_FALSE(std::filesystem::exists(temporaryFile)) << "and it goes with the app";
     EXPECT_EQ(App(test::boardCatalogue(), options()).engine().prefs().getInt("Level"), 3);
 }

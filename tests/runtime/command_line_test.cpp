@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "tests/services/temp_dir.h"
 
 namespace eng {
@@ -66,6 +70,29 @@ TEST(CommandLine, HelpPrintsTheUsageAndStopsWithZero) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
 }
 
+TEST(CommandLine, EveryOptionIsInTheReadmeTable) {
+    std::ifstream in(std::filesystem::path(MG_SOURCE_DIR) / "README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    ASSERT_FALSE(readme.str().empty());
+    // The options are the first words of the usage's lines that start with "  -" ("-h," and "--help").
+    std::istringstream usage(usageText());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        if (!line.starts_with("  -")) continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word && word.starts_with("-");) {
+            bool more = word.back() == ',';
+            if (more) word.pop_back();
+            ++options;
+            EXPECT_NE(readme.str().find("`" + word), std::string::npos)
+                << word << " is not in the README's table";
+            if (!more) break;
+        }
+    }
+    EXPECT_GT(options, 10);
+}
+
 TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
     struct Case {
         Args args;
@@ -95,8 +122,6 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         {{"--at", "99999999999999999999"}, "is too large: at most 3600 seconds"},
         {{"--headless", "--screenshot", "a.png"}, "the headless front end draws nothing"},
         {{"--headless", "--scenario", "a.scn", "--screenshot", "a.png"}, "leave out --headless"},
-        {{"--prefs", "/dev/zero"}, "--prefs /dev/zero is a device, not a preferences file"},
-        {{"--prefs", "/tmp"}, "--prefs /tmp is a directory, not a preferences file"},
         {{std::string("--b\x01gus") + std::string(100, 'x')}, "unknown option '--b\\x01gus"},
     };
     for (const Case& c : cases) {
@@ -105,6 +130,18 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         EXPECT_NE(p.message.find(c.reason), std::string::npos) << p.message;
         EXPECT_NE(p.message.find(usageText()), std::string::npos) << c.reason;
     }
+}
+
+TEST(CommandLine, PrefsThatIsNotARegularFileStopsWithOneLine) {
+    test::TempDir dir;
+    for (const auto& [path, what] : {std::pair<std::string, std::string>{"/dev/zero", "a device"},
+                                     {dir.path().string(), "a directory"}}) {
+        ParsedCommandLine p = tryParseCommandLine({"--prefs", path});
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_EQ(p.message, "mathgames: --prefs " + path + " is " + what + ", not a preferences file\n");
+    }
+    // A file that does not exist yet is where the store will be made.
+    EXPECT_FALSE(tryParseCommandLine({"--prefs", (dir / "new" / "prefs").string()}).exitCode);
 }
 
 TEST(CommandLine, ScreenshotThatCannotBeSavedIsRefusedBeforeTheRun) {

@@ -49,6 +49,13 @@ TEST(Harness, PressMoveReleaseIsNoClickButATapAtAPointIs) {
     EXPECT_EQ(app.fieldValue("Board.score"), Value(0));
     app.tapAt({1260, 540});
     EXPECT_EQ(app.fieldValue("Board.score"), Value(20));
+    // The same at points: a press on Pick1 that moves off to Pick2 is no click either.
+    EXPECT_TRUE(app.pressAt({660, 540}));
+    EXPECT_TRUE(app.moveAt({1260, 540}));
+    app.release();
+    EXPECT_EQ(app.fieldValue("Board.score"), Value(20));
+    EXPECT_TRUE(app.dragTo("Ball", {1392, 216}));
+    EXPECT_NEAR(app.node("Ball")->position().x, 4, 0.05);
 }
 
 TEST(Harness, WaitFollowsRealTimeInFrames) {

@@ -76,6 +76,16 @@ TEST(ScenarioParser, BadLinesStopWithFileLineAndReason) {
         {"wait soon", "the time must be a decimal number"},
         {"frames 2.5", "the number of frames must be a whole number"},
         {"frames -1", "the number of frames must be a whole number of 0 or more"},
+        {"frames 1-2", "the number of frames must be a whole number of 0 or more, not '1-2'"},
+        {"frames -99999999999999999999", "must be a whole number of 0 or more"},
+        {"expect timescale 1"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000"
+         "00000000000000000000000000000000000000",
+         "the time scale '1000000000000000000000000000000000000000...' is too large"},
         {"frames 216001", "the number of frames '216001' is too large: at most 216000"},
         {"frames 99999999999999999999999", "is too large: at most 216000"},
         {"wait 3600.5", "the time '3600.5' is too large: at most 3600 seconds"},
@@ -91,6 +101,7 @@ TEST(ScenarioParser, BadLinesStopWithFileLineAndReason) {
          "usage: expect field Class.field VALUE  or  expect field NODE Class.field VALUE"},
         {"expect field Bar Image 1", "bad field 'Image': expected Class.field"},
         {"expect active Ball \"ma\x01ybe\"", "expected yes or no, not 'ma\\x01ybe'"},
+        {"tap \"Canvas//\x7f\"", "bad node 'Canvas//\\x7f': a path step is empty"},
         {"wait 1234567890123456789012345678901234567890123456789012345678901234567890",
          "the time '1234567890123456789012345678901234567890...' is too large"},
         {"expect", "expect needs scene, text, active"},

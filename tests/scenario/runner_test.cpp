@@ -171,6 +171,7 @@ move at 0 0
 move at 1920 1080
 expect text Note "one\ntwo"
 expect field Bar Image.fillAmount 0.25
+expect field Bar Image.fill 0.25
 expect field Bar Image.alpha 1
 expect field Bar Image.enabled yes
 expect field Canvas Board.score 10

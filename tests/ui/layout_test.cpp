@@ -223,9 +223,10 @@ TEST_F(UiLayout, SwitchingACanvasBetweenScreenAndWorldKeepsItsChildrenInPlace) {
     }
 }
 
-// The layout is redone only for a canvas in which something changed, and every kind of change is still seen
-// by the next frame's drawing list and presses.
-TEST_F(UiLayout, OnlyACanvasThatChangedIsLaidOutAgain) {
+// At the end of a frame the layout is redone only for what changed: the subtree of a node that moved or whose
+// fields were written, the whole canvas when the shape of its tree changed, every canvas for a new view. Every
+// change is still seen by the next frame's drawing list.
+TEST_F(UiLayout, OnlyWhatChangedIsLaidOutAgain) {
     auto& ui = engine.system<eng::ui::UiSystem>();
     eng::Node* other = eng::ui::makeCanvas(engine, "Other", 1);
     eng::ui::makeLabel(engine, other, "Still", eng::ui::at(0, 0, 10, 10), "s");
@@ -235,11 +236,10 @@ TEST_F(UiLayout, OnlyACanvasThatChangedIsLaidOutAgain) {
     eng::ui::Rect* lr = label->node().get<eng::ui::Rect>();
     eng::Node* bare = engine.createNode("Bare", &panel->node());
     frame();
-    const auto layouts = [&] { return ui.canvasLayouts(); };
-    uint64_t before = layouts();
+    uint64_t before = ui.nodesLaidOut();
     frame();
     frame();
-    EXPECT_EQ(layouts(), before) << "still frames";
+    EXPECT_EQ(ui.nodesLaidOut(), before) << "still frames";
 
     const auto find = [&](const char* name) -> const eng::ui::UiElement* {
         for (const auto& e : ui.elements())
@@ -249,39 +249,37 @@ TEST_F(UiLayout, OnlyACanvasThatChangedIsLaidOutAgain) {
     struct Case {
         const char* what;
         std::function<void()> change;
+        uint64_t laidOut;  // the fixture's canvas has 4 nodes, the other one 2
         std::function<bool()> seen;
     };
     const std::vector<Case> cases = {
-        {"node moved", [&] { panel->node().setPosition({500, 300, 0}); },
+        {"panel moved", [&] { panel->node().setPosition({500, 300, 0}); }, 3,
          [&] { return find("L")->screen.centre() == Vec2{500, 300}; }},
-        {"anchored position written", [&] { lr->anchoredPosition = {40, 0}; },
+        {"anchored position written", [&] { lr->anchoredPosition = {40, 0}; }, 1,
          [&] { return find("L")->screen.centre() == Vec2{540, 300}; }},
-        {"size written", [&] { lr->sizeDelta = {0, 0}; }, [&] { return find("L")->screen.width() == 0; }},
-        {"scaled", [&] { panel->node().setLocalScale({2, 2, 1}); },
+        {"size written", [&] { lr->sizeDelta = {0, 0}; }, 1, [&] { return find("L")->screen.width() == 0; }},
+        {"panel scaled", [&] { panel->node().setLocalScale({2, 2, 1}); }, 3,
          [&] { return find("L")->screen.centre() == Vec2{580, 300}; }},
-        {"group shaded", [&] { group->alpha = 0.5f; }, [&] { return find("L")->alpha == 0.5f; }},
-        {"moved into a child", [&] { label->node().setParent(bare, false); },
+        {"group shaded", [&] { group->alpha = 0.5f; }, 3, [&] { return find("L")->alpha == 0.5f; }},
+        {"moved into a child", [&] { label->node().setParent(bare, false); }, 4,
          [&] { return find("L") && find("L")->node->parent() == bare; }},
-        {"moved back", [&] { label->node().setParent(&panel->node(), false); },
+        {"moved back", [&] { label->node().setParent(&panel->node(), false); }, 4,
          [&] { return find("L")->node->siblingIndex() == 1; }},
-        {"sibling order", [&] { label->node().setSiblingIndex(0); },
+        {"sibling order", [&] { label->node().setSiblingIndex(0); }, 4,
          [&] { return find("L")->node->siblingIndex() == 0; }},
+        {"a new view", [&] { eng::view(engine) = {1280, 720}; }, 6,
+         [&] { return find("Still")->screen.centre() == Vec2{640, 360}; }},
     };
     for (const Case& c : cases) {
         c.change();
-        before = layouts();
+        before = ui.nodesLaidOut();
         frame();
-        EXPECT_EQ(layouts(), before + 1) << c.what << ": only the changed canvas";
+        EXPECT_EQ(ui.nodesLaidOut() - before, c.laidOut) << c.what;
         EXPECT_TRUE(c.seen()) << c.what;
-        before = layouts();
+        before = ui.nodesLaidOut();
         frame();
-        EXPECT_EQ(layouts(), before) << c.what << ": then still";
+        EXPECT_EQ(ui.nodesLaidOut(), before) << c.what << ", then still";
     }
-    // A change of the view lays out every canvas.
-    eng::view(engine) = {1280, 720};
-    before = layouts();
-    frame();
-    EXPECT_EQ(layouts(), before + 2);
 }
 
 }  // namespace

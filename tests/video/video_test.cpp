@@ -212,7 +212,8 @@ TEST_F(VideoPlay, BadFilesLeaveTheStillPictureWithOneLogLine) {
     const auto dir = std::filesystem::temp_directory_path() / ("mg-video-play-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "garbage.webm") << "garbage";
-    for (const std::string& clip : {std::string("tests/video/nothing-here.webm"), (dir / "garbage.webm").string()}) {
+    for (const std::string& clip :
+         {std::string("tests/video/nothing-here.webm"), (dir / "garbage.webm").string()}) {
         engine.log().clear();
         VideoPlayer* vid = player(clip, false);
         EXPECT_TRUE(vid->failed()) << clip;
@@ -261,7 +262,9 @@ TEST_F(VideoPlay, SoundTrackGoesToTheOutputWithItsMute) {
     StreamOutput* output = out.get();
     audio().setOutput(std::move(out));
     ASSERT_EQ(output->streams.size(), 1u);
-    SampleStream& s = *output->streams[0];
+    // Held here too, so that it can still be looked at once the output has let go of it.
+    const std::shared_ptr<SampleStream> held = output->streams[0];
+    SampleStream& s = *held;
     EXPECT_TRUE(s.muted);
     vid->setDirectAudioMute(0, false);
     EXPECT_FALSE(s.muted);

@@ -146,9 +146,11 @@ void startPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game) {
 
 eng::Node* completionPanel(eng::Engine& e, eng::Node* canvas, ControllerScript& game, int restartAt,
                            int homeAt) {
-    eng::kit::PanelParts done = eng::kit::gameOverPanel(
-        e, canvas,
-        {.name = "CompletionPanel", .shade = std::nullopt, .picture = std::string(kArt) + "panel_complete.svg"});
+    eng::kit::PanelParts done =
+        eng::kit::gameOverPanel(e, canvas,
+                                {.name = "CompletionPanel",
+                                 .shade = std::nullopt,
+                                 .picture = std::string(kArt) + "panel_complete.svg"});
     eng::Node* score = element(e, "ScoreDisplay", done.card, {0, 20}, {700, 100});
     game.ScoreDisplaytxt = parts::text(score, "Your Score is : 0", 60);
     buttonRow(e, done.card, -130, game, restartAt, homeAt, true, nullptr);

@@ -24,28 +24,33 @@ const std::string kArt = "games/length/art/";
 // verdict under the ruler.
 void hud(eng::Engine& e, Length3_GameController& game) {
     eng::Node* canvas = overlay(e, "Hud", 1);
-    auto* strip = ui::makeImage(e, canvas, "TaskStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 80}), "", kit::kCream);
+    auto* strip =
+        ui::makeImage(e, canvas, "TaskStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 80}), "", kit::kCream);
     strip->raycastTarget = false;
     game.txt = kit::label(e, &strip->node(), "Task", ui::at(0, -2, 1800, 70), "", {.size = 48});
 
     for (int i = 0; i < 3; ++i) {
-        auto* heart = kit::picture(e, canvas, "Life" + std::to_string(i),
-                                   ui::anchoredAt({0, 0}, {24 + 94.0f * float(i), 276}, {84, 84}), kArt + "heart.svg");
+        auto* heart =
+            kit::picture(e, canvas, "Life" + std::to_string(i),
+                         ui::anchoredAt({0, 0}, {24 + 94.0f * float(i), 276}, {84, 84}), kArt + "heart.svg");
         game.life.push_back(&heart->node());
     }
     kit::picture(e, canvas, "ScoreStar", ui::anchoredAt({0, 0}, {24, 170}, {84, 84}), kArt + "star.svg");
-    game.Score = kit::label(e, canvas, "Score", ui::anchoredAt({0, 0}, {120, 170}, {170, 84}), "0", {.size = 64});
+    game.Score =
+        kit::label(e, canvas, "Score", ui::anchoredAt({0, 0}, {120, 170}, {170, 84}), "0", {.size = 64});
     game.Score->alignment = ui::TextAlign::Left;
     game.Score->wrap = false;
 
-    roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 0}, {30, 24}, {120, 120}), "pause", game, "PauseGame");
+    roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 0}, {30, 24}, {120, 120}), "pause", game,
+                "PauseGame");
 
-    eng::Node* options = ui::makeRect(e, canvas, "OptionPanel", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}));
+    eng::Node* options =
+        ui::makeRect(e, canvas, "OptionPanel", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}));
     wordButton(e, options, "SubmitButton", ui::at(0, 0, 290, 140), "Submit", 56, game, "SubmitButton");
     game.OptionPanel = options;
 
-    game.Result = kit::label(e, canvas, "Result", ui::anchoredAt({0.5f, 0}, {0, 6}, {1000, 110}), "",
-                             {.size = 84, .color = kit::kCoral});
+    game.Result =
+        kit::label(e, canvas, "Result", ui::anchoredAt({0.5f, 0}, {0, 6}, {1000, 110}), "", {.size = 84});
     game.Result->wrap = false;
 }
 
@@ -57,8 +62,8 @@ void leaveButtons(eng::Engine& e, eng::Node* card, Length3_GameController& game,
 
 void panels(eng::Engine& e, Length3_GameController& game) {
     eng::Node* canvas = overlay(e, "Panels", 2);
-    const kit::Panel look{.card = ui::at(0, 0, 900, 560), .titlePlace = ui::at(0, 170, 700, 110),
-                          .titleStyle = {.size = 90}};
+    const kit::Panel look{
+        .card = ui::at(0, 0, 900, 560), .titlePlace = ui::at(0, 170, 700, 110), .titleStyle = {.size = 90}};
 
     kit::Panel pause = look;
     pause.name = "PausePanel";

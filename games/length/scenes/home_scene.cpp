@@ -28,14 +28,18 @@ void buildHome(eng::Engine& e) {
     eng::Node* canvas = overlay(e, "Canvas", 1);
     auto* home = canvas->add<Length3_HomeController>();
     auto* banner = kit::picture(e, canvas, "Banner", ui::at(0, 330, 1000, 240), kit::art("title_banner"));
-    kit::label(e, &banner->node(), "Title", ui::at(0, 36, 700, 120), "Measuring", {.size = 84, .color = kit::kWhite});
+    kit::label(e, &banner->node(), "Title", ui::at(0, 36, 700, 120), "Measuring",
+               {.size = 84, .color = kit::kWhite});
 
     kit::playButton(e, canvas, "PlayButton", ui::at(0, 60, 260, 260))->onClickCall(*home, "Play");
-    wordButton(e, canvas, "HowToPlayButton", ui::at(0, -150, 420, 130), "How to play", 54, *home, "HowToPlay");
+    wordButton(e, canvas, "HowToPlayButton", ui::at(0, -150, 420, 130), "How to play", 54, *home,
+               "HowToPlay");
 
-    roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home", *home, "Exit");
+    roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home", *home,
+                "Exit");
     auto* web = e.createNode("Website")->add<Length3_Web>();
-    roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "web", *web, "OpenWeb");
+    roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "web", *web,
+                "OpenWeb");
 }
 
 }  // namespace length

@@ -3,6 +3,7 @@
 #include "games/length/scenes/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/kit/parts.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -15,6 +16,13 @@ void buildHowToPlay(eng::Engine& e) {
     namespace ui = eng::ui;
     buildTable(e);
     eng::Node* key = buildThing(e, demonstrationKey());
+    // A hand holds the key by its blade, so the slide reads as a drag.
+    eng::Node* hand = e.createNode("Hand", key);
+    hand->setLocalPosition({0.84f, -0.675f, 0});
+    auto* glove = hand->add<eng::Sprite>();
+    glove->picture = "games/length/art/hand.svg";
+    glove->size = {1.6f, 1.6f};
+    glove->sortingOrder = 2;
     auto* show = e.createNode("PlayController")->add<Length3_PlayController>();
     show->obj = key;
 

@@ -38,6 +38,11 @@ eng::Node* sprite(eng::Engine& e, const char* name, eng::Node* parent, eng::Vec2
     return n;
 }
 
+// Centred on a point of the view, in reference pixels from its bottom left corner.
+eng::ui::Place onScreen(float x, float y, float w, float h) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
+}
+
 void mark(eng::Engine& e, eng::Node* ruler, const std::string& name, float cm, float length, float width) {
     eng::Node* n = e.createNode(name, ruler);
     n->setLocalPosition({rulerX(cm), kRulerTop - length / 2, 0});
@@ -50,8 +55,8 @@ void mark(eng::Engine& e, eng::Node* ruler, const std::string& name, float cm, f
 void ruler(eng::Engine& e) {
     const float left = rulerX(0) - kRulerOverhang, right = rulerX(float(kRulerCm)) + kRulerOverhang;
     sprite(e, "Ruler", nullptr, {(left + right) / 2, (kRulerTop + kRulerBottom) / 2},
-                          {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
-    // The marks are children placed in world units, so the ruler itself stays at the origin's scale.
+           {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
+    // The marks hang from the marked edge; their node stays at the origin, so their places are world places.
     eng::Node* marks = e.createNode("Marks");
     for (int cm = 0; cm <= kRulerCm; ++cm) {
         const float length = cm % 5 == 0 ? 0.62f : 0.45f;
@@ -64,14 +69,14 @@ void ruler(eng::Engine& e) {
     const float y = screenY(kRulerTop - 0.62f - 0.34f);
     for (int cm = 0; cm <= kRulerCm; ++cm) {
         auto* l = eng::kit::label(e, numbers, "Number" + std::to_string(cm),
-                                  {{0, 0}, {0, 0}, {0.5f, 0.5f}, {screenX(rulerX(float(cm))), y}, {40, 34}},
-                                  std::to_string(cm), {.size = 19, .bold = false});
+                                  onScreen(screenX(rulerX(float(cm))), y, 40, 34), std::to_string(cm),
+                                  {.size = 19, .bold = false});
         l->wrap = false;
     }
-    auto* unit = eng::kit::label(e, numbers, "Unit",
-                       {{0, 0}, {0, 0}, {0.5f, 0.5f}, {screenX(rulerX(float(kRulerCm)) - 0.9f), screenY(kRulerBottom + 0.3f)},
-                        {60, 30}},
-                       "cm", {.size = 24});
+    auto* unit = eng::kit::label(
+        e, numbers, "Unit",
+        onScreen(screenX(rulerX(float(kRulerCm)) - 0.9f), screenY(kRulerBottom + 0.3f), 60, 30), "cm",
+        {.size = 24});
     unit->wrap = false;
 }
 }  // namespace
@@ -81,7 +86,8 @@ void buildTable(eng::Engine& e) {
     eng::Physics2DSettings physics;
     physics.unitsPerMetre = 1;
     e.system<eng::Physics2D>().configure(physics);
-    sprite(e, "Table", nullptr, {0, 0}, {kViewHalfHeight * 32 / 9, 2 * kViewHalfHeight}, kArt + "table.svg", -10);
+    sprite(e, "Table", nullptr, {0, 0}, {kViewHalfHeight * 32 / 9, 2 * kViewHalfHeight}, kArt + "table.svg",
+           -10);
     ruler(e);
 }
 
@@ -121,7 +127,8 @@ eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name
 }
 
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, float size, eng::Component& target, const char* operation) {
+                            const std::string& word, float size, eng::Component& target,
+                            const char* operation) {
     auto* b = eng::kit::textButton(e, parent, name, place, word, {.size = size});
     b->onClickCall(target, operation);
     return b;

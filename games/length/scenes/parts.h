@@ -35,6 +35,7 @@ eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name
                              const char* icon, eng::Component& target, const char* operation);
 // A plate button of the kit with a word on it, bound to an operation.
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, float size, eng::Component& target, const char* operation);
+                            const std::string& word, float size, eng::Component& target,
+                            const char* operation);
 
 }  // namespace length::parts

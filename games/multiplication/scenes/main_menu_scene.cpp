@@ -44,7 +44,8 @@ void levelCard(eng::Engine& e, eng::Node* canvas, const char* name, float x, con
 
 void buildMainMenu(eng::Engine& e) {
     eng::Node* canvas = eng::ui::makeCanvas(e, "Canvas");
-    eng::kit::picture(e, canvas, "Background", eng::ui::fill(), "games/multiplication/art/menu_background.svg");
+    eng::kit::picture(e, canvas, "Background", eng::ui::fill(),
+                      "games/multiplication/art/menu_background.svg");
     auto* banner =
         eng::kit::picture(e, canvas, "Banner", eng::ui::at(0, 360, 1000, 240), eng::kit::art("title_banner"));
     eng::kit::label(e, &banner->node(), "Title", eng::ui::at(0, 36, 700, 120), "Times Launch",
@@ -62,14 +63,14 @@ void buildMainMenu(eng::Engine& e) {
     levelCard(e, canvas, "HarderButton", 300, "games/multiplication/art/level_card_hard.svg",
               "Numbers 11 to 15", 3, *click, *loader);
 
-    auto* home = roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}), "home",
-                             *click);
+    auto* home = roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
+                             "home", *click);
     home->onClickCall(*loader, "LoadScene", 0);
-    auto* web = roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}), "web",
-                            *click);
+    auto* web = roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
+                            "web", *click);
     web->onClickCall(*loader, "DorlunSite");
-    auto* quit = roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "quit",
-                             *click);
+    auto* quit = roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
+                             "quit", *click);
     quit->onClickCall(*loader, "QuitApplication");
 }
 

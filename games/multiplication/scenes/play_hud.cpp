@@ -69,7 +69,8 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
                                       .style = {.size = 72},
                                       .alignment = eng::ui::TextAlign::Left,
                                       .wrap = false});
-    eng::kit::picture(e, hud.score->node().parent(), "ScoreStar", eng::ui::at(-72, 2, 96, 96), kArt + "star.svg");
+    eng::kit::picture(e, hud.score->node().parent(), "ScoreStar", eng::ui::at(-72, 2, 96, 96),
+                      kArt + "star.svg");
     return hud;
 }
 

@@ -46,7 +46,8 @@ void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float 
         const char* icon;
         int number;
     };
-    const Way ways[] = {{"RestartButton", "restart", t.sceneNumber}, {"MenuButton", "back", 1}, {"HomeButton", "home", 0}};
+    const Way ways[] = {
+        {"RestartButton", "restart", t.sceneNumber}, {"MenuButton", "back", 1}, {"HomeButton", "home", 0}};
     float x = -220;
     for (const Way& w : ways) {
         auto* b = roundButton(e, card, w.name, eng::ui::at(x, y, 170, 170), w.icon, t);
@@ -71,8 +72,7 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 }
 
 eng::ui::Button* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    auto* pause =
-        roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "pause", t);
+    auto* pause = roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "pause", t);
     if (t.controller) {
         pause->onClickCall(*t.controller, "ChangeTimeScale", 0);
         pause->onClickCall(*t.controller, "ChangeforceBool", true);
@@ -94,7 +94,8 @@ eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 
 eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
     // It grows in from nothing when the game ends.
-    auto [shade, card, title] = eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
+    auto [shade, card, title] =
+        eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
     leaveButtons(e, card, t, -110);
     return shade;
 }

@@ -3,10 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#if __has_include("platform/render/view.h")
 #include "platform/render/view.h"
-#define MG_HEADLESS_VIEW 1
-#endif
 
 namespace eng {
 
@@ -15,12 +12,8 @@ HeadlessFrontend::HeadlessFrontend(App& app, double frameSeconds) : app_(app), f
 }
 
 Vec2 HeadlessFrontend::viewSize() const {
-#ifdef MG_HEADLESS_VIEW
     const View& v = view(static_cast<const Engine&>(app_.engine()));
     return {v.width, v.height};
-#else
-    return {kViewWidth, kViewHeight};
-#endif
 }
 
 long HeadlessFrontend::framesFor(double seconds) const {

@@ -66,7 +66,8 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    out->streamsFit_ = rate == SampleStream::kRate && format == AUDIO_S16SYS && channels == SampleStream::kChannels;
+    out->streamsFit_ =
+        rate == SampleStream::kRate && format == AUDIO_S16SYS && channels == SampleStream::kChannels;
     if (out->streamsFit_)
         Mix_HookMusic(&MixerOutput::mixStreams, out.get());
     else

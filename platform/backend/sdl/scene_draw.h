@@ -1,6 +1,6 @@
 #pragma once
-// Walks what the engine holds into a DrawList: the world's sprites, shapes and particles through the main
-// camera, then the canvases on top. Kept free of SDL (and in a header) so the unit tests, which do not link
+// Walks what the engine holds into a DrawList, in the order platform/render/draw_order.h gives: sprites,
+// shapes, particles and canvases by sorting order and hierarchy, screen overlays on top. Kept free of SDL (and in a header) so the unit tests, which do not link
 // the window library, check exactly what the window draws.
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"
-#include "platform/render/draw_list.h"
+#include "platform/render/draw_order.h"
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
 #include "platform/render/view.h"
@@ -52,8 +52,8 @@ inline Projected project(const Camera& cam, const View& view, Vec3 world) {
 }
 
 // The roll of a node within a frame (a camera's, a canvas's), degrees counter-clockwise on screen.
-inline float rollWithin(const Node& frame, const Node& n) {
-    Quat rel = frame.rotation().inverse() * n.rotation();
+inline float rollWithin(const Quat& frameInverse, const Node& n) {
+    Quat rel = frameInverse * n.rotation();
     Vec3 right = rel.rotate({1, 0, 0});
     if (std::fabs(right.x) < 1e-6f && std::fabs(right.y) < 1e-6f) return 0;
     float a = std::atan2(right.y, right.x) * kRadToDeg;
@@ -103,72 +103,74 @@ inline void align(ui::TextAlign a, int8_t& x, int8_t& y) {
     y = int8_t(1 - i / 3);
 }
 
-inline void world(Engine& engine, const Camera& cam, std::vector<DrawItem>& out) {
-    const View& view = eng::view(engine);
-    std::vector<WorldDrawable> drawables;
-    collectWorldDrawables(engine, drawables);
-    for (const WorldDrawable& d : drawables) {
-        const Node& n = *d.node;
-        Projected p = project(cam, view, n.position());
+inline void drawable(const View& view, const Camera& cam, const Quat& camInverse, const DrawLayer& d,
+                     std::vector<DrawItem>& out) {
+    const Node& n = *d.node;
+    Projected p = project(cam, view, n.position());
+    if (!p.visible) return;
+    Vec3 scale = n.lossyScale();
+    Vec2 local = d.sprite ? d.sprite->size : d.shape->size;
+    Vec2 size{local.x * scale.x * p.pixelsPerUnit, local.y * scale.y * p.pixelsPerUnit};
+    DrawItem it;
+    it.centre = p.screen;
+    it.size = {std::fabs(size.x), std::fabs(size.y)};
+    if (it.size.x <= 0 || it.size.y <= 0 || offView(view, it.centre, it.size)) return;
+    it.angle = rollWithin(camInverse, n);
+    if (d.sprite) {
+        it.kind = DrawKind::Picture;
+        it.source = d.sprite->picture;
+        it.color = d.sprite->color;
+        it.flipX = d.sprite->flipX != (size.x < 0);
+        it.flipY = size.y < 0;
+    } else {
+        it.kind = d.shape->kind == ShapeKind::Circle ? DrawKind::Ellipse : DrawKind::Box;
+        it.color = d.shape->color;
+    }
+    out.push_back(std::move(it));
+}
+
+// An effect's particles where its node is: through the main camera, or as the canvas above it shows it
+// (through the canvas's camera, or in screen pixels under an overlay).
+inline void particles(const View& view, const Camera* mainCam, const DrawLayer& d, std::vector<DrawItem>& out) {
+    const ParticleEffect& fx = *d.effect;
+    const Node& n = *d.node;
+    const bool screenPixels = d.canvas && d.canvas->renderMode == ui::RenderMode::ScreenOverlay;
+    const Camera* cam = d.canvas ? d.canvas->viewCamera() : mainCam;
+    if (!screenPixels && !cam) return;
+    const float nodeScale = std::fabs(n.lossyScale().x);
+    for (const Particle& q : fx.particles()) {
+        if (q.color.a <= 0) continue;
+        const Vec3 w = n.transformPoint(q.position);
+        Projected p;
+        if (screenPixels)
+            p = {w.xy(), 1, true};
+        else
+            p = project(*cam, view, w);
         if (!p.visible) continue;
-        Vec3 scale = n.lossyScale();
-        Vec2 local = d.sprite ? d.sprite->size : d.shape->size;
-        Vec2 size{local.x * scale.x * p.pixelsPerUnit, local.y * scale.y * p.pixelsPerUnit};
+        float s = q.size * nodeScale * p.pixelsPerUnit;
+        if (s <= 0 || offView(view, p.screen, {s, s})) continue;
         DrawItem it;
+        it.kind = fx.picture.empty() ? DrawKind::Ellipse : DrawKind::Picture;
+        it.source = fx.picture;
         it.centre = p.screen;
-        it.size = {std::fabs(size.x), std::fabs(size.y)};
-        if (it.size.x <= 0 || it.size.y <= 0 || offView(view, it.centre, it.size)) continue;
-        it.angle = rollWithin(cam.node(), n);
-        if (d.sprite) {
-            it.kind = DrawKind::Picture;
-            it.source = d.sprite->picture;
-            it.color = d.sprite->color;
-            it.flipX = d.sprite->flipX != (size.x < 0);
-            it.flipY = size.y < 0;
-        } else {
-            it.kind = d.shape->kind == ShapeKind::Circle ? DrawKind::Ellipse : DrawKind::Box;
-            it.color = d.shape->color;
-        }
+        it.size = {s, s};
+        it.color = q.color;
         out.push_back(std::move(it));
     }
 }
 
-// Particles go over the world's sprites: effects are bursts and splashes in front of what they mark.
-inline void particles(Engine& engine, const Camera& cam, std::vector<DrawItem>& out) {
-    const View& view = eng::view(engine);
-    for (Behaviour* b : engine.behaviours()) {
-        auto* fx = dynamic_cast<ParticleEffect*>(b);
-        if (!fx || !fx->isActiveAndEnabled() || fx->particles().empty()) continue;
-        const Node& n = fx->node();
-        float nodeScale = std::fabs(n.lossyScale().x);
-        for (const Particle& q : fx->particles()) {
-            Projected p = project(cam, view, n.transformPoint(q.position));
-            if (!p.visible || q.color.a <= 0) continue;
-            float s = q.size * nodeScale * p.pixelsPerUnit;
-            if (s <= 0 || offView(view, p.screen, {s, s})) continue;
-            DrawItem it;
-            it.kind = fx->picture.empty() ? DrawKind::Ellipse : DrawKind::Picture;
-            it.source = fx->picture;
-            it.centre = p.screen;
-            it.size = {s, s};
-            it.color = q.color;
-            out.push_back(std::move(it));
-        }
-    }
-}
-
-inline void canvases(Engine& engine, const AspectLookup& aspectOf, std::vector<DrawItem>& out) {
-    // The UI system lays the canvases out at the end of every frame, in drawing order.
-    const ui::UiSystem* uiSystem = engine.findSystem<ui::UiSystem>();
-    if (!uiSystem) return;
-    const Videos* videos = showingVideos(engine);
-    for (const ui::UiElement& e : uiSystem->elements()) {
+inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const AspectLookup& aspectOf,
+                   const Videos* videos, std::vector<DrawItem>& out) {
+    // The canvas's own turn, once for all its elements.
+    const Quat canvasInverse = begin != end && begin->canvas ? begin->canvas->node().rotation().inverse() : Quat{};
+    for (const ui::UiElement* ep = begin; ep != end; ++ep) {
+        const ui::UiElement& e = *ep;
         if (!e.node || e.alpha <= 0) continue;
         DrawItem base;
         base.centre = e.screen.centre();
         base.size = {std::fabs(e.screen.width()), std::fabs(e.screen.height())};
         if (base.size.x <= 0 || base.size.y <= 0) continue;
-        base.angle = e.canvas ? rollWithin(e.canvas->node(), *e.node) : 0;
+        base.angle = e.canvas ? rollWithin(canvasInverse, *e.node) : 0;
         if (e.clipped) {
             base.clipped = true;
             base.clip = {e.clip.min.x, e.clip.min.y, e.clip.width(), e.clip.height()};
@@ -211,15 +213,40 @@ inline void canvases(Engine& engine, const AspectLookup& aspectOf, std::vector<D
 
 }  // namespace scene_draw_detail
 
-// Everything visible now, back to front.
+// Everything visible now, back to front, in the order of collectDrawOrder.
 inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& aspectOf = {}) {
     out.clear();
-    if (Camera* cam = mainCamera(engine)) {
-        out.background = cam->background;
-        scene_draw_detail::world(engine, *cam, out.items);
-        scene_draw_detail::particles(engine, *cam, out.items);
+    const Camera* cam = mainCamera(engine);
+    if (cam) out.background = cam->background;
+    const View& view = eng::view(engine);
+    const Quat camInverse = cam ? cam->node().rotation().inverse() : Quat{};
+    static thread_local std::vector<DrawLayer> layers;  // kept between frames: steady frames allocate nothing
+    collectDrawOrder(engine, layers);
+    // The UI system lays the canvases out at the end of every frame; each root canvas's elements lie together.
+    const ui::UiSystem* uiSystem = engine.findSystem<ui::UiSystem>();
+    const std::vector<ui::UiElement>* elements = uiSystem ? &uiSystem->elements() : nullptr;
+    const Videos* videos = showingVideos(engine);
+    for (const DrawLayer& d : layers) {
+        switch (d.kind) {
+            case DrawLayer::Kind::Sprite:
+            case DrawLayer::Kind::Shape:
+                if (cam) scene_draw_detail::drawable(view, *cam, camInverse, d, out.items);
+                break;
+            case DrawLayer::Kind::Particles:
+                scene_draw_detail::particles(view, cam, d, out.items);
+                break;
+            case DrawLayer::Kind::Canvas: {
+                if (!elements) break;
+                auto first = std::find_if(elements->begin(), elements->end(),
+                                          [&](const ui::UiElement& e) { return e.canvas == d.canvas; });
+                auto last = std::find_if(first, elements->end(),
+                                         [&](const ui::UiElement& e) { return e.canvas != d.canvas; });
+                if (first != last)
+                    scene_draw_detail::canvas(&*first, &*first + (last - first), aspectOf, videos, out.items);
+                break;
+            }
+        }
     }
-    scene_draw_detail::canvases(engine, aspectOf, out.items);
 }
 
 }  // namespace eng::window

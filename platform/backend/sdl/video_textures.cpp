@@ -19,8 +19,8 @@ SDL_Texture* VideoTextures::get(const VideoFrame& frame) {
     }
     if (!e.texture) {
         // The decoder's pixels are 0xAARRGGBB integers with full alpha: as XRGB they are copied, not blended.
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                      frame.height);
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      frame.width, frame.height);
         if (!e.texture) return nullptr;
         e.width = frame.width;
         e.height = frame.height;

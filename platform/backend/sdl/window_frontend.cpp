@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_pacer.h"
+#include "platform/backend/sdl/frame_stats.h"
 #include "platform/backend/sdl/input_pump.h"
 #include "platform/backend/sdl/mixer_output.h"
 #include "platform/backend/sdl/painter.h"
@@ -122,6 +124,10 @@ int runWindow(App& app, const AppOptions& options) {
         const double tFonts = secondsSince(kLaunch);
 
         const bool traceStartup = envFlag("MG_TRACE_STARTUP");
+        // With MG_TRACE_FRAMES=1 the times of the drawn frames are summed up in one log line at the end.
+        const bool traceFrames = envFlag("MG_TRACE_FRAMES");
+        window::FrameStats frameStats;
+        double lastDrawn = -1;
         const double tour = tourSeconds();
         size_t tourNext = 1;
         bool audioTried = false;
@@ -165,7 +171,9 @@ int runWindow(App& app, const AppOptions& options) {
                 (SDL_GetWindowFlags(win.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
             // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
             // shows nothing new, and drawing it again would only burn the battery.
+            bool drew = false;
             if ((needRedraw || shotDue || !(list == shown)) && (!hidden || shotDue)) {
+                drew = true;
                 const double tPaint = secondsSince(kLaunch);
                 painter.paint(list, win.viewport());
                 if (shotDue) {
@@ -175,6 +183,10 @@ int runWindow(App& app, const AppOptions& options) {
                 }
                 const double tPresent = secondsSince(kLaunch);
                 SDL_RenderPresent(win.renderer());
+                if (traceFrames) {
+                    if (lastDrawn >= 0) frameStats.add(tPresent - lastDrawn, tPresent - tPaint);
+                    lastDrawn = tPresent;
+                }
                 std::swap(shown, list);
                 needRedraw = false;
                 if (!firstPresented) {
@@ -212,9 +224,27 @@ int runWindow(App& app, const AppOptions& options) {
                 engine.scenes().load(scenes[tourNext++]);
             }
 
+            // A still screen costs nothing: when this frame changed nothing on screen and nothing moves, plays
+            // or waits on a timer soon, the loop sleeps until the next event or deadline instead of running
+            // empty frames. The time slept is handed to the engine, so its deadlines come due on time.
+            if (!drew && firstPresented && audioTried) {
+                double still = engine.stillFor();
+                if (options.at) still = std::min(still, *options.at - running);
+                if (tour > 0) still = std::min(still, tour * double(tourNext) - running);
+                if (still > pacer.period()) {
+                    constexpr double kLongest = 3600;  // a wait without deadline still wakes once an hour
+                    SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(still, kLongest) * 1000)));
+                    const Clock::time_point woke = Clock::now();
+                    engine.passStill(std::chrono::duration<double>(woke - last).count());
+                    last = woke;
+                    continue;
+                }
+            }
+
             double wait = pacer.wait(secondsSince(loopStart));
             if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
         }
+        if (traceFrames) engine.log().line(frameStats.summary());
         // The mixer goes before the window: the Audio system holds it and is part of the engine, which
         // outlives this function, so it is detached here while SDL is still up.
         if (auto* audio = engine.findSystem<Audio>()) audio->setOutput(nullptr);

@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/backend/headless/headless_frontend.h"
 #include "platform/backend/sdl/font_lookup.h"
+#include "platform/backend/sdl/frame_recorder.h"
+#include "platform/backend/sdl/frame_stats.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/scene_draw.h"
 #include "platform/backend/sdl/screenshot.h"
@@ -43,6 +49,14 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
         auto aspectOf = [&](const std::string& p) { return painter.art().aspect(p); };
         bool shot = false;
         std::string sceneShown;
+        std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
+        // With MG_TRACE_FRAMES=1 the time of every frame shown (the script's frames follow each other at
+        // once, so a frame's interval is all it costs: the step, the painting and the present).
+        const char* trace = std::getenv("MG_TRACE_FRAMES");
+        const bool traceFrames = trace && *trace && std::string(trace) != "0";
+        window::FrameStats frameStats;
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point lastShown{};
 
         auto save = [&] {
             shot = true;
@@ -60,10 +74,19 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
                 sceneShown = engine.scenes().currentName();
                 painter.sceneChanged();
             }
+            const Clock::time_point begun = Clock::now();
             window::buildDrawList(engine, list, aspectOf);
             painter.paint(list, win.viewport());
+            if (recorder) recorder->capture(win.renderer());
             if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
             SDL_RenderPresent(win.renderer());
+            if (traceFrames) {
+                const Clock::time_point now = Clock::now();
+                if (lastShown != Clock::time_point{})
+                    frameStats.add(std::chrono::duration<double>(now - lastShown).count(),
+                                   std::chrono::duration<double>(now - begun).count());
+                lastShown = now;
+            }
         };
         PlayerSetup setup = [&](Player& player) {
             player.front().setAfterFrame(show);
@@ -71,12 +94,14 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             Videos& videos = player.engine().system<Videos>();
             videos.setDecoding(true);
             videos.setWaitForPictures(true);
+            if (recorder && recorder->tape()) player.engine().system<Audio>().setOutput(recorder->tape()->output());
         };
         int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
         if (options.screenshot && !shot) {
             painter.paint(list, win.viewport());
             save();
         }
+        if (traceFrames) std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
         status = status ? status : result;
     }
     SDL_Quit();

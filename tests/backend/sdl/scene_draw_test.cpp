@@ -1,5 +1,5 @@
-// What the window draws of a scene: world sprites and shapes through the main camera in sorting order, then
-// canvases in their order, with group opacity, fills and text settings carried over.
+// What the window draws of a scene: world sprites, shapes and particles through the main camera in sorting
+// order, canvases in their order, with group opacity, fills and text settings carried over.
 
 #include "platform/backend/sdl/scene_draw.h"
 
@@ -105,7 +105,7 @@ TEST_F(SceneDraw, WorldPositionsSizesAndTurnsComeThroughTheCamera) {
     EXPECT_NEAR(l.items[0].centre.x, 960 + 2 * ppu, 1e-2);
 }
 
-TEST_F(SceneDraw, ParticlesAreDrawnOverTheWorldAtTheirOwnSizeAndColour) {
+TEST_F(SceneDraw, ParticlesAreDrawnAtTheirOwnSizeAndColourInTheirSortingOrder) {
     makeMainCamera(engine, 5);
     sprite("ground", {0, 0, 0}, 50);
     ParticleSettings burst;
@@ -114,6 +114,7 @@ TEST_F(SceneDraw, ParticlesAreDrawnOverTheWorldAtTheirOwnSizeAndColour) {
     burst.sizeStart = burst.sizeEnd = 0.5f;
     burst.colorStart = burst.colorEnd = Color::rgb(0xffcc00);
     burst.lifetimeMin = burst.lifetimeMax = 10;
+    burst.sortingOrder = 51;
     Node* fx = engine.createNode("Splash");
     fx->setLocalPosition({-1, 0, 0});
     fx->add<ParticleEffect>(burst);

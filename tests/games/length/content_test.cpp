@@ -56,8 +56,10 @@ TEST(LengthContent, EachBandHasTheObjectsTheGameAsksFor) {
     int outside = 0;
     for (eng::Node* n : things(app)) {
         int v = n->get<Length3_ObjectMove>()->value;
-        if (v < 2 || v > 40) ++outside;
-        else ++found[size_t((v - 1) / 5)];
+        if (v < 2 || v > 40)
+            ++outside;
+        else
+            ++found[size_t((v - 1) / 5)];
     }
     EXPECT_EQ(found, size);
     EXPECT_EQ(outside, 0);

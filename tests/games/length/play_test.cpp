@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/length/length3_sound_manager.h"
+#include "platform/render/sprite.h"
 #include "tests/games/length/length_app.h"
 
 namespace length::test {
@@ -40,10 +41,10 @@ TEST(LengthPlay, AnObjectIsRightWhenItsLengthLiesInTheBand) {
         const char* thing;
         bool right;
     };
-    for (const Case& c : {Case{0, "Eraser", true}, Case{0, "PaperClip", true}, Case{0, "Key", false},
-                          Case{1, "Eraser", false}, Case{1, "Lollipop", true}, Case{1, "Key", true},
-                          Case{2, "Carrot", true}, Case{2, "Lollipop", false}, Case{7, "RollingPin", true},
-                          Case{6, "RollingPin", false}}) {
+    for (const Case& c :
+         {Case{0, "Eraser", true}, Case{0, "PaperClip", true}, Case{0, "Key", false},
+          Case{1, "Eraser", false}, Case{1, "Lollipop", true}, Case{1, "Key", true}, Case{2, "Carrot", true},
+          Case{2, "Lollipop", false}, Case{7, "RollingPin", true}, Case{6, "RollingPin", false}}) {
         SCOPED_TRACE(std::string(c.thing) + " in band " + std::to_string(c.band));
         LengthApp app;
         ASSERT_TRUE(app.play(c.band));
@@ -212,8 +213,13 @@ TEST(LengthPlay, PickingUpAnObjectSendsEveryOtherOneHomeTurnedBack) {
     EXPECT_NEAR(app.node("Crayon")->position().x, crayon->originPos.x, 1e-4);
     EXPECT_NEAR(app.node("Crayon")->position().y, crayon->originPos.y, 1e-4);
     EXPECT_TRUE(app.mover("Fork")->selected);
+    EXPECT_GT(app.node("Fork")->get<eng::Sprite>()->sortingOrder,
+              app.node("Recorder")->get<eng::Sprite>()->sortingOrder)
+        << "a held object is drawn over the others";
     app.release();
     EXPECT_FALSE(app.mover("Fork")->selected);
+    EXPECT_EQ(app.node("Fork")->get<eng::Sprite>()->sortingOrder,
+              app.node("Recorder")->get<eng::Sprite>()->sortingOrder);
 }
 
 TEST(LengthPlay, AnObjectLetGoAboveTheRulerLineGoesHome) {
@@ -343,7 +349,8 @@ TEST(LengthPlay, OnlyTheTwoVerdictSoundsPlay) {
     LengthApp app;
     ASSERT_TRUE(app.play(1));
     app.soundsStarted();
-    for (const char* name : {"wrong", "correct", "Correct", "drop", ""}) Length3_SoundManager::PlayAudio(name);
+    for (const char* name : {"wrong", "correct", "Correct", "drop", ""})
+        Length3_SoundManager::PlayAudio(name);
     app.frames(1);
     EXPECT_EQ(app.soundsStarted(), (std::vector<std::string>{"wrong", "correct"}));
     EXPECT_TRUE(Length3_SoundManager::wrong.valid());

@@ -1,0 +1,94 @@
+#include <string>
+
+#include "games/turtle/scenes/layout.h"
+#include "games/turtle/scenes/parts.h"
+#include "games/turtle/turt_controller_script.h"
+#include "games/turtle/turt_load_scene_script.h"
+#include "games/turtle/turt_sound_manager_script.h"
+#include "platform/core/engine.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace turtle {
+
+namespace {
+eng::ui::Place centredAt(float x, float y, float w, float h) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
+}
+
+// A panel over the whole view: a shade that keeps every tap off the boxes and creatures beneath, and a card.
+eng::kit::Panel panel(const char* name, const std::string& title, float titleY, float titleSize) {
+    return {.name = name,
+            .cardName = "Card",
+            .card = eng::ui::at(0, 0, 880, 550),
+            .title = title,
+            .titlePlace = eng::ui::at(0, titleY, 760, 120),
+            .titleStyle = {.size = titleSize}};
+}
+
+// Play again, the game's menu and the app's home, in a row along the card's foot.
+void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float y) {
+    struct Way {
+        const char* name;
+        const char* icon;
+        int number;
+    };
+    const Way ways[] = {{"RestartButton", "restart", 1}, {"MenuButton", "back", 2}, {"HomeButton", "home", 0}};
+    float x = -220;
+    for (const Way& w : ways) {
+        auto* b = roundButton(e, card, w.name, eng::ui::at(x, y, 170, 170), w.icon, t.sound);
+        if (t.loader) b->onClickCall(*t.loader, "LoadScene", w.number);
+        x += 220;
+    }
+}
+}  // namespace
+
+eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
+                             const std::string& icon, TurtSoundManagerScript* click) {
+    auto* button = eng::kit::roundButton(e, parent, name, place, {.icon = icon, .iconSize = 0.6f});
+    if (click) button->onClickCall(*click, "PlayButtonClickSound");
+    return button;
+}
+
+eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
+    auto [shade, card, title] = eng::kit::startPanel(e, &canvas, panel("StartPanel", "Name the turtle", 180, 76));
+    eng::ui::makeLabel(e, card, "HowToPlay", eng::ui::at(0, 40, 740, 170),
+                       "Creatures are crawling to the water. Tap the sign with the name of each one before it "
+                       "gets there!",
+                       40, eng::kit::kNavy);
+    auto* play = eng::kit::playButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170));
+    if (t.sound) play->onClickCall(*t.sound, "PlayButtonClickSound");
+    if (t.controller) play->onClickCall(*t.controller, "OnclickPlayButton");
+    play->onClickSetActive(*shade, false);
+    return shade;
+}
+
+eng::Node* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t, eng::Node& pausePanel) {
+    auto* pause = roundButton(e, &canvas, "PauseButton", centredAt(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130),
+                              "pause", t.sound);
+    if (t.controller) pause->onClickCall(*t.controller, "ChangeTimescale", 0);
+    pause->onClickSetActive(pausePanel, true);
+    return &pause->node();
+}
+
+eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
+    auto [shade, card, title] = eng::kit::pausePanel(e, &canvas, panel("PausePanel", "Paused", 170, 90));
+    auto* resume = roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "resume", t.sound);
+    if (t.controller) resume->onClickCall(*t.controller, "ChangeTimescale", 1);
+    resume->onClickSetActive(*shade, false);
+    leaveButtons(e, card, t, -170);
+    return shade;
+}
+
+eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
+    // It grows in from nothing when the game ends.
+    auto [shade, card, title] =
+        eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
+    leaveButtons(e, card, t, -110);
+    return shade;
+}
+
+}  // namespace turtle

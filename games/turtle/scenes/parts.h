@@ -1,0 +1,48 @@
+#pragma once
+// Builders for the pieces of the turtle scenes: the creature templates, the effect templates, the panels
+// over the play and the round buttons they share.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/object.h"
+
+namespace eng {
+class Engine;
+class Node;
+namespace ui {
+class Button;
+struct Place;
+}  // namespace ui
+}  // namespace eng
+
+namespace turtle {
+
+class TurtControllerScript;
+class TurtLoadSceneScript;
+class TurtSoundManagerScript;
+
+// One template per creature, in the order of the creature list, each named by its creature. Their wrong
+// options are children of `names`, one node per name of the game.
+std::vector<eng::Ref<eng::Node>> makeCreatureTemplates(eng::Engine& engine, eng::Node& names);
+
+// The burst of stars after a right answer (it plays under the score) and the splash where a wrongly named
+// creature vanishes; both in the play canvas's units.
+eng::Node* makeCorrectParticle(eng::Engine& engine);
+eng::Node* makeWrongParticle(eng::Engine& engine);
+
+// A round button with an icon; its click plays first.
+eng::ui::Button* roundButton(eng::Engine& engine, eng::Node* parent, const char* name,
+                             const eng::ui::Place& place, const std::string& icon, TurtSoundManagerScript* click);
+
+struct PanelTargets {
+    TurtControllerScript* controller = nullptr;
+    TurtSoundManagerScript* sound = nullptr;
+    TurtLoadSceneScript* loader = nullptr;
+};
+eng::Node* buildStartPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
+eng::Node* buildPauseButton(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t, eng::Node& panel);
+eng::Node* buildPausePanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
+eng::Node* buildGameOverPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
+
+}  // namespace turtle

@@ -1,0 +1,79 @@
+// The kit's builders keep their promises about hits and visibility: decorative pictures let taps through,
+// a shade takes every tap, and each panel starts shown or hidden as its kind says.
+
+#include <gtest/gtest.h>
+
+#include "platform/kit/hud.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+namespace kit = eng::kit;
+namespace ui = eng::ui;
+
+// A button that hides "Flag" when clicked, covered by a decorative picture, and the three panels.
+void buildRoom(eng::Engine& e) {
+    eng::Node* canvas = ui::makeCanvas(e, "Canvas");
+    eng::Node* flag = ui::makeRect(e, canvas, "Flag", ui::at(600, 300, 10, 10));
+    kit::roundButton(e, canvas, "Target", ui::at(0, 0, 300, 300), {.icon = "home"})
+        ->onClickSetActive(*flag, false);
+    kit::picture(e, canvas, "Cover", ui::at(0, 0, 300, 300), kit::art("panel"));
+    kit::startPanel(e, canvas, {.name = "Start", .shade = std::nullopt, .card = ui::at(-600, 0, 300, 300)});
+    kit::pausePanel(e, canvas, {.name = "Pause", .title = "Paused"});
+    kit::gameOverPanel(e, canvas, {.name = "Over"});
+    kit::scoreBoard(e, canvas, ui::at(600, -300, 300, 100), {.text = "SCORE : 0"});
+}
+
+eng::SceneCatalogue room() {
+    eng::SceneCatalogue c;
+    c.add("Room", buildRoom);
+    c.setBuildList({"Room"});
+    return c;
+}
+
+TEST(Kit, PanelsStartAsTheirKindSaysAndTheShadeTakesEveryTap) {
+    eng::test::TestApp app(room());
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(app.active("Start"));
+    EXPECT_FALSE(app.active("Pause"));
+    eng::Node* canvas = app.engine().find("Canvas");
+    eng::Node* pause = canvas->findChild("Pause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->findChild("Panel")->findChild("Title")->get<ui::Label>()->text, "Paused");
+
+    eng::Node* over = canvas->findChild("Over");
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(over->activeSelf());
+    EXPECT_EQ(over->localScale(), (eng::Vec3{0, 0, 0}));
+
+    // A shadeless panel is its own card and takes the taps that land on it.
+    EXPECT_NE(app.node("Start")->get<ui::Image>(), nullptr);
+    EXPECT_TRUE(app.node("Start")->get<ui::Image>()->raycastTarget);
+
+    pause->setActive(true);
+    app.frames(1);
+    app.tap("Cover");
+    app.frames(1);
+    EXPECT_TRUE(app.active("Flag")) << "the tap went through the shade";
+
+    pause->setActive(false);
+    app.frames(1);
+    app.tap("Cover");
+    app.frames(1);
+    EXPECT_FALSE(app.active("Flag")) << "the decorative picture kept the tap from the button under it";
+}
+
+TEST(Kit, TheRoundButtonsGlyphAndTheScorePlateTakeNoHits) {
+    eng::test::TestApp app(room());
+    ASSERT_TRUE(app.start());
+    EXPECT_FALSE(app.node("Target/Icon")->get<ui::Image>()->raycastTarget);
+    EXPECT_FALSE(app.node("ScoreBoard")->get<ui::Image>()->raycastTarget);
+    EXPECT_EQ(app.text("ScoreBoard/ScoreText"), "SCORE : 0");
+}
+
+}  // namespace
