@@ -8,7 +8,8 @@ eng::kit::Game registration() {
     return {
         .name = "fractions",
         .card = {.title = "Fractions", .picture = "app/art/topic_fractions.svg"},
-        .scenes = {{"EQFrMM", buildMenu}, {"EQFr1", buildLevel1}},
+        .scenes = {{"EQFrMM", buildMenu}, {"EQFr1", buildLevel1},
+                   {"EQFr2", buildLevel2}},
     };
 }
 
