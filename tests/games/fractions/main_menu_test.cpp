@@ -39,9 +39,9 @@ TEST(FractionsMenu, TheCardsOpenTheLevelsAndHomeGoesHome) {
     }
 }
 
-// Levels 2 and 3 are not built yet: their cards leave the child on the menu.
+// Level 2 is not built yet: its card leaves the child on the menu.
 TEST(FractionsMenu, ALevelThatIsNotBuiltKeepsTheMenu) {
-    for (int level : {2, 3}) {
+    for (int level : {2}) {
         TestApp app(fractions::test::catalogue());
         ASSERT_TRUE(app.load("EQFrMM"));
         app.newLogLines();
