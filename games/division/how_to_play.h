@@ -3,12 +3,9 @@
 
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
-
-namespace eng {
-class AudioSource;
-}
 
 namespace division {
 

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
 #include "platform/core/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-
-namespace eng {
-class AudioSource;
-}
 
 namespace division {
 
