@@ -28,6 +28,19 @@ eng::Vec3 DragSheep::GetMouseWorldPos(eng::Vec2 pointer) const {
     return camera->screenToWorld({pointer.x, pointer.y, mZCoor});
 }
 
+eng::Vec3 DragSheep::inSight(eng::Vec3 at) const {
+    eng::Camera* camera = eng::mainCamera(engine());
+    if (!camera) return at;
+    const eng::Vec3 seen = camera->worldToScreen(at);
+    const eng::Vec2 kept{std::clamp(seen.x, InSight::kLeft, InSight::kRight),
+                         std::clamp(seen.y, InSight::kBottom, InSight::kTop)};
+    if (seen.z > 0 && kept.x == seen.x && kept.y == seen.y) return at;
+    const eng::Ray ray = camera->screenToRay(kept);
+    if (std::fabs(ray.direction.y) < 1e-4f) return at;
+    const float along = (at.y - ray.origin.y) / ray.direction.y;
+    return along > 0 ? ray.at(along) : at;
+}
+
 void DragSheep::onPointerPressed(const eng::PointerEvent& ev) {
     if (time().scale() <= 0) return;  // a shown panel stops play
     if (eng::Camera* camera = eng::mainCamera(engine())) mZCoor = camera->worldToScreen(node().position()).z;
@@ -41,8 +54,7 @@ void DragSheep::onPointerDragged(const eng::PointerEvent& ev) {
     const eng::Vec3 pointer = GetMouseWorldPos(ev.position);
     const float y = node().position().y;
     // Kept on the field in sight: a sheep let go past its edge would be out of reach.
-    temPos = {std::clamp(pointer.x + mOffset.x, Field::kLeft, Field::kRight), y,
-              std::clamp(pointer.z + mOffset.z, Field::kNear, Field::kFar)};
+    temPos = inSight({pointer.x + mOffset.x, y, pointer.z + mOffset.z});
     if (myRigidBody)
         myRigidBody->movePosition(temPos);
     else

@@ -25,6 +25,8 @@ public:
     // Where the pointer points on the ground, at the height of the sheep (at the depth `mZCoor` when the
     // pointer's ray never meets that height).
     eng::Vec3 GetMouseWorldPos(eng::Vec2 pointer) const;
+    // The nearest point to `at`, on the ground at its height, whose place on screen is in sight.
+    eng::Vec3 inSight(eng::Vec3 at) const;
 
     static void describe(eng::Describe<DragSheep>& d) {
         using C = DragSheep;
@@ -38,9 +40,10 @@ public:
     }
 };
 
-// The part of the field a dragged sheep stays on: all of it in sight of the camera.
-struct Field {
-    static constexpr float kLeft = -2.05f, kRight = 2.05f, kNear = -3.75f, kFar = -1.35f;
+// The part of the view a dragged sheep's feet stay in, in reference pixels: inside the edges and below the
+// labels along the top, so that it can always be seen and picked up again.
+struct InSight {
+    static constexpr float kLeft = 60, kRight = 1860, kBottom = 40, kTop = 820;
 };
 
 }  // namespace division

@@ -165,6 +165,7 @@ eng::Node* buildFarmSet(eng::Engine& e, int m, float x) {
         }
         // The sign stands behind the far fence, over the heads of the sheep.
         eng::Node* full = standing(e, farm, "Full", {0, 0, -d / 2 - 0.06f}, 0.36f, kArt + "full_sign.svg");
+        full->setActive(false);  // hidden from the first frame drawn
         fence->Full = full;
     }
     return set;
