@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/hub/hub_scenes.h"
+#include "games/division/register.h"
 #include "games/fractions/register.h"
 #include "games/length/register.h"
 #include "games/multiplication/register.h"
@@ -31,7 +32,7 @@ const std::vector<GameSlot>& games() {
         {multiplication::registration},
         {placevalue::registration},
         {skipcounting::registration},
-        notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
+        {division::registration},
         notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
         {turtle::registration},
         {length::registration},
