@@ -8,6 +8,7 @@
 #include "games/length/register.h"
 #include "games/multiplication/register.h"
 #include "games/placevalue/register.h"
+#include "games/tessellation/register.h"
 #include "games/turtle/register.h"
 
 namespace app {
@@ -31,7 +32,7 @@ const std::vector<GameSlot>& games() {
         {placevalue::registration},
         notBuilt("skipcounting", {"Skip counting", "app/art/topic_skipcounting.svg"}, {"SCMainMenuScene", "SCLevel2"}),
         notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
-        notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
+        {tessellation::registration},
         {turtle::registration},
         {length::registration},
     };
