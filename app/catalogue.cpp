@@ -10,6 +10,7 @@
 #include "games/multiplication/register.h"
 #include "games/placevalue/register.h"
 #include "games/skipcounting/register.h"
+#include "games/tessellation/register.h"
 #include "games/turtle/register.h"
 
 namespace app {
@@ -33,7 +34,7 @@ const std::vector<GameSlot>& games() {
         {placevalue::registration},
         {skipcounting::registration},
         {division::registration},
-        notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
+        {tessellation::registration},
         {turtle::registration},
         {length::registration},
     };
