@@ -8,7 +8,7 @@
 
 #include "app/catalogue.h"
 #include "platform/backend/headless/headless_frontend.h"
-#include "platform/backend/sdl/scene_draw.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/render/camera.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/backend/sdl/scene_draw.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/ui/builders.h"
