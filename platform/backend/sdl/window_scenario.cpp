@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/backend/headless/headless_frontend.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_recorder.h"
 #include "platform/frontend/frame_stats.h"
@@ -89,7 +88,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             }
         };
         PlayerSetup setup = [&](Player& player) {
-            player.front().setAfterFrame(show);
+            player.driver().setAfterFrame(show);
             // Videos decode as in the window, each frame showing the picture due at its scripted time.
             Videos& videos = player.engine().system<Videos>();
             videos.setDecoding(true);
