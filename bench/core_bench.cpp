@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/catalogue.h"
-#include "platform/runtime/frame_driver.h"
 #include "platform/core/engine.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/frame_driver.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/catalogue.h"
-#include "platform/runtime/frame_driver.h"
-#include "platform/frontend/scene_draw.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/frame_driver.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/canvas.h"
 
