@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "platform/backend/sdl/fill_geometry.h"
-#include "platform/backend/sdl/frame_pacer.h"
-#include "platform/backend/sdl/view_mapping.h"
+#include "platform/frontend/fill_geometry.h"
+#include "platform/frontend/frame_pacer.h"
+#include "platform/frontend/view_mapping.h"
 
 namespace eng::window {
 namespace {

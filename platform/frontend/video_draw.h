@@ -2,8 +2,8 @@
 // A video's picture in the draw list: it takes the place of the still picture of the image that carries the
 // player. Free of SDL, like the rest of the scene walk.
 
-#include "platform/backend/sdl/draw_list.h"
 #include "platform/core/engine.h"
+#include "platform/frontend/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/video/video_player.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/draw_order.h"
+#include "platform/frontend/draw_order.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/sdl/scene_draw.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/image.h"
 #include "platform/video/video_player.h"

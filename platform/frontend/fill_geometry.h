@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/backend/sdl/draw_list.h"
 #include "platform/core/math.h"
+#include "platform/frontend/draw_list.h"
 
 namespace eng::window {
 

@@ -1,7 +1,7 @@
 // What the window draws of a scene: world sprites, shapes and particles through the main camera in sorting
 // order, canvases in their order, with group opacity, fills and text settings carried over.
 
-#include "platform/backend/sdl/scene_draw.h"
+#include "platform/frontend/scene_draw.h"
 
 #include <gtest/gtest.h>
 

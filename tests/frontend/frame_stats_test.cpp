@@ -1,7 +1,7 @@
 // The frame-time summary of the window's MG_TRACE_FRAMES aid: nearest-rank quantiles, so one long frame
 // among many shows as the worst and not in the median.
 
-#include "platform/backend/sdl/frame_stats.h"
+#include "platform/frontend/frame_stats.h"
 
 #include <gtest/gtest.h>
 

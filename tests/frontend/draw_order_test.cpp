@@ -2,15 +2,15 @@
 // sorting order (hierarchy among equals), overlays come last, and an effect below a canvas is drawn where
 // that canvas shows its node.
 
-#include "platform/render/draw_order.h"
+#include "platform/frontend/draw_order.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/scene_draw.h"
 #include "platform/effects/particle_effect.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/builders.h"

@@ -1,6 +1,6 @@
-#include "platform/render/draw_list.h"
+#include "platform/frontend/world_drawables.h"
 
-#include "platform/render/draw_order.h"
+#include "platform/frontend/draw_order.h"
 
 namespace eng {
 

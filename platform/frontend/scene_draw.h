@@ -1,7 +1,8 @@
 #pragma once
-// Walks what the engine holds into a DrawList, in the order platform/render/draw_order.h gives: sprites,
-// shapes, particles and canvases by sorting order and hierarchy, screen overlays on top. Kept free of SDL (and in a header) so the unit tests, which do not link
-// the window library, check exactly what the window draws.
+// Walks what the engine holds into a DrawList, in the order platform/frontend/draw_order.h gives: sprites,
+// shapes, particles and canvases by sorting order and hierarchy, screen overlays on top. Kept free of SDL
+// (and in a header) so the unit tests, which do not link the window library, check exactly what the window
+// draws.
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/draw_list.h"
-#include "platform/backend/sdl/video_draw.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
+#include "platform/frontend/draw_list.h"
+#include "platform/frontend/draw_order.h"
+#include "platform/frontend/video_draw.h"
 #include "platform/render/camera.h"
-#include "platform/render/draw_order.h"
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
 #include "platform/render/view.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/lru_budget.h"
-#include "platform/backend/sdl/size_bucket.h"
-#include "platform/backend/sdl/svg_size.h"
+#include "platform/frontend/lru_budget.h"
+#include "platform/frontend/size_bucket.h"
+#include "platform/frontend/svg_size.h"
 
 namespace eng::window {
 namespace {
