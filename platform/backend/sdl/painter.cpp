@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/frontend/fill_geometry.h"
+#include "platform/services/log.h"
 
 namespace eng::window {
 
@@ -37,11 +40,15 @@ std::vector<ArtCache::Want> pictureWants(const DrawList& list, const Viewport& v
 
 Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
     : renderer_(renderer),
+      log_(log),
       art_(renderer, log),
       text_(renderer, log, fonts),
       videos_(renderer),
       software_(softwareRenderer(renderer)),
-      shades_(kShadeBudget, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
+      shades_(kShadeBudget, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
+    const char* check = std::getenv("MG_CHECK_DAMAGE");
+    checkDamage_ = check && *check && std::string(check) != "0";
+}
 
 Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
     // unit: 0..1 across the item's own box, v up; rotated about the centre.
@@ -51,57 +58,160 @@ Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
     return toPixels(vp_, logical);
 }
 
-void Painter::setClip(const DrawItem& item) {
-    if (!item.clipped) {
-        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
-        clipOn_ = false;
-        return;
-    }
-    Vec2 tl = toPixels(vp_, {item.clip.x, item.clip.y + item.clip.h});
-    Vec2 br = toPixels(vp_, {item.clip.x + item.clip.w, item.clip.y});
-    SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)),
-               int(std::ceil(br.y - tl.y))};
-    SDL_RenderSetClipRect(renderer_, &r);
-    clipOn_ = true;
+PixelRect Painter::clipPixels(const ClipRect& clip) const {
+    Vec2 tl = toPixels(vp_, {clip.x, clip.y + clip.h});
+    Vec2 br = toPixels(vp_, {clip.x + clip.w, clip.y});
+    return {int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)), int(std::ceil(br.y - tl.y))};
 }
 
-void Painter::paint(const DrawList& list, const Viewport& viewport) {
-    // A new window size needs no clearing out: while it changes, pictures come from size buckets, which a
-    // dragged window edge keeps hitting; once it settles each is rasterised at its new size, and the old
-    // rasters are the first to go when the budget is reached.
-    vp_ = viewport;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clipOn_ = false;
+void Painter::setClip(const DrawItem& item) {
+    const bool on = item.clipped || frame_;
+    PixelRect r;
+    if (item.clipped) r = clipPixels(item.clip);
+    if (frame_) r = item.clipped ? intersect(r, *frame_) : *frame_;
+    if (on == clipOn_ && (!on || r == clip_)) return;
+    clipOn_ = on;
+    clip_ = r;
+    if (!on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // An empty clip is a rectangle of no pixels (SDL would take a zero rectangle as no clip at all).
+    SDL_Rect sr{r.x, r.y, std::max(r.w, 0), std::max(r.h, 0)};
+    if (r.empty()) sr = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+namespace {
+PixelRect boundsOf(std::initializer_list<Vec2> points, int pad) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 p : points) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    constexpr float kFar = 1e6f;  // keeps far-off items within int range
+    x0 = std::clamp(x0, -kFar, kFar), y0 = std::clamp(y0, -kFar, kFar);
+    x1 = std::clamp(x1, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
+    const int ix = int(std::floor(x0)) - pad, iy = int(std::floor(y0)) - pad;
+    return {ix, iy, int(std::ceil(x1)) + pad - ix, int(std::ceil(y1)) + pad - iy};
+}
+
+// Pixels an item may touch beyond its box: rounding of its place, smoothing at its edges.
+constexpr int kBoundsPad = 2;
+}  // namespace
+
+ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
+    ItemExtent e;
+    if (item.color.a <= 0) return e;
+    const bool flip = item.flipX || item.flipY;
+    if (item.kind == DrawKind::Text) {
+        int px = int(std::lround(item.fontSize * vp_.scale));
+        if (px <= 0) return e;
+        // The size of the text's picture; the label draws it again from the cache.
+        TextPicture t = text_.get(
+            item.source, px, labelRgb(item), item.bold, labelWrap(item), item.alignX);
+        if (!t.texture) return e;
+        const SDL_FRect dst = labelRect(item, t);
+        if (item.angle == 0) {
+            e.bounds = boundsOf({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, kBoundsPad);
+        } else {
+            // Turned about the box's centre: within the circle through the picture's farthest corner.
+            Vec2 c = toPixels(vp_, item.centre);
+            float r = 0;
+            for (Vec2 p : {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x, dst.y + dst.h},
+                           Vec2{dst.x + dst.w, dst.y + dst.h}})
+                r = std::max(r, std::hypot(p.x - c.x, p.y - c.y));
+            e.bounds = boundsOf({{c.x - r, c.y - r}, {c.x + r, c.y + r}}, kBoundsPad);
+            e.partialOk = false;
+        }
+    } else if (item.kind == DrawKind::Mesh) {
+        if (item.mesh.empty() || (!item.source.empty() && !pic.texture)) return e;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const QuadVertex& q : item.mesh) {
+            const Vec2 p = toPixels(vp_, q.screen);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        e.bounds = boundsOf({{x0, y0}, {x1, y1}}, kBoundsPad);
+        e.partialOk = false;
+        e.look = uint64_t(reinterpret_cast<uintptr_t>(pic.texture));
+    } else {
+        e.bounds = boundsOf({corner(item, {0, 0}), corner(item, {1, 0}), corner(item, {0, 1}), corner(item, {1, 1})},
+                            kBoundsPad);
+        if (item.kind == DrawKind::Picture && item.video) {
+            e.partialOk = false;  // scaled
+        } else if (item.kind == DrawKind::Picture && !item.source.empty()) {
+            if (!pic.texture) return {};
+            const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
+            const bool plain = item.fill == FillKind::None || item.fillAmount >= 1.0f;
+            // Only a picture copied at its own size gives the same pixels when clipped; SDL rounds the
+            // source of a clipped scaled copy anew.
+            e.partialOk = plain && !pic.placeholder && item.angle == 0 && !flip &&
+                          std::fabs(pw - float(pic.width)) <= 1.0f && std::fabs(ph - float(pic.height)) <= 1.0f;
+            e.look = uint64_t(reinterpret_cast<uintptr_t>(pic.texture)) ^ (uint64_t(pic.width) << 48) ^
+                     (uint64_t(pic.height) << 32);
+        } else {
+            e.partialOk = item.kind == DrawKind::Box && item.angle == 0 && item.outline <= 0;
+        }
+    }
+    if (item.clipped) e.bounds = intersect(e.bounds, clipPixels(item.clip));
+    e.bounds = intersect(e.bounds, {0, 0, outW_, outH_});
+    return e;
+}
+
+void Painter::resolve(const DrawList& list) {
+    pictures_.assign(list.items.size(), Picture{});
+    extents_.resize(list.items.size());
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if ((item.kind == DrawKind::Picture || item.kind == DrawKind::Mesh) && !item.source.empty() &&
+            !item.video && item.color.a > 0) {
+            const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
+            if (pw >= 0.5f && ph >= 0.5f) pictures_[i] = art_.get(item.source, pw, ph);
+        }
+        extents_[i] = extent(item, pictures_[i]);
+    }
+}
+
+void Painter::clearView(const DrawList& list, const SDL_Rect* area) {
     // The bars black, the view the background colour: one pass over the pixels when there are no bars.
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const bool bars = vp_.x > 0 || vp_.y > 0 || vp_.w < outW || vp_.h < outH;
+    const bool bars = vp_.x > 0 || vp_.y > 0 || vp_.w < outW_ || vp_.h < outH_;
     const SDL_Color bg = sdlColor(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (bars) {
+    SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
+    if (area) {
+        SDL_Rect inView{};
+        if (bars) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, area);
+        }
+        if (SDL_IntersectRect(area, &view, &inView)) {
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, &inView);
+        }
+    } else if (bars) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
         SDL_RenderFillRect(renderer_, &view);
     } else {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
-    art_.beginFrame();
-    art_.prepare(pictureWants(list, vp_));
-
-    for (const DrawItem& item : list.items) {
+void Painter::drawItems(const DrawList& list) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.color.a <= 0) continue;
+        if (frame_ && !overlaps(extents_[i].bounds, *frame_)) continue;
         setClip(item);
         switch (item.kind) {
             case DrawKind::Picture:
                 if (item.video)
                     videoPicture(item);
                 else
-                    picture(item);
+                    picture(item, pictures_[i]);
                 break;
             case DrawKind::Box:
             case DrawKind::Ellipse:
@@ -111,12 +221,103 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
                 label(item);
                 break;
             case DrawKind::Mesh:
-                mesh(item);
+                mesh(item, pictures_[i]);
                 break;
         }
     }
+}
+
+void Painter::paint(const DrawList& list, const Viewport& viewport, const DrawList* onScreen) {
+    // A new window size needs no clearing out: while it changes, pictures come from size buckets, which a
+    // dragged window edge keeps hitting; once it settles each is rasterised at its new size, and the old
+    // rasters are the first to go when the budget is reached.
+    vp_ = viewport;
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    frame_ = nullptr;
+
+    art_.beginFrame();
+    art_.prepare(pictureWants(list, vp_));
+    resolve(list);
+
+    // Only the software renderer keeps the pixels of the frame on screen to draw over; a partial paint is
+    // worth it while it covers well under the whole window.
+    damage_.clear();
+    partial_ = false;
+    if (software_ && onScreen && shownValid_ && shownVp_ == vp_ && shownW_ == outW_ && shownH_ == outH_ &&
+        onScreen->background == list.background && onScreen->items.size() == shownExtents_.size()) {
+        damage_ = damagedRects(onScreen->items, shownExtents_, list.items, extents_);
+        long long area = 0;
+        for (const PixelRect& r : damage_) area += r.area();
+        partial_ = area * 2 < (long long)outW_ * outH_;
+        if (!partial_) damage_.clear();
+    }
+
+    if (partial_) {
+        for (const PixelRect& r : damage_) {
+            frame_ = &r;
+            const SDL_Rect area{r.x, r.y, r.w, r.h};
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipOn_ = false;
+            clearView(list, &area);
+            drawItems(list);
+        }
+        frame_ = nullptr;
+        if (checkDamage_) checkPartial(list);
+    } else {
+        clearView(list, nullptr);
+        drawItems(list);
+    }
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
     videos_.endFrame();
+
+    shownExtents_.swap(extents_);
+    shownVp_ = vp_;
+    shownW_ = outW_;
+    shownH_ = outH_;
+    shownValid_ = true;
+}
+
+void Painter::checkPartial(const DrawList& list) {
+    auto pixels = [&] {
+        std::vector<uint32_t> p(size_t(outW_) * size_t(outH_));
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipOn_ = false;
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), outW_ * 4);
+        return p;
+    };
+    const std::vector<uint32_t> partial = pixels();
+    clearView(list, nullptr);
+    drawItems(list);
+    const std::vector<uint32_t> full = pixels();
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < full.size(); ++i)
+        if ((partial[i] ^ full[i]) & 0xffffff) {
+            if (differ++ == 0) first = i;
+        }
+    if (differ)
+        log_.line("paint: a partial paint differs from a full one in " + std::to_string(differ) +
+                  " pixels, the first at " + std::to_string(first % size_t(outW_)) + "," +
+                  std::to_string(first / size_t(outW_)));
+    partial_ = false;  // the full paint is the one to show
+    damage_.clear();
+}
+
+void Painter::present() {
+    if (!partial_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws straight into the window's surface; only the rectangles drawn again go
+    // to the display.
+    SDL_RenderFlush(renderer_);
+    if (damage_.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(damage_.size());
+    for (const PixelRect& r : damage_) rects.push_back({r.x, r.y, r.w, r.h});
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), rects.data(), int(rects.size()));
 }
 
 void Painter::videoPicture(const DrawItem& item) {
@@ -136,14 +337,12 @@ void Painter::videoPicture(const DrawItem& item) {
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -item.angle, nullptr, SDL_RendererFlip(flip));
 }
 
-void Painter::picture(const DrawItem& item) {
+void Painter::picture(const DrawItem& item, const Picture& pic) {
     if (item.source.empty()) {
         solid(item);
         return;
     }
     const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
-    if (pw < 0.5f || ph < 0.5f) return;
-    Picture pic = art_.get(item.source, pw, ph);
     if (!pic.texture) return;
     SDL_Color c = sdlColor(item.color);
     if (pic.placeholder) c = {255, 255, 255, c.a};
@@ -197,14 +396,11 @@ void Painter::picture(const DrawItem& item) {
     }
 }
 
-void Painter::mesh(const DrawItem& item) {
+void Painter::mesh(const DrawItem& item, const Picture& pic) {
     if (item.mesh.empty()) return;
     SDL_Texture* texture = nullptr;
     SDL_Color c = sdlColor(item.color);
     if (!item.source.empty()) {
-        const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
-        if (pw < 0.5f || ph < 0.5f) return;
-        Picture pic = art_.get(item.source, pw, ph);
         if (!pic.texture) return;
         if (pic.placeholder) c = {255, 255, 255, c.a};
         texture = pic.texture;
@@ -295,27 +491,37 @@ bool Painter::translucentBox(const SDL_FRect& r, SDL_Color c) {
     return true;
 }
 
-void Painter::label(const DrawItem& item) {
-    int px = int(std::lround(item.fontSize * vp_.scale));
-    if (px <= 0) return;
-    int wrap = item.wrap ? std::max(1, int(std::floor(std::fabs(item.size.x) * vp_.scale))) : 0;
-    uint32_t rgb = (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) |
-                   channel(item.color.b);
-    TextPicture t = text_.get(item.source, px, rgb, item.bold, wrap, item.alignX);
-    if (!t.texture) return;
-    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.texture, channel(item.color.a));
+uint32_t Painter::labelRgb(const DrawItem& item) {
+    return (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) | channel(item.color.b);
+}
 
+int Painter::labelWrap(const DrawItem& item) const {
+    return item.wrap ? std::max(1, int(std::floor(std::fabs(item.size.x) * vp_.scale))) : 0;
+}
+
+SDL_FRect Painter::labelRect(const DrawItem& item, const TextPicture& t) const {
     // Placed inside the box by the alignment; text may overflow the box, as it does in the layout tools.
     float bw = std::fabs(item.size.x) * vp_.scale, bh = std::fabs(item.size.y) * vp_.scale;
     float ox = item.alignX < 0 ? -bw / 2 : item.alignX > 0 ? bw / 2 - t.width : -t.width / 2.0f;
     float oy = item.alignY > 0 ? -bh / 2 : item.alignY < 0 ? bh / 2 - t.height : -t.height / 2.0f;  // y down
     Vec2 c = toPixels(vp_, item.centre);
-    SDL_FRect dst{c.x + ox, c.y + oy, float(t.width), float(t.height)};
+    return {c.x + ox, c.y + oy, float(t.width), float(t.height)};
+}
+
+void Painter::label(const DrawItem& item) {
+    int px = int(std::lround(item.fontSize * vp_.scale));
+    if (px <= 0) return;
+    TextPicture t = text_.get(item.source, px, labelRgb(item), item.bold, labelWrap(item), item.alignX);
+    if (!t.texture) return;
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, channel(item.color.a));
+
+    const SDL_FRect dst = labelRect(item, t);
     if (item.angle == 0) {
         SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
     } else {
-        SDL_FPoint pivot{-ox, -oy};
+        Vec2 c = toPixels(vp_, item.centre);
+        SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
         SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -item.angle, &pivot, SDL_FLIP_NONE);
     }
 }

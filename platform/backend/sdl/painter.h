@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/art_cache.h"
+#include "platform/frontend/damage.h"
 #include "platform/frontend/draw_list.h"
 #include "platform/frontend/lru_budget.h"
 #include "platform/backend/sdl/text_cache.h"
@@ -15,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Color;
 struct SDL_Texture;
 
@@ -31,8 +33,14 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts);
 
-    // Clears to black (the letterbox bars), then draws the list into the view.
-    void paint(const DrawList& list, const Viewport& viewport);
+    // Clears to black (the letterbox bars), then draws the list into the view. `onScreen`, when given, is
+    // the list the previous paint drew and the window still shows: a renderer that keeps its pixels between
+    // frames (the software one) then draws again only the rectangles the new list changes.
+    void paint(const DrawList& list, const Viewport& viewport, const DrawList* onScreen = nullptr);
+    // Puts what paint drew on the display: after a partial paint only its rectangles.
+    void present();
+    // What the last paint drew again: empty after a full paint.
+    const std::vector<PixelRect>& lastDamage() const { return damage_; }
 
     // A new scene: the old one's rasters and texts make way for the new one's.
     void sceneChanged() {
@@ -44,21 +52,46 @@ public:
     TextCache& text() { return text_; }
 
 private:
-    void picture(const DrawItem& item);
+    // Resolves every item's picture and extent for this frame (into pictures_ and extents_).
+    void resolve(const DrawList& list);
+    ItemExtent extent(const DrawItem& item, const Picture& pic);
+    void drawItems(const DrawList& list);
+    void clearView(const DrawList& list, const SDL_Rect* area);
+    void picture(const DrawItem& item, const Picture& pic);
     void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
-    void mesh(const DrawItem& item);
+    void mesh(const DrawItem& item, const Picture& pic);
     void label(const DrawItem& item);
     void setClip(const DrawItem& item);
+    PixelRect clipPixels(const ClipRect& clip) const;
+    static uint32_t labelRgb(const DrawItem& item);
+    int labelWrap(const DrawItem& item) const;
+    SDL_FRect labelRect(const DrawItem& item, const TextPicture& t) const;
     Vec2 corner(const DrawItem& item, Vec2 unit) const;
     bool translucentBox(const SDL_FRect& r, SDL_Color c);
 
+    // With MG_CHECK_DAMAGE=1 every partial paint is compared with a full one, and a difference logged.
+    void checkPartial(const DrawList& list);
+
     SDL_Renderer* renderer_;
+    Log& log_;
+    bool checkDamage_ = false;
     ArtCache art_;
     TextCache text_;
     VideoTextures videos_;
     Viewport vp_;
+    int outW_ = 0, outH_ = 0;
     bool clipOn_ = false;
+    PixelRect clip_;                 // the clip set, when clipOn_
+    const PixelRect* frame_ = nullptr;  // the rectangle being drawn again, in a partial paint
+    // This frame's pictures and extents, item by item, and those of the list on screen.
+    std::vector<Picture> pictures_;
+    std::vector<ItemExtent> extents_, shownExtents_;
+    Viewport shownVp_;
+    int shownW_ = 0, shownH_ = 0;
+    bool shownValid_ = false;
+    std::vector<PixelRect> damage_;
+    bool partial_ = false;
     bool software_;  // SDL's software renderer, whose slow paths the painter steers around
     static constexpr size_t kShadeTextureArea = 256 * 256;
     static constexpr size_t kShadeBudget = size_t(12) << 20;

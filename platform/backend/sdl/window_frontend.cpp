@@ -175,14 +175,14 @@ int runWindow(App& app, const AppOptions& options) {
             if ((needRedraw || shotDue || !(list == shown)) && (!hidden || shotDue)) {
                 drew = true;
                 const double tPaint = secondsSince(kLaunch);
-                painter.paint(list, win.viewport());
+                painter.paint(list, win.viewport(), needRedraw ? nullptr : &shown);
                 if (shotDue) {
                     status = window::saveScreenshot(win.renderer(), *options.screenshot, error) ? 0 : 1;
                     if (status != 0) std::fprintf(stderr, "mathgames: screenshot: %s\n", error.c_str());
                     break;
                 }
                 const double tPresent = secondsSince(kLaunch);
-                SDL_RenderPresent(win.renderer());
+                painter.present();
                 if (traceFrames) {
                     if (lastDrawn >= 0) frameStats.add(tPresent - lastDrawn, tPresent - tPaint);
                     lastDrawn = tPresent;

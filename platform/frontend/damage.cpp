@@ -1,0 +1,93 @@
+#include "platform/frontend/damage.h"
+
+#include <algorithm>
+
+namespace eng::window {
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).empty(); }
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+                             inner.y + inner.h <= outer.y + outer.h);
+}
+
+namespace {
+
+void add(std::vector<PixelRect>& rects, const PixelRect& r) {
+    if (!r.empty()) rects.push_back(r);
+}
+
+// Overlapping rectangles become one, until none overlap.
+void mergeOverlapping(std::vector<PixelRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (overlaps(rects[i], rects[j])) {
+                    rects[i] = unite(rects[i], rects[j]);
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
+}  // namespace
+
+std::vector<PixelRect> damagedRects(const std::vector<DrawItem>& before, const std::vector<ItemExtent>& beforeExt,
+                                    const std::vector<DrawItem>& now, const std::vector<ItemExtent>& nowExt,
+                                    size_t maxRects) {
+    std::vector<PixelRect> rects;
+    const size_t n0 = before.size(), n1 = now.size();
+    auto same = [&](size_t i, size_t j) { return before[i] == now[j] && beforeExt[i] == nowExt[j]; };
+    // Equal items at the start and at the end keep their places; in between, lists of one length are
+    // compared place by place, others are taken as changed throughout.
+    size_t head = 0;
+    while (head < n0 && head < n1 && same(head, head)) ++head;
+    size_t tail = 0;
+    while (tail < n0 - head && tail < n1 - head && same(n0 - 1 - tail, n1 - 1 - tail)) ++tail;
+    if (n0 == n1) {
+        for (size_t i = head; i < n0 - tail; ++i)
+            if (!same(i, i)) add(rects, beforeExt[i].bounds), add(rects, nowExt[i].bounds);
+    } else {
+        for (size_t i = head; i < n0 - tail; ++i) add(rects, beforeExt[i].bounds);
+        for (size_t j = head; j < n1 - tail; ++j) add(rects, nowExt[j].bounds);
+    }
+
+    // An item that cannot be drawn in part is drawn whole wherever it is drawn at all.
+    for (bool grown = true; grown;) {
+        mergeOverlapping(rects);
+        if (rects.size() > maxRects) {
+            PixelRect all;
+            for (const PixelRect& r : rects) all = unite(all, r);
+            rects = {all};
+        }
+        grown = false;
+        for (const ItemExtent& e : nowExt) {
+            if (e.partialOk || e.bounds.empty()) continue;
+            for (PixelRect& r : rects)
+                if (overlaps(r, e.bounds) && !contains(r, e.bounds)) {
+                    r = unite(r, e.bounds);
+                    grown = true;
+                }
+        }
+    }
+    return rects;
+}
+
+}  // namespace eng::window
