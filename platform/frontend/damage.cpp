@@ -26,6 +26,23 @@ bool contains(const PixelRect& outer, const PixelRect& inner) {
                              inner.y + inner.h <= outer.y + outer.h);
 }
 
+void subtract(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& out) {
+    const PixelRect mid = intersect(area, cut);
+    if (mid.empty()) {
+        if (!area.empty()) out.push_back(area);
+        return;
+    }
+    // Above and below the cut across the whole width, beside it within its height.
+    const PixelRect parts[] = {
+        {area.x, area.y, area.w, mid.y - area.y},
+        {area.x, mid.y + mid.h, area.w, area.y + area.h - (mid.y + mid.h)},
+        {area.x, mid.y, mid.x - area.x, mid.h},
+        {mid.x + mid.w, mid.y, area.x + area.w - (mid.x + mid.w), mid.h},
+    };
+    for (const PixelRect& p : parts)
+        if (!p.empty()) out.push_back(p);
+}
+
 namespace {
 
 void add(std::vector<PixelRect>& rects, const PixelRect& r) {

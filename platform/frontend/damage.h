@@ -22,6 +22,8 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b);
 PixelRect unite(const PixelRect& a, const PixelRect& b);  // the smallest rectangle holding both
 bool overlaps(const PixelRect& a, const PixelRect& b);
 bool contains(const PixelRect& outer, const PixelRect& inner);
+// `area` without the pixels of `cut`, as at most four rectangles added to `out`.
+void subtract(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& out);
 
 // What an item puts on screen, as the painter resolved it for one frame.
 struct ItemExtent {

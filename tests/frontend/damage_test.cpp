@@ -68,6 +68,24 @@ TEST(Damage, ReorderedItemsAreDrawnAgainAndManyRectanglesBecomeOne) {
               (std::vector<PixelRect>{{0, 0, 911, 10}}));
 }
 
+TEST(Damage, SubtractingLeavesWhatTheCutMisses) {
+    struct Case {
+        PixelRect area, cut;
+        std::vector<PixelRect> want;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {20, 20, 5, 5}, {{0, 0, 10, 10}}},                                    // apart
+        {{0, 0, 10, 10}, {-5, -5, 30, 30}, {}},                                                // covered
+        {{0, 0, 10, 10}, {0, 0, 4, 10}, {{4, 0, 6, 10}}},                                      // a side
+        {{0, 0, 10, 10}, {2, 3, 4, 5}, {{0, 0, 10, 3}, {0, 8, 10, 2}, {0, 3, 2, 5}, {6, 3, 4, 5}}},  // a hole
+    };
+    for (const Case& c : cases) {
+        std::vector<PixelRect> out;
+        subtract(c.area, c.cut, out);
+        EXPECT_EQ(out, c.want) << c.cut.x << "," << c.cut.y;
+    }
+}
+
 TEST(Damage, AnItemDrawnOnlyWholeIsDrawnWholeWhereverTouched) {
     // A scaled picture under a small change: the rectangle grows over all of it, and then over what it meets.
     const Frame before{{box(0), box(50), box(300)}, {at(0, 100, false), at(50), at(95, 10, false)}};

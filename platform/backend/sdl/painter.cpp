@@ -161,6 +161,7 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
 void Painter::resolve(const DrawList& list) {
     pictures_.assign(list.items.size(), Picture{});
     extents_.resize(list.items.size());
+    covers_.clear();
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         if ((item.kind == DrawKind::Picture || item.kind == DrawKind::Mesh) && !item.source.empty() &&
@@ -169,34 +170,53 @@ void Painter::resolve(const DrawList& list) {
             if (pw >= 0.5f && ph >= 0.5f) pictures_[i] = art_.get(item.source, pw, ph);
         }
         extents_[i] = extent(item, pictures_[i]);
+        // An opaque picture copied at its own size replaces every pixel under it: there is no need to
+        // clear those first.
+        const Picture& pic = pictures_[i];
+        if (item.kind == DrawKind::Picture && extents_[i].partialOk && pic.opaque && pic.texture &&
+            sdlColor(item.color).a == 255) {
+            const Vec2 centre = toPixels(vp_, item.centre);
+            PixelRect r{int(std::round(centre.x - pic.width / 2.0f)), int(std::round(centre.y - pic.height / 2.0f)),
+                        pic.width, pic.height};
+            if (item.clipped) r = intersect(r, clipPixels(item.clip));
+            if (!r.empty()) covers_.push_back(r);
+        }
     }
 }
 
 void Painter::clearView(const DrawList& list, const SDL_Rect* area) {
-    // The bars black, the view the background colour: one pass over the pixels when there are no bars.
-    const bool bars = vp_.x > 0 || vp_.y > 0 || vp_.w < outW_ || vp_.h < outH_;
-    const SDL_Color bg = sdlColor(list.background);
+    // The bars black, the view the background colour, except where opaque pictures cover them anyway.
+    const PixelRect out{0, 0, outW_, outH_}, view{vp_.x, vp_.y, vp_.w, vp_.h};
+    const PixelRect within = area ? PixelRect{area->x, area->y, area->w, area->h} : out;
+    std::vector<PixelRect>& bars = clearBars_;
+    std::vector<PixelRect>& bg = clearView_;
+    bars.clear();
+    bg.clear();
+    std::vector<PixelRect> parts;
+    subtract(out, view, parts);
+    for (const PixelRect& p : parts)
+        if (PixelRect r = intersect(p, within); !r.empty()) bars.push_back(r);
+    if (PixelRect r = intersect(view, within); !r.empty()) bg.push_back(r);
+    constexpr size_t kMostParts = 64;  // beyond this, clearing a little more is cheaper than cutting
+    for (const PixelRect& cover : covers_)
+        for (std::vector<PixelRect>* set : {&bars, &bg}) {
+            if (set->size() > kMostParts) continue;
+            parts.clear();
+            for (const PixelRect& r : *set) subtract(r, cover, parts);
+            set->swap(parts);
+        }
+
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_Rect view{vp_.x, vp_.y, vp_.w, vp_.h};
-    if (area) {
-        SDL_Rect inView{};
-        if (bars) {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer_, area);
+    auto fill = [&](const std::vector<PixelRect>& rects, SDL_Color c) {
+        if (rects.empty()) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        for (const PixelRect& r : rects) {
+            const SDL_Rect sr{r.x, r.y, r.w, r.h};
+            SDL_RenderFillRect(renderer_, &sr);
         }
-        if (SDL_IntersectRect(area, &view, &inView)) {
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-            SDL_RenderFillRect(renderer_, &inView);
-        }
-    } else if (bars) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(renderer_, &view);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
-    }
+    };
+    fill(bars, {0, 0, 0, 255});
+    fill(bg, sdlColor(list.background));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -87,6 +87,8 @@ private:
     // This frame's pictures and extents, item by item, and those of the list on screen.
     std::vector<Picture> pictures_;
     std::vector<ItemExtent> extents_, shownExtents_;
+    std::vector<PixelRect> covers_;  // where opaque pictures replace every pixel this frame
+    std::vector<PixelRect> clearBars_, clearView_;
     Viewport shownVp_;
     int shownW_ = 0, shownH_ = 0;
     bool shownValid_ = false;
