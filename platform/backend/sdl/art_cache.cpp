@@ -33,6 +33,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
           budgetBytes,
           [](Picture& p) {
               if (p.texture) SDL_DestroyTexture(p.texture);
+              if (p.core) SDL_DestroyTexture(p.core);
           },
           [this](const Picture& p) { return p.frame == frame_; }) {}
 
@@ -127,11 +128,32 @@ Picture ArtCache::uploadReady(const std::string& path, Source& src, int width, S
     ++rasterisations_;
     SDL_Texture* t = makeTexture(renderer_, surface, solid);
     Picture pic{t, surface->w, surface->h, false, solid, frame_};
+    size_t bytes = size_t(pic.width) * size_t(pic.height) * 4;
+    if (t && !solid) addCore(pic, surface, bytes);
     SDL_FreeSurface(surface);
     if (!t) return placeholder();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    rasters_.put(Key{path, width}, pic, size_t(pic.width) * size_t(pic.height) * 4);
+    rasters_.put(Key{path, width}, pic, bytes);
     return pic;
+}
+
+void ArtCache::addCore(Picture& pic, SDL_Surface* surface, size_t& bytes) {
+    // Worth a second texture only where it spares blending a good many pixels.
+    constexpr int kLeastCoreArea = 96 * 96;
+    if (!renderer_ || size_t(surface->w) * size_t(surface->h) < size_t(kLeastCoreArea) * 2) return;
+    const CoreRect c = opaqueCore(surface);
+    if (c.w * c.h < kLeastCoreArea || 3 * c.w * c.h < surface->w * surface->h) return;
+    // The same pixels read without their alpha: copying XRGB onto the XRGB window is a plain copy of memory.
+    SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(surface->pixels) + size_t(c.y) * surface->pitch + size_t(c.x) * 4, c.w, c.h, 32,
+        surface->pitch, SDL_PIXELFORMAT_RGB888);
+    if (!inside) return;
+    pic.core = SDL_CreateTextureFromSurface(renderer_, inside);
+    SDL_FreeSurface(inside);
+    if (!pic.core) return;
+    SDL_SetTextureBlendMode(pic.core, SDL_BLENDMODE_NONE);
+    pic.coreX = c.x, pic.coreY = c.y, pic.coreW = c.w, pic.coreH = c.h;
+    bytes += size_t(c.w) * size_t(c.h) * 4;
 }
 
 Picture ArtCache::get(const std::string& path, float pixelWidth, float pixelHeight) {

@@ -35,6 +35,10 @@ struct Picture {
     bool placeholder = false;
     bool opaque = false;  // every pixel fully covered: it can be copied rather than blended
     uint64_t frame = 0;   // the last frame that drew it
+    // A large translucent picture's opaque inside, also as a texture without alpha, to be copied while only
+    // the rest is blended (texture pixels; none when `core` is null).
+    SDL_Texture* core = nullptr;
+    int coreX = 0, coreY = 0, coreW = 0, coreH = 0;
 };
 
 class ArtCache {
@@ -103,6 +107,8 @@ private:
     // The same for a surface already in its texture format.
     Picture uploadReady(const std::string& path, Source& src, int width, SDL_Surface* surface, bool opaque);
     Picture placeholder();
+    // Gives a translucent picture its opaque inside as a texture of its own, when it has a large one.
+    void addCore(Picture& pic, SDL_Surface* surface, size_t& bytes);
 
     SDL_Renderer* renderer_;
     Log& log_;

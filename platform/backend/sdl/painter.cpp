@@ -383,7 +383,24 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
             dst = {std::round(centre.x - pic.width / 2.0f), std::round(centre.y - pic.height / 2.0f),
                    float(pic.width), float(pic.height)};
         int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-        if (item.angle == 0 && flip == 0)
+        const bool ownSize = dst.w == float(pic.width) && dst.h == float(pic.height);
+        if (item.angle == 0 && flip == 0 && ownSize && pic.core && c.r == 255 && c.g == 255 && c.b == 255 &&
+            c.a == 255) {
+            // Untinted at its own size: the opaque inside is copied, only the ring around it is blended.
+            const int x = int(dst.x), y = int(dst.y), w = pic.width, h = pic.height;
+            const int cx = pic.coreX, cy = pic.coreY, cw = pic.coreW, ch = pic.coreH;
+            const SDL_Rect ring[] = {{0, 0, w, cy},
+                                     {0, cy + ch, w, h - cy - ch},
+                                     {0, cy, cx, ch},
+                                     {cx + cw, cy, w - cx - cw, ch}};
+            for (const SDL_Rect& src : ring) {
+                if (src.w <= 0 || src.h <= 0) continue;
+                const SDL_Rect to{x + src.x, y + src.y, src.w, src.h};
+                SDL_RenderCopy(renderer_, pic.texture, &src, &to);
+            }
+            const SDL_Rect inside{x + cx, y + cy, cw, ch};
+            SDL_RenderCopy(renderer_, pic.core, nullptr, &inside);
+        } else if (item.angle == 0 && flip == 0)
             SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
         else
             SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.angle, nullptr,

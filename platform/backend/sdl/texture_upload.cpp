@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+
 namespace eng::window {
 
 bool surfaceOpaque(SDL_Surface* s) {
@@ -15,6 +16,11 @@ bool surfaceOpaque(SDL_Surface* s) {
             if ((row[x] & a) != a) return false;
     }
     return true;
+}
+
+CoreRect opaqueCore(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) || s->w <= 0 || s->h <= 0) return {};
+    return opaqueCore(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
 }
 
 SDL_Surface* toTextureFormat(SDL_Surface* surface, bool& opaque) {
