@@ -297,7 +297,9 @@ TEST(UfoLevel, TheThirdWrongTapEndsTheGameEvenAcrossUfos) {
     EXPECT_NEAR(scale(game().alienLives[1]), 0, 1e-4);
     EXPECT_NEAR(scale(game().alienLives[2]), 1, 1e-4);
     EXPECT_TRUE(second);
+    // The last wrong alien lands just before a right one: the game ends with that one still in the air.
     level.tapAlien(wrong[1]);
+    level.tapAlien(level.aliens(true)[0]);
     level.app.wait(1.05);
     EXPECT_EQ(level.field("ScoreManagerLvl3.wrongCount"), 3);
     EXPECT_FALSE(second);
