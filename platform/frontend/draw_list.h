@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/world_quad.h"
 #include "platform/video/video_frame.h"
 
 namespace eng::window {
 
-enum class DrawKind : uint8_t { Picture, Box, Ellipse, Text };
+enum class DrawKind : uint8_t { Picture, Box, Ellipse, Text, Mesh };
 
 // How much of a picture is shown. Horizontal and vertical fills keep a strip from the origin side; radial
 // fills sweep around the centre starting at the origin side.
@@ -52,6 +53,10 @@ struct DrawItem {
 
     bool clipped = false;
     ClipRect clip;
+
+    // Mesh: triangles in logical pixels, each corner with its place in the picture (v up); `source` is the
+    // picture (none: the colour alone) and `size` the largest size one repeat of it is drawn at.
+    std::vector<QuadVertex> mesh;
 
     // A picture of a video shown instead of `source`; a new picture makes the list differ.
     std::shared_ptr<const VideoFrame> video;

@@ -6,6 +6,7 @@
 #include "platform/effects/particle_effect.h"
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
+#include "platform/render/world_quad.h"
 #include "platform/ui/canvas.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ struct Walk {
     // Exact class checks by the class description's address: a cast per component per frame adds up.
     const ClassInfo* spriteInfo = &Sprite::staticInfo();
     const ClassInfo* shapeInfo = &Shape::staticInfo();
+    const ClassInfo* quadInfo = &WorldQuad::staticInfo();
     const ClassInfo* effectInfo = &ParticleEffect::staticInfo();
     const ClassInfo* canvasInfo = &ui::Canvas::staticInfo();
 
@@ -59,6 +61,15 @@ struct Walk {
                 l.node = &n;
                 l.shape = s;
                 l.sortingOrder = s->sortingOrder;
+                out.push_back(l);
+            } else if (ci == quadInfo) {
+                auto* q = static_cast<const WorldQuad*>(c);
+                if (!q->visible) continue;
+                DrawLayer l;
+                l.kind = DrawLayer::Kind::Quad;
+                l.node = &n;
+                l.quad = q;
+                l.sortingOrder = q->sortingOrder;
                 out.push_back(l);
             } else if (ci == effectInfo) {
                 auto* fx = static_cast<const ParticleEffect*>(c);

@@ -2,7 +2,7 @@
 // The order in which the window front end draws the scene, back to front, as plain data (no drawing code),
 // so that it can be tested without a window.
 //
-// World sprites and shapes, particle effects and the canvases seen through a camera (world-space and
+// World sprites, shapes and quads, particle effects and the canvases seen through a camera (world-space and
 // screen-camera canvases) are drawn interleaved by their sorting order; among equal orders, by hierarchy
 // order (a depth-first walk of the scene: parents before children, earlier siblings first). A canvas is drawn
 // as one piece, its elements in the layout's order. Screen-overlay canvases come over all of that, ordered
@@ -20,16 +20,18 @@ class Node;
 class ParticleEffect;
 class Shape;
 class Sprite;
+class WorldQuad;
 namespace ui {
 class Canvas;
 }
 
 struct DrawLayer {
-    enum class Kind : uint8_t { Sprite, Shape, Particles, Canvas };
+    enum class Kind : uint8_t { Sprite, Shape, Quad, Particles, Canvas };
     Kind kind = Kind::Sprite;
     const Node* node = nullptr;
     const Sprite* sprite = nullptr;
     const Shape* shape = nullptr;
+    const WorldQuad* quad = nullptr;
     const ParticleEffect* effect = nullptr;
     // Canvas: the root canvas drawn. Particles: the root canvas the effect is below, or null.
     const ui::Canvas* canvas = nullptr;
@@ -38,7 +40,7 @@ struct DrawLayer {
     uint32_t hierarchy = 0;  // place in the depth-first walk of the scene
 };
 
-// What is visible now (enabled, on active nodes; sprites and shapes marked visible, effects with live
+// What is visible now (enabled, on active nodes; sprites, shapes and quads marked visible, effects with live
 // particles, enabled root canvases), in drawing order.
 void collectDrawOrder(Engine& engine, std::vector<DrawLayer>& out);
 

@@ -20,6 +20,7 @@
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
 #include "platform/render/view.h"
+#include "platform/render/world_quad.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -130,6 +131,27 @@ inline void drawable(const View& view, const Camera& cam, const Quat& camInverse
     out.push_back(std::move(it));
 }
 
+inline void quad(const View& view, const Camera& cam, const DrawLayer& d, std::vector<DrawItem>& out) {
+    static thread_local QuadMesh mesh;
+    projectQuad(cam, *d.node, *d.quad, mesh);
+    if (mesh.triangles.empty()) return;
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const QuadVertex& v : mesh.triangles) {
+        lo = {std::min(lo.x, v.screen.x), std::min(lo.y, v.screen.y)};
+        hi = {std::max(hi.x, v.screen.x), std::max(hi.y, v.screen.y)};
+    }
+    if (hi.x < 0 || hi.y < 0 || lo.x > view.width || lo.y > view.height) return;
+    DrawItem it;
+    it.kind = DrawKind::Mesh;
+    it.centre = (lo + hi) * 0.5f;
+    // A tile reaching far past the view needs no raster larger than twice the view.
+    it.size = {std::min(mesh.tileSize.x, 2 * view.width), std::min(mesh.tileSize.y, 2 * view.height)};
+    it.source = d.quad->picture;
+    it.color = d.quad->color;
+    it.mesh = mesh.triangles;
+    out.push_back(std::move(it));
+}
+
 // An effect's particles where its node is: through the main camera, or as the canvas above it shows it
 // (through the canvas's camera, or in screen pixels under an overlay).
 inline void particles(const View& view, const Camera* mainCam, const DrawLayer& d, std::vector<DrawItem>& out) {
@@ -232,6 +254,9 @@ inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& asp
             case DrawLayer::Kind::Sprite:
             case DrawLayer::Kind::Shape:
                 if (cam) scene_draw_detail::drawable(view, *cam, camInverse, d, out.items);
+                break;
+            case DrawLayer::Kind::Quad:
+                if (cam) scene_draw_detail::quad(view, *cam, d, out.items);
                 break;
             case DrawLayer::Kind::Particles:
                 scene_draw_detail::particles(view, cam, d, out.items);

@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
+#include "platform/render/world_quad.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/group.h"
@@ -70,6 +71,34 @@ TEST_F(SceneDraw, WorldIsDrawnBySortingOrderThenHierarchyAndOnlyWhenActive) {
     EXPECT_EQ(sources(l), (std::vector<std::string>{"art/back.svg", "", "art/parent.svg", "art/child.svg",
                                                     "art/later.svg"}));
     EXPECT_EQ(l.items[1].kind, DrawKind::Box);
+}
+
+// A flat picture in the world is drawn as its projected triangles, among the sprites by its sorting order;
+// one wholly off the view, or behind the camera, is not drawn at all.
+TEST_F(SceneDraw, WorldQuadsAreDrawnAsProjectedTrianglesInSortingOrder) {
+    Camera* cam = makeMainCamera(engine, 5);
+    cam->orthographic = false;
+    cam->fieldOfView = 60;
+    sprite("sheep", {0, 0, 0}, 1);
+    Node* ground = engine.createNode("ground");
+    auto* q = ground->add<WorldQuad>();
+    q->picture = "art/grass.svg";
+    q->size = {6, 6};
+    q->tiles = {3, 3};
+    q->subdivisions = 2;
+    Node* away = engine.createNode("away");
+    away->setLocalPosition({0, 0, -30});
+    away->add<WorldQuad>()->picture = "art/behind.svg";
+
+    DrawList l = draw();
+    ASSERT_EQ(sources(l), (std::vector<std::string>{"art/grass.svg", "art/sheep.svg"}));
+    const DrawItem& g = l.items[0];
+    EXPECT_EQ(g.kind, DrawKind::Mesh);
+    EXPECT_EQ(g.mesh.size(), size_t(6 * 6 * 6));
+    // One tile of 2 units seen from 10 units away with a 60-degree view: about 1080 / (2 tan 30 * 10) * 2.
+    EXPECT_NEAR(g.size.x, 2 * 1080 / (20 * std::tan(30 * kDegToRad)), 30.0f);
+    q->sortingOrder = 2;
+    EXPECT_EQ(sources(draw()), (std::vector<std::string>{"art/sheep.svg", "art/grass.svg"}));
 }
 
 TEST_F(SceneDraw, WorldPositionsSizesAndTurnsComeThroughTheCamera) {

@@ -47,6 +47,7 @@ private:
     void picture(const DrawItem& item);
     void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
+    void mesh(const DrawItem& item);
     void label(const DrawItem& item);
     void setClip(const DrawItem& item);
     Vec2 corner(const DrawItem& item, Vec2 unit) const;
