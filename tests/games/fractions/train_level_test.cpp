@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "games/fractions/build_bridge_script.h"
 #include "games/fractions/score_manager_lvl2.h"
 #include "games/fractions/train_controller_script.h"
+#include "games/fractions/wheel_rotation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/physics2d/body2d.h"
@@ -110,11 +112,21 @@ TEST_F(TrainLevel, PlayRunsTheGameOnceAndShrinksTheStartPanel) {
     EXPECT_EQ(count(app.soundsStarted(), "wing_flap"), 0);
     app.wait(0.4);
     EXPECT_NEAR(app.node("StartPanel")->localScale().x, 0, 1e-4);
-    // The train runs and the camera keeps it where it was on screen.
+    // The train runs 30 units a second to the right with its wheels turning clockwise, and the camera
+    // keeps it where it was on screen.
     auto* cam = eng::mainCamera(engine());
-    const float x0 = cam->worldToScreen(game().trainFront->position()).x;
+    eng::Node* front = game().trainFront;
+    eng::Node* wheel = front->findChild("Wheel");
+    ASSERT_TRUE(wheel);
+    const float x0 = cam->worldToScreen(front->position()).x;
+    const float worldX = front->position().x;
+    const float turned = wheel->localRotation().eulerAngles().z;
+    app.wait(0.25);
+    EXPECT_NEAR(front->position().x - worldX, 30 * 0.25f, 0.1);
+    const float speed = wheel->get<fractions::WheelRotation>()->rotationSpeed;
+    EXPECT_NEAR(std::remainder(wheel->localRotation().eulerAngles().z - turned, 360.0f), -speed * 0.25f, 0.5);
     app.wait(5);
-    EXPECT_NEAR(cam->worldToScreen(game().trainFront->position()).x, x0, 1);
+    EXPECT_NEAR(cam->worldToScreen(front->position()).x, x0, 1);
 }
 
 TEST_F(TrainLevel, ARightAnswerScoresLaysTheBridgeAndSpeedsTheTrainOn) {
