@@ -336,11 +336,11 @@ TEST_F(TrainLevel, ALongRideOverSeveralPassesRenewsQuestionsOutOfSight) {
         for (const std::string& line : app.newLogLines()) {
             if (line != "counter increased") continue;
             ++steps;
-            // Reference pixels are screen pixels: a question is 560 wide, a bridge piece 120.
+            // Reference pixels are screen pixels: a question is 600 wide, a bridge piece 120.
             for (auto& p : game().positions) {
                 for (size_t i = 0; i < p->childCount(); ++i) {
                     if (isNew(p->child(i))) {
-                        EXPECT_GT(screenX(p->child(i)) - 280, 1920) << "step " << steps;
+                        EXPECT_GT(screenX(p->child(i)) - 300, 1920) << "step " << steps;
                     }
                 }
             }
