@@ -286,6 +286,7 @@ TEST_F(TrainLevel, PauseStopsEverythingAndKeepsPressesFromTheQuestions) {
     ASSERT_TRUE(app.tap("PauseButton"));
     EXPECT_EQ(timeScale(), 0);
     EXPECT_TRUE(app.active("PausePanel"));
+    EXPECT_FALSE(app.playing("train_loop"));
     const eng::Vec3 at = game().trainFront->position();
     const float bgAt = game().backgrounds[0]->localPosition().x;
     ASSERT_TRUE(pressOn(option(question(0), "correct")));
@@ -297,6 +298,7 @@ TEST_F(TrainLevel, PauseStopsEverythingAndKeepsPressesFromTheQuestions) {
     ASSERT_TRUE(app.tap("ResumeButton"));
     EXPECT_EQ(timeScale(), 1);
     EXPECT_FALSE(app.active("PausePanel"));
+    EXPECT_TRUE(app.playing("train_loop"));
     app.wait(0.5);
     EXPECT_GT(game().trainFront->position().x, at.x);
 }
