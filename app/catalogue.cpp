@@ -9,6 +9,8 @@
 #include "games/length/register.h"
 #include "games/multiplication/register.h"
 #include "games/placevalue/register.h"
+#include "games/skipcounting/register.h"
+#include "games/tessellation/register.h"
 #include "games/turtle/register.h"
 
 namespace app {
@@ -30,9 +32,9 @@ const std::vector<GameSlot>& games() {
         {fractions::registration},
         {multiplication::registration},
         {placevalue::registration},
-        notBuilt("skipcounting", {"Skip counting", "app/art/topic_skipcounting.svg"}, {"SCMainMenuScene", "SCLevel2"}),
+        {skipcounting::registration},
         {division::registration},
-        notBuilt("tessellation", {"Shapes", "app/art/topic_tessellation.svg"}, {"Tess2Menu", "Tess2GameScene"}),
+        {tessellation::registration},
         {turtle::registration},
         {length::registration},
     };

@@ -1,8 +1,11 @@
 #pragma once
 // A picture filling a UI element's rectangle, tinted by its colour, optionally only partly shown (a fill).
-// With raycastTarget on, the element takes pointer hits (and shields what lies beneath it).
+// With raycastTarget on, the element takes pointer hits (and shields what lies beneath it): over its whole
+// rectangle, or, when hitShape is given, only inside that polygon, so that shapes whose rectangles overlap
+// (triangles side by side, hexagons in a honeycomb) are each hit where they are seen.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -24,6 +27,13 @@ public:
     bool fillClockwise = true;
     bool raycastTarget = true;
     bool preserveAspect = false;
+    // The polygon that takes hits, as x, y pairs in fractions of the rectangle (0, 0 bottom left; 1, 1 top
+    // right), corners in order; fewer than three corners: the whole rectangle.
+    std::vector<float> hitShape;
+
+    // Whether a screen point lies inside the hit shape of the rectangle at screenMin of screenSize (always,
+    // without a shape).
+    bool hitsShape(Vec2 point, Vec2 screenMin, Vec2 screenSize) const;
 
     void setFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
 
@@ -41,7 +51,8 @@ public:
             .field("fillAmount", &Image::fillAmount)
             .field("fillClockwise", &Image::fillClockwise)
             .field("raycastTarget", &Image::raycastTarget)
-            .field("preserveAspect", &Image::preserveAspect);
+            .field("preserveAspect", &Image::preserveAspect)
+            .field("hitShape", &Image::hitShape);
     }
 };
 

@@ -108,8 +108,10 @@ const UiElement* UiSystem::hitTest(Vec2 screen) {
         const UiElement& e = elements_[i];
         if (!e.image && !e.button) continue;
         // The rectangle's own latest place: a refresh since the layout (a scroll) counts.
-        if (!e.rect->lastScreenRect().hits(screen)) continue;
+        const Bounds& at = e.rect->lastScreenRect();
+        if (!at.hits(screen)) continue;
         if (e.clipped && !e.clip.hits(screen)) continue;
+        if (e.image && !e.image->hitsShape(screen, at.min, at.size())) continue;
         if (takesHitsNow(e)) return &e;
     }
     return nullptr;

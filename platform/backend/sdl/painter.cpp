@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/sdl/fill_geometry.h"
+#include "platform/frontend/fill_geometry.h"
 
 namespace eng::window {
 

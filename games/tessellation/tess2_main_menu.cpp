@@ -1,0 +1,62 @@
+#include "games/tessellation/tess2_main_menu.h"
+
+#include <string>
+
+#include "games/tessellation/store_keys.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/services/device.h"
+#include "platform/services/preferences.h"
+
+namespace tessellation {
+
+void Tess2MainMenu::start() {
+    time().setScale(1);
+    const float volume = engine().system<eng::Audio>().masterVolume();
+    if (volume == 1) {
+        setActive(volOn, false);
+        setActive(volOff, true);
+    } else if (volume == 0) {
+        setActive(volOn, true);
+        setActive(volOff, false);
+    }
+    if (Tess2HS) Tess2HS->text = "High Score: " + std::to_string(prefs().getInt(keys::kHighscore, 0));
+}
+
+void Tess2MainMenu::Tess2Play() {
+    if (leaving_) return;
+    leaving_ = true;
+    prefs().setInt(keys::kScore, 0);
+    prefs().setInt(keys::kLife, 3);
+    prefs().setInt(keys::kLevelExclusion, -1);
+    scenes().load("Tess2GameScene");
+}
+
+void Tess2MainMenu::DorlunSite() { device().openUrl(engine().settings().website); }
+
+void Tess2MainMenu::VolumeOn() {
+    setActive(volOn, false);
+    engine().system<eng::Audio>().setMasterVolume(1);
+    if (vid) vid->setDirectAudioMute(0, false);
+    setActive(volOff, true);
+}
+
+void Tess2MainMenu::VolumeOff() {
+    setActive(volOff, false);
+    engine().system<eng::Audio>().setMasterVolume(0);
+    if (vid) vid->setDirectAudioMute(0, true);
+    setActive(volOn, true);
+}
+
+void Tess2MainMenu::Exit() { device().quit(); }
+
+void Tess2MainMenu::Home() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (eng::Node* music = findWithTag("Music")) destroy(music);
+    scenes().load("HomeScreen");
+}
+
+}  // namespace tessellation
