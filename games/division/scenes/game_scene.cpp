@@ -26,13 +26,14 @@ void hud(eng::Engine& e, LevelManger& lm) {
 
     // What the question is, top left.
     auto* counts = kit::picture(e, canvas, "CountsPlate", px(300, 960, 560, 210), kit::art("button_panel"));
-    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 58, 500, 56), "", 40);
-    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 0, 500, 56), "", 40);
-    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -58, 500, 56), "", 40);
+    // The plate's face ends above its rim, a seventh of its height from the bottom.
+    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 62, 500, 54), "", 38);
+    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 10, 500, 54), "", 38);
+    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -42, 500, 54), "", 38);
 
     // The division, top middle.
     auto* division = kit::picture(e, canvas, "DivisionPlate", px(960, 960, 520, 210), kit::art("button_panel"));
-    lm.divText = parts::text(e, &division->node(), "DivText", ui::at(0, 0, 480, 180), "", 50);
+    lm.divText = parts::text(e, &division->node(), "DivText", ui::at(0, 12, 480, 170), "", 50);
 
     // Lives, timer and pause, top right.
     for (int i = 0; i < 3; ++i) {
