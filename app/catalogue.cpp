@@ -4,22 +4,18 @@
 #include <stdexcept>
 
 #include "app/hub/hub_scenes.h"
+#include "games/division/register.h"
 #include "games/fractions/register.h"
 #include "games/length/register.h"
 #include "games/multiplication/register.h"
 #include "games/placevalue/register.h"
+#include "games/skipcounting/register.h"
 #include "games/tessellation/register.h"
 #include "games/turtle/register.h"
 
 namespace app {
 
 namespace {
-
-GameSlot notBuilt(std::string game, eng::kit::TopicCard card, std::vector<std::string> scenes) {
-    GameSlot slot{.notBuiltYet = {.name = std::move(game), .card = std::move(card)}};
-    for (auto& name : scenes) slot.notBuiltYet.scenes.push_back({std::move(name), {}});
-    return slot;
-}
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error("build list: " + what); }
 
@@ -30,8 +26,8 @@ const std::vector<GameSlot>& games() {
         {fractions::registration},
         {multiplication::registration},
         {placevalue::registration},
-        notBuilt("skipcounting", {"Skip counting", "app/art/topic_skipcounting.svg"}, {"SCMainMenuScene", "SCLevel2"}),
-        notBuilt("division", {"Division", "app/art/topic_division.svg"}, {"SheepMainMenu", "SheepGameScene"}),
+        {skipcounting::registration},
+        {division::registration},
         {tessellation::registration},
         {turtle::registration},
         {length::registration},

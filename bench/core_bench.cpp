@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/catalogue.h"
-#include "platform/backend/headless/headless_frontend.h"
 #include "platform/core/engine.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/frame_driver.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -232,7 +232,7 @@ void BM_HeadlessPlay(benchmark::State& state) {
     app.start();
     for (Behaviour* b : app.engine().behaviours())
         if (auto* p = dynamic_cast<Pulser*>(b)) p->startRoutine(p->Beat());
-    HeadlessFrontend front(app);
+    FrameDriver front(app);
     uint64_t frames = 0;
     for (auto _ : state) {
         // A tap now and then, through the same queue a real pointer uses.
@@ -259,7 +259,7 @@ void BM_HeadlessPlayAppScene(benchmark::State& state, const std::string& scene) 
     buildCatalogue(catalogue);
     App app(std::move(catalogue), options);
     app.start();
-    HeadlessFrontend front(app);
+    FrameDriver front(app);
     uint64_t frames = 0;
     for (auto _ : state) {
         front.frame();
@@ -285,7 +285,7 @@ void BM_HeadlessPlayMultiplication(benchmark::State& state) {
     App app(std::move(catalogue), options);
     app.start();
     Engine& e = app.engine();
-    HeadlessFrontend front(app);
+    FrameDriver front(app);
     const long every = front.framesFor(4.0);
     uint64_t frames = 0, launches = 0, games = 0;
     for (auto _ : state) {

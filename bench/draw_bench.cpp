@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/catalogue.h"
-#include "platform/backend/headless/headless_frontend.h"
-#include "platform/backend/sdl/scene_draw.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_effect.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/frame_driver.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/canvas.h"
 
@@ -36,7 +36,7 @@ void BM_DrawListOfAppScene(benchmark::State& state, const std::string& scene) {
     buildCatalogue(catalogue);
     App app(std::move(catalogue), options);
     app.start();
-    HeadlessFrontend front(app);
+    FrameDriver front(app);
     for (int i = 0; i < 60; ++i) front.frame();
     window::DrawList list;
     for (auto _ : state) {
@@ -71,7 +71,7 @@ void BM_DrawListOfMixedScene(benchmark::State& state) {
     catalogue.setBuildList({"Mixed"});
     App app(std::move(catalogue), headlessOptions());
     app.start();
-    HeadlessFrontend front(app);
+    FrameDriver front(app);
     front.frame();
     window::DrawList list;
     for (auto _ : state) {

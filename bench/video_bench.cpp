@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/backend/sdl/scene_draw.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

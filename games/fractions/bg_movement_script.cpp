@@ -7,13 +7,14 @@ namespace fractions {
 
 namespace {
 
-// A background takes its leapfrog step when its local x lies in (-1053, -1048]. Several frames of a pass lie
-// in the window; the guard routine keeps all but the first from stepping.
-bool inWindow(const eng::Node* bg) {
-    if (!bg) return false;
-    float x = bg->localPosition().x;
-    return x <= -1048.0f && x > -1053.0f;
-}
+// A background takes its leapfrog step once a pass, when its local x comes down to the window
+// (-1053, -1048]. A fast frame can carry it over the whole window; it then steps on the first frame past it,
+// as long as it came through the window's top this pass. The guard routine keeps both backgrounds from
+// stepping twice within 3 s.
+constexpr float kWindowTop = -1048.0f;
+constexpr float kWindowBottom = -1053.0f;
+
+bool inWindow(float x) { return x <= kWindowTop && x > kWindowBottom; }
 
 void placeAfter(eng::Node* moved, const eng::Node* leader, float gap) {
     eng::Vec3 p = moved->localPosition();
@@ -41,15 +42,36 @@ void BgMovementScript::update(float dt) {
     node().translate(node().right() * (-speed * dt));
 }
 
+bool& BgMovementScript::armedFlag(eng::Node* bg) {
+    // Both backgrounds' scripts test both backgrounds: a background's pass is kept by its own script, so
+    // that the two agree.
+    auto* own = bg->get<BgMovementScript>();
+    return own ? own->passArmed_ : (bg == bg1.get() ? armed1_ : armed2_);
+}
+
+bool BgMovementScript::due(eng::Node* bg) {
+    if (!bg) return false;
+    bool& armed = armedFlag(bg);
+    const float x = bg->localPosition().x;
+    if (x > kWindowTop) {
+        armed = true;
+        return false;
+    }
+    auto& tc = TrainControllerScript::instance;
+    return tc && !tc->isIncreased && (inWindow(x) || armed);
+}
+
 void BgMovementScript::leapfrog() {
     auto& tc = TrainControllerScript::instance;
-    if (tc && !tc->isIncreased && inWindow(bg1) && bg2) {
+    if (due(bg1) && bg2) {
+        armedFlag(bg1) = false;
         placeAfter(bg2, bg1, 2940 + 102);
         tc->Spawnfractionwalls(3, 6);
         startRoutine(IncreaseCounter());
         DisableGaps(gapsBg2);
     }
-    if (tc && !tc->isIncreased && inWindow(bg2) && bg1) {
+    if (due(bg2) && bg1) {
+        armedFlag(bg2) = false;
         // Each background goes one picture's width after the other: bg1 spans 3042 units, bg2 3040.
         placeAfter(bg1, bg2, 2940 + 100);
         tc->Spawnfractionwalls(0, 3);

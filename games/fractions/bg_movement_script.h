@@ -45,6 +45,14 @@ public:
 private:
     bool leapfrogScene() const;
     void leapfrog();
+    // Whether the background takes its step this frame.
+    bool due(eng::Node* bg);
+    // Whether the background came down through the window's top since its last step.
+    bool& armedFlag(eng::Node* bg);
+
+    bool passArmed_ = false;  // for this script's own node
+    bool armed1_ = false;     // for backgrounds without a script of their own
+    bool armed2_ = false;
 };
 
 }  // namespace fractions

@@ -1,5 +1,6 @@
 #include "games/fractions/register.h"
 
+#include "games/fractions/scenes/level3_scene.h"
 #include "games/fractions/scenes/scenes.h"
 
 namespace fractions {
@@ -8,7 +9,7 @@ eng::kit::Game registration() {
     return {
         .name = "fractions",
         .card = {.title = "Fractions", .picture = "app/art/topic_fractions.svg"},
-        .scenes = {{"EQFrMM", buildMenu}, {"EQFr1", buildLevel1}},
+        .scenes = {{"EQFrMM", buildMenu}, {"EQFr1", buildLevel1}, {"EQFr2", buildLevel2}, {"EQFr3", buildLevel3}},
     };
 }
 

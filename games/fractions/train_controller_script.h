@@ -1,6 +1,6 @@
 #pragma once
-// Level 2's controller, as far as the scrolling backgrounds' leapfrog mode uses it: the guard flag and the
-// spawning of a background's three questions. The rest of the level builds on this class.
+// Level 2's controller: set-up, play, pause, the game-over check and the questions' spawning. The leapfrog
+// mode of the scrolling backgrounds uses its guard flag and its spawning.
 
 #include <vector>
 
@@ -23,13 +23,30 @@ public:
     float currentTimescale = 0;
     eng::Ref<eng::Node> preventClickImage;
     bool isAnswered = false;
+    // The blast shown at a dropped question; one for each explosion.
+    eng::Ref<eng::Node> blastPrefab;
 
     void start() override;
+    void update(float dt) override;
+
     // Creates one random question at each of positions min to max - 1.
     void Spawnfractionwalls(int min, int max);
+    void OnClickPlayButton();
+    void OnClickPauseButton();
+    void OnClickUnPauseButton();
+    void OnclickQuitButton();
+    void OnclickHomebutton();
+    void OnclickRestartbutton();
+    void MoveBackgrounds();
+
+    // Paused by the pause button (and not yet resumed).
+    bool paused() const { return paused_; }
+    // The game-over steps have run.
+    bool over() const { return over_; }
 
     static void describe(eng::Describe<TrainControllerScript>& d) {
         d.name("TrainControllerScript")
+            .field("instance", &TrainControllerScript::instance)
             .field("gameoverPanel", &TrainControllerScript::gameoverPanel)
             .field("trainFront", &TrainControllerScript::trainFront)
             .field("positions", &TrainControllerScript::positions)
@@ -39,8 +56,23 @@ public:
             .field("count", &TrainControllerScript::count)
             .field("currentTimescale", &TrainControllerScript::currentTimescale)
             .field("preventClickImage", &TrainControllerScript::preventClickImage)
-            .field("isAnswered", &TrainControllerScript::isAnswered);
+            .field("isAnswered", &TrainControllerScript::isAnswered)
+            .field("blastPrefab", &TrainControllerScript::blastPrefab)
+            .op("OnClickPlayButton", &TrainControllerScript::OnClickPlayButton)
+            .op("OnClickPauseButton", &TrainControllerScript::OnClickPauseButton)
+            .op("OnClickUnPauseButton", &TrainControllerScript::OnClickUnPauseButton)
+            .op("OnclickQuitButton", &TrainControllerScript::OnclickQuitButton)
+            .op("OnclickHomebutton", &TrainControllerScript::OnclickHomebutton)
+            .op("OnclickRestartbutton", &TrainControllerScript::OnclickRestartbutton)
+            .op("MoveBackgrounds", &TrainControllerScript::MoveBackgrounds);
     }
+
+private:
+    void gameOver();
+
+    bool played_ = false;
+    bool paused_ = false;
+    bool over_ = false;
 };
 
 }  // namespace fractions

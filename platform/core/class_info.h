@@ -256,6 +256,9 @@ public:
                     return Value(*global);
             };
             f.read = [read = f.readWide](const Component&) { return read(); };
+        } else {
+            static_assert(sizeof(F) == 0,
+                          "a class-wide field is a Ref or an int, float, double, bool, string or enum");
         }
         info_.fields.push_back(std::move(f));
         return *this;

@@ -33,7 +33,7 @@ struct ParticleSettings {
     Vec3 gravity{0, 0, 0};  // units per second squared
     bool playOnStart = true;
     bool destroyWhenDone = true;
-    // Drawn among sprites and canvases by this order (see platform/render/draw_order.h).
+    // Drawn among sprites and canvases by this order (see platform/frontend/draw_order.h).
     int sortingOrder = 0;
 };
 

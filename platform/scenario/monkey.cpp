@@ -116,7 +116,7 @@ private:
     size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
     float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
     Vec2 anywhere() {
-        Vec2 size = player_->front().viewSize();
+        Vec2 size = player_->driver().viewSize();
         return {uniform(0, size.x), uniform(0, size.y)};
     }
 
@@ -124,7 +124,7 @@ private:
         std::vector<Vec2> places;
         for (Node* n : liveButtons(engine())) {
             std::string why;
-            if (auto p = screenPlace(engine(), *n, why); p && player_->front().inView(*p))
+            if (auto p = screenPlace(engine(), *n, why); p && player_->driver().inView(*p))
                 places.push_back(*p);
         }
         return places;
@@ -143,7 +143,7 @@ private:
     }
 
     void act() {
-        HeadlessFrontend& front = player_->front();
+        FrameDriver& driver = player_->driver();
         const int roll = int(pick(100));
         if (roll < 35) {
             std::vector<Vec2> places = buttonPlaces();
@@ -157,14 +157,14 @@ private:
         } else if (roll < 70) {
             Vec2 a = anywhere(), b = anywhere();
             doing("drag from " + at(a) + " to " + at(b));
-            front.pointerDown(a);
-            front.frame();
+            driver.pointerDown(a);
+            driver.frame();
             player_->moveTo(b);
             player_->release();
         } else if (roll < 75) {
             Vec2 p = anywhere();
             doing("long press at " + at(p));
-            front.pointerDown(p);
+            driver.pointerDown(p);
             player_->wait(uniform(0.3f, 1.5f));
             player_->release();
         } else if (roll < 80) {

@@ -22,14 +22,14 @@ AppOptions Player::scriptedOptions(AppOptions base) {
 }
 
 Player::Player(SceneCatalogue catalogue, AppOptions options)
-    : app_(std::move(catalogue), std::move(options)), front_(app_) {
+    : app_(std::move(catalogue), std::move(options)), driver_(app_) {
     soundMark_ = soundMark(engine());
 }
 
 Problem Player::load(const std::string& scene) {
     if (!engine().loadNow(scene))
         return "expected scene " + scene + " in the build list, found no such scene";
-    front_.frame();
+    driver_.frame();
     return std::nullopt;
 }
 
@@ -41,7 +41,7 @@ Problem Player::start() {
         return "expected to start " + wanted + ", found " +
                (list.empty() ? std::string("an empty build list") : std::string("no such scene"));
     }
-    front_.frame();
+    driver_.frame();
     return std::nullopt;
 }
 
@@ -51,7 +51,7 @@ Problem Player::place(const NodeQuery& query, Vec2& out) {
     std::string why;
     auto p = screenPlace(engine(), *found.node, why);
     if (!p) return "expected " + query.text + " on screen, found " + why;
-    if (!front_.inView(*p)) return "expected " + query.text + " inside the view, found it at " + describe(*p);
+    if (!driver_.inView(*p)) return "expected " + query.text + " inside the view, found it at " + describe(*p);
     out = *p;
     return std::nullopt;
 }
@@ -66,22 +66,22 @@ Problem Player::tap(const NodeQuery& query) {
 Problem Player::press(const NodeQuery& query) {
     Vec2 p;
     if (Problem problem = place(query, p)) return problem;
-    front_.pointerDown(p);
-    front_.frame();
+    driver_.pointerDown(p);
+    driver_.frame();
     return std::nullopt;
 }
 
 void Player::release() {
-    front_.pointerUp();
-    front_.frame();
+    driver_.pointerUp();
+    driver_.frame();
 }
 
 void Player::moveTo(Vec2 to) {
-    const Vec2 from = front_.pointer();
+    const Vec2 from = driver_.pointer();
     for (int i = 1; i <= kMoveFrames; ++i) {
         float t = float(i) / float(kMoveFrames);
-        front_.pointerMove(from + (to - from) * t);
-        front_.frame();
+        driver_.pointerMove(from + (to - from) * t);
+        driver_.frame();
     }
 }
 
@@ -97,16 +97,16 @@ Problem Player::drag(const NodeQuery& from, const NodeQuery& to) {
     if (Problem problem = place(from, a)) return problem;
     // Both ends are checked before the pointer goes down, so a failed drag leaves no button held.
     if (Problem problem = place(to, b)) return problem;
-    front_.pointerDown(a);
-    front_.frame();
+    driver_.pointerDown(a);
+    driver_.frame();
     moveTo(b);
     release();
     return std::nullopt;
 }
 
 Problem Player::inView(Vec2 point) {
-    if (front_.inView(point)) return std::nullopt;
-    Vec2 size = front_.viewSize();
+    if (driver_.inView(point)) return std::nullopt;
+    Vec2 size = driver_.viewSize();
     return "expected a point inside the view (0..." + formatDecimal(size.x) + ", 0..." +
            formatDecimal(size.y) + "), found " + describe(point);
 }
@@ -119,8 +119,8 @@ Problem Player::tapAt(Vec2 point) {
 
 Problem Player::pressAt(Vec2 point) {
     if (Problem problem = inView(point)) return problem;
-    front_.pointerDown(point);
-    front_.frame();
+    driver_.pointerDown(point);
+    driver_.frame();
     return std::nullopt;
 }
 
@@ -134,21 +134,21 @@ Problem Player::dragTo(const NodeQuery& from, Vec2 to) {
     Vec2 a;
     if (Problem problem = place(from, a)) return problem;
     if (Problem problem = inView(to)) return problem;
-    front_.pointerDown(a);
-    front_.frame();
+    driver_.pointerDown(a);
+    driver_.frame();
     moveTo(to);
     release();
     return std::nullopt;
 }
 
 void Player::key(Key k) {
-    front_.key(k);
-    front_.frame();
+    driver_.key(k);
+    driver_.frame();
 }
 
-void Player::wait(double seconds) { front_.frames(front_.framesFor(seconds)); }
+void Player::wait(double seconds) { driver_.frames(driver_.framesFor(seconds)); }
 
-void Player::frames(long n) { front_.frames(n); }
+void Player::frames(long n) { driver_.frames(n); }
 
 Problem Player::text(const NodeQuery& query, std::string& out) {
     NodeLookup found = node(query);

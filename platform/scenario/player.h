@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/headless_frontend.h"
 #include "platform/core/value.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/frame_driver.h"
 #include "platform/scenario/audio_lookup.h"
 #include "platform/scenario/node_query.h"
 
@@ -29,7 +29,7 @@ public:
 
     App& app() { return app_; }
     Engine& engine() { return app_.engine(); }
-    HeadlessFrontend& front() { return front_; }
+    FrameDriver& driver() { return driver_; }
 
     // Loads a scene as the app would, then runs its first frame.
     Problem load(const std::string& scene);
@@ -77,7 +77,7 @@ public:
 
 private:
     App app_;
-    HeadlessFrontend front_;
+    FrameDriver driver_;
     size_t logMark_ = 0;
     SoundMark soundMark_ = 0;
 };

@@ -77,7 +77,7 @@ bool TestApp::dragTo(std::string_view from, Vec2 screen) {
 }
 
 void TestApp::tapAt(Vec2 screen) {
-    HeadlessFrontend& f = player_.front();
+    FrameDriver& f = player_.driver();
     f.pointerDown(screen);
     f.frame();
     f.pointerUp(screen);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/render/draw_list.h"
+#include "platform/frontend/world_drawables.h"
 #include "platform/render/shape.h"
 #include "platform/render/sprite.h"
 #include "platform/render/view.h"

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "tests/services/temp_dir.h"
 
 namespace eng {
@@ -64,6 +68,29 @@ TEST(CommandLine, HelpPrintsTheUsageAndStopsWithZero) {
          {"--headless", "--scenario FILE...", "--scene NAME", "--seed N", "--prefs FILE", "--website URL",
           "--window WxH", "--fullscreen", "--software", "--screenshot FILE", "--at T", "--help"})
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, EveryOptionIsInTheReadmeTable) {
+    std::ifstream in(std::filesystem::path(MG_SOURCE_DIR) / "README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    ASSERT_FALSE(readme.str().empty());
+    // The options are the first words of the usage's lines that start with "  -" ("-h," and "--help").
+    std::istringstream usage(usageText());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        if (!line.starts_with("  -")) continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word && word.starts_with("-");) {
+            bool more = word.back() == ',';
+            if (more) word.pop_back();
+            ++options;
+            EXPECT_NE(readme.str().find("`" + word), std::string::npos)
+                << word << " is not in the README's table";
+            if (!more) break;
+        }
+    }
+    EXPECT_GT(options, 10);
 }
 
 TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {

@@ -9,5 +9,6 @@ namespace fractions {
 
 void buildMenu(eng::Engine& engine);    // "EQFrMM"
 void buildLevel1(eng::Engine& engine);  // "EQFr1"
+void buildLevel2(eng::Engine& engine);  // "EQFr2"
 
 }  // namespace fractions

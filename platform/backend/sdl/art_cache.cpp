@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "platform/backend/sdl/raster_jobs.h"
-#include "platform/backend/sdl/size_bucket.h"
-#include "platform/backend/sdl/svg_size.h"
+#include "platform/frontend/size_bucket.h"
+#include "platform/frontend/svg_size.h"
 #include "platform/backend/sdl/texture_upload.h"
 #include "platform/core/assets.h"
 #include "platform/services/log.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/backend/sdl/lru_budget.h"
+#include "platform/frontend/lru_budget.h"
 #include "platform/backend/sdl/raster_jobs.h"
 #include "platform/core/math.h"
 

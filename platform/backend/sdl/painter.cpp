@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/sdl/fill_geometry.h"
+#include "platform/frontend/fill_geometry.h"
 
 namespace eng::window {
 
@@ -28,7 +28,8 @@ bool softwareRenderer(SDL_Renderer* r) {
 std::vector<ArtCache::Want> pictureWants(const DrawList& list, const Viewport& viewport) {
     std::vector<ArtCache::Want> wants;
     for (const DrawItem& item : list.items)
-        if (item.kind == DrawKind::Picture && !item.source.empty() && item.color.a > 0)
+        if ((item.kind == DrawKind::Picture || item.kind == DrawKind::Mesh) && !item.source.empty() &&
+            item.color.a > 0)
             wants.push_back({item.source, std::fabs(item.size.x) * viewport.scale,
                              std::fabs(item.size.y) * viewport.scale});
     return wants;
@@ -108,6 +109,9 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
                 break;
             case DrawKind::Text:
                 label(item);
+                break;
+            case DrawKind::Mesh:
+                mesh(item);
                 break;
         }
     }
@@ -191,6 +195,31 @@ void Painter::picture(const DrawItem& item) {
             std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
         solid(border);
     }
+}
+
+void Painter::mesh(const DrawItem& item) {
+    if (item.mesh.empty()) return;
+    SDL_Texture* texture = nullptr;
+    SDL_Color c = sdlColor(item.color);
+    if (!item.source.empty()) {
+        const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
+        if (pw < 0.5f || ph < 0.5f) return;
+        Picture pic = art_.get(item.source, pw, ph);
+        if (!pic.texture) return;
+        if (pic.placeholder) c = {255, 255, 255, c.a};
+        texture = pic.texture;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    static thread_local std::vector<SDL_Vertex> v;
+    v.clear();
+    v.reserve(item.mesh.size());
+    for (const QuadVertex& q : item.mesh) {
+        const Vec2 p = toPixels(vp_, q.screen);
+        v.push_back({{p.x, p.y}, c, {q.uv.x, 1 - q.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
 }
 
 void Painter::solid(const DrawItem& item) {

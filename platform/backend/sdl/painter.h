@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/backend/sdl/art_cache.h"
-#include "platform/backend/sdl/draw_list.h"
-#include "platform/backend/sdl/lru_budget.h"
+#include "platform/frontend/draw_list.h"
+#include "platform/frontend/lru_budget.h"
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/video_textures.h"
-#include "platform/backend/sdl/view_mapping.h"
+#include "platform/frontend/view_mapping.h"
 
 struct SDL_Renderer;
 struct SDL_FRect;
@@ -47,6 +47,7 @@ private:
     void picture(const DrawItem& item);
     void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
+    void mesh(const DrawItem& item);
     void label(const DrawItem& item);
     void setClip(const DrawItem& item);
     Vec2 corner(const DrawItem& item, Vec2 unit) const;

@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/backend/sdl/svg_size.h"
+#include "platform/frontend/svg_size.h"
 #include "platform/backend/sdl/texture_upload.h"
 
 namespace eng::window {

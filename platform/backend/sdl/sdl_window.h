@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/backend/sdl/view_mapping.h"
+#include "platform/frontend/view_mapping.h"
 #include "platform/runtime/app_options.h"
 
 struct SDL_Window;

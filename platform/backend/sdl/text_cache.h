@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "platform/backend/sdl/font_lookup.h"
-#include "platform/backend/sdl/lru_budget.h"
+#include "platform/frontend/lru_budget.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

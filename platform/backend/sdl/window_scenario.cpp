@@ -10,12 +10,11 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/backend/headless/headless_frontend.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_recorder.h"
-#include "platform/backend/sdl/frame_stats.h"
+#include "platform/frontend/frame_stats.h"
 #include "platform/backend/sdl/painter.h"
-#include "platform/backend/sdl/scene_draw.h"
+#include "platform/frontend/scene_draw.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/runtime/app.h"
@@ -89,7 +88,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
             }
         };
         PlayerSetup setup = [&](Player& player) {
-            player.front().setAfterFrame(show);
+            player.driver().setAfterFrame(show);
             // Videos decode as in the window, each frame showing the picture due at its scripted time.
             Videos& videos = player.engine().system<Videos>();
             videos.setDecoding(true);

@@ -42,7 +42,8 @@ TEST(BgMovementLoop, ScrollsLeftAndJumpsBackOncePastItsLimit) {
 }
 
 // Two backgrounds of the train level with their six question places, and a stand-in question. The
-// backgrounds start at x = `bg1At` and 2042, scrolling at `speed`.
+// backgrounds start at x = `bg1At` and 2042, scrolling at `speed`. The controller's set-up places three
+// questions on the first and waits for play; `play` runs the game at normal speed.
 eng::SceneCatalogue trainScene(const std::string& name, float bg1At, float speed) {
     eng::SceneCatalogue c;
     c.add(name, [=](eng::Engine& e) {
@@ -74,6 +75,8 @@ eng::SceneCatalogue trainScene(const std::string& name, float bg1At, float speed
     return c;
 }
 
+void play(TestApp& app) { app.engine().time().setScale(1); }
+
 // Questions standing at places first to last - 1.
 size_t questions(int first, int last) {
     size_t n = 0;
@@ -87,6 +90,7 @@ class BgMovementLeapfrog : public ::testing::TestWithParam<std::string> {};
 TEST_P(BgMovementLeapfrog, EachBackgroundInTheWindowPlacesTheOtherAfterIt) {
     TestApp app(trainScene(GetParam(), -1050, 0));
     ASSERT_TRUE(app.load(GetParam()));
+    play(app);
     eng::Node* bg1 = app.node("Bg1");
     eng::Node* bg2 = app.node("Bg2");
 
@@ -96,7 +100,7 @@ TEST_P(BgMovementLeapfrog, EachBackgroundInTheWindowPlacesTheOtherAfterIt) {
     EXPECT_TRUE(TrainControllerScript::instance->isIncreased);
     EXPECT_EQ(bg2->localPosition(), (eng::Vec3{-1050 + 3042, 7, 3}));
     EXPECT_EQ(questions(3, 6), 3u);
-    EXPECT_EQ(questions(0, 3), 0u);
+    EXPECT_EQ(questions(0, 3), 3u);  // the set-up's
     EXPECT_FALSE(app.active("Bridge on 2"));
     EXPECT_TRUE(app.active("Bridge on 1"));
 
@@ -105,14 +109,14 @@ TEST_P(BgMovementLeapfrog, EachBackgroundInTheWindowPlacesTheOtherAfterIt) {
     bg2->setLocalPosition({-1049, 7, 3});
     app.wait(2.9);
     EXPECT_TRUE(app.newLogLines().empty());
-    EXPECT_EQ(questions(0, 3), 0u);
+    EXPECT_EQ(questions(0, 3), 3u);
     EXPECT_EQ(bg1->localPosition().x, 0);
 
     // Then bg2 in the window places bg1 3040 (not 3042) after it.
     app.wait(0.2);
     EXPECT_EQ(app.newLogLines(), std::vector<std::string>{"counter increased"});
     EXPECT_EQ(bg1->localPosition(), (eng::Vec3{-1049 + 3040, 7, 3}));
-    EXPECT_EQ(questions(0, 3), 3u);
+    EXPECT_EQ(questions(0, 3), 6u);
     EXPECT_EQ(questions(3, 6), 3u);
     EXPECT_FALSE(app.active("Bridge on 1"));
 }
@@ -122,16 +126,49 @@ TEST_P(BgMovementLeapfrog, EachBackgroundInTheWindowPlacesTheOtherAfterIt) {
 TEST_P(BgMovementLeapfrog, APassThroughTheWindowStepsOnce) {
     TestApp app(trainScene(GetParam(), -1040, 60));
     ASSERT_TRUE(app.load(GetParam()));
-    app.wait(1);
+    play(app);
+    app.wait(5);  // on past the window and the guard's 3 s
     EXPECT_EQ(app.newLogLines(), std::vector<std::string>{"counter increased"});
     EXPECT_EQ(questions(3, 6), 3u);
 }
 
-TEST_P(BgMovementLeapfrog, AFrameThatCrossesTheWholeWindowDoesNothing) {
+// A long frame, or a high time scale, can carry a background over the whole window: it steps on the first
+// frame past it, once.
+TEST_P(BgMovementLeapfrog, AFrameThatCrossesTheWholeWindowStepsOncePastIt) {
     TestApp app(trainScene(GetParam(), -1045, 600));
     ASSERT_TRUE(app.load(GetParam()));
-    app.frames(2);  // -1045, then -1055: never in (-1053, -1048]
-    EXPECT_LT(app.node("Bg1")->localPosition().x, -1053);
+    play(app);
+    // bg1's own script sees -1045, above the window, and moves it to -1055; bg2's script, later in the
+    // same frame, sees it past the window and takes the step; then bg2 moves on by its own 10.
+    app.frames(1);
+    EXPECT_EQ(app.newLogLines(), std::vector<std::string>{"counter increased"});
+    EXPECT_EQ(app.node("Bg2")->localPosition().x, -1055 + 3042 - 10);
+    EXPECT_EQ(questions(3, 6), 3u);
+    app.wait(5);  // far past the window, the guard long over: no second step this pass
+    EXPECT_TRUE(app.newLogLines().empty());
+    EXPECT_EQ(questions(3, 6), 3u);
+}
+
+// Past the window while the other background's guard holds: the step comes as the guard ends.
+TEST_P(BgMovementLeapfrog, AStepHeldByTheGuardComesWhenItEnds) {
+    TestApp app(trainScene(GetParam(), -1045, 600));
+    ASSERT_TRUE(app.load(GetParam()));
+    play(app);
+    TrainControllerScript::instance->isIncreased = true;
+    app.frames(3);
+    EXPECT_TRUE(app.newLogLines().empty());
+    TrainControllerScript::instance->isIncreased = false;
+    app.frames(1);
+    EXPECT_EQ(app.newLogLines(), std::vector<std::string>{"counter increased"});
+    EXPECT_EQ(questions(3, 6), 3u);
+}
+
+// A background that starts beyond the window has had its pass: it waits to be placed after the other.
+TEST_P(BgMovementLeapfrog, ABackgroundStartingPastTheWindowWaitsForItsNextPass) {
+    TestApp app(trainScene(GetParam(), -4000, 60));
+    ASSERT_TRUE(app.load(GetParam()));
+    play(app);
+    app.wait(1);
     EXPECT_TRUE(app.newLogLines().empty());
     EXPECT_EQ(questions(3, 6), 0u);
 }
@@ -141,12 +178,13 @@ INSTANTIATE_TEST_SUITE_P(SceneNames, BgMovementLeapfrog, ::testing::Values("EQFr
 TEST(BgMovementLoop, AnyOtherSceneLoopsInsteadOfLeapfrogging) {
     TestApp app(trainScene("EQFr1", -1000, 60));
     ASSERT_TRUE(app.load("EQFr1"));
+    play(app);
     app.frames(60);
     EXPECT_FALSE(TrainControllerScript::instance->isIncreased);
-    EXPECT_EQ(questions(0, 6), 0u);
+    EXPECT_EQ(questions(3, 6), 0u);
     // With maxValue 0, the one left of it goes back to where it began every frame; the other scrolls on.
     EXPECT_NEAR(app.node("Bg1")->localPosition().x, -1001, 1e-3);
-    EXPECT_NEAR(app.node("Bg2")->localPosition().x, 2042 - 61, 1e-3);
+    EXPECT_NEAR(app.node("Bg2")->localPosition().x, 2042 - 60, 1e-3);
 }
 
 }  // namespace

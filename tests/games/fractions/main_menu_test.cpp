@@ -39,19 +39,6 @@ TEST(FractionsMenu, TheCardsOpenTheLevelsAndHomeGoesHome) {
     }
 }
 
-// Levels 2 and 3 are not built yet: their cards leave the child on the menu.
-TEST(FractionsMenu, ALevelThatIsNotBuiltKeepsTheMenu) {
-    for (int level : {2, 3}) {
-        TestApp app(fractions::test::catalogue());
-        ASSERT_TRUE(app.load("EQFrMM"));
-        app.newLogLines();
-        ASSERT_TRUE(app.tap("button:MainMenuScript.LoadScene:" + std::to_string(level)));
-        app.frames(1);
-        EXPECT_EQ(app.scene(), "EQFrMM");
-        EXPECT_EQ(app.newLogLines().size(), 1u);
-    }
-}
-
 TEST(FractionsMenu, FourReturnsToTheMenuFromAFractionsScene) {
     TestApp app(fractions::test::catalogue());
     ASSERT_TRUE(app.load("EQFrMM"));

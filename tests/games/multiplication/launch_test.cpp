@@ -38,7 +38,7 @@ TEST(MulLaunch, SpaceSendsTheCharacterOffTheWayItFaces) {
         // Forcevalue × the frame's time, on the template's mass, along the character's own x axis.
         eng::Vec2 v = body->velocity();
         float speed =
-            shooter->Forcevalue * float(app.player().front().frameSeconds()) / layout::kCharacterMass;
+            shooter->Forcevalue * float(app.player().driver().frameSeconds()) / layout::kCharacterMass;
         float heading = std::atan2(v.y, v.x) * eng::kRadToDeg;
         EXPECT_NEAR(v.length(), speed, speed * 0.03f) << angle;
         EXPECT_NEAR(heading, angle, 2) << angle;

@@ -53,12 +53,12 @@ void MulApp::launchAt(float degrees) {
 }
 
 double MulApp::flyUntilLanded(double limit) {
-    const long most = player().front().framesFor(limit);
+    const long most = player().driver().framesFor(limit);
     eng::Node* c = character();
     for (long f = 1; f <= most; ++f) {
         frames(1);
         auto* circle = c ? c->get<eng::CircleCollider2D>() : nullptr;
-        if (circle && !circle->enabled()) return double(f) * player().front().frameSeconds();
+        if (circle && !circle->enabled()) return double(f) * player().driver().frameSeconds();
     }
     return -1;
 }

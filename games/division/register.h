@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/kit/game.h"
+
+namespace division {
+
+eng::kit::Game registration();
+
+}  // namespace division

@@ -1,0 +1,119 @@
+#include "games/division/level_manger.h"
+#include "games/division/scenes/field.h"
+#include "games/division/scenes/parts.h"
+#include "games/division/scenes/scenes.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/core/engine.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
+#include "platform/physics3d/physics3d.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace division {
+
+namespace {
+using parts::px;
+namespace kit = eng::kit;
+namespace ui = eng::ui;
+using field::kArt;
+using field::kSounds;
+
+void hud(eng::Engine& e, LevelManger& lm) {
+    eng::Node* canvas = ui::makeCanvas(e, "Hud", 1);
+
+    // What the question is, top left.
+    auto* counts = kit::picture(e, canvas, "CountsPlate", px(300, 960, 560, 210), kit::art("button_panel"));
+    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 58, 500, 56), "", 40);
+    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 0, 500, 56), "", 40);
+    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -58, 500, 56), "", 40);
+
+    // The division, top middle.
+    auto* division = kit::picture(e, canvas, "DivisionPlate", px(960, 960, 520, 210), kit::art("button_panel"));
+    lm.divText = parts::text(e, &division->node(), "DivText", ui::at(0, 0, 480, 180), "", 50);
+
+    // Lives, timer and pause, top right.
+    for (int i = 0; i < 3; ++i) {
+        auto* heart = kit::picture(e, canvas, "H" + std::to_string(i + 1),
+                                   px(1400 + 96 * float(i), 1010, 84, 84), kArt + "heart.svg");
+        (i == 0 ? lm.H1 : i == 1 ? lm.H2 : lm.H3) = &heart->node();
+    }
+    kit::picture(e, canvas, "TimerFrame", px(1560, 920, 400, 56), kArt + "timer_frame.svg");
+    auto* bar = kit::picture(e, canvas, "TimerBar", px(1560, 920, 400, 56), kArt + "timer_bar.svg");
+    bar->fillMethod = ui::FillMethod::Horizontal;
+    lm.TimerBar = bar;
+    lm.timePointText = parts::text(e, canvas, "TimePoint", px(1560, 860, 300, 56), "", 44);
+    parts::iconButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}), "pause", lm,
+                      "Pause");
+
+    parts::wordButton(e, canvas, "SubmitButton", px(1700, 90, 330, 130), "Submit", 60, lm, "Submit");
+}
+
+kit::Panel card(const std::string& name, const std::string& title) {
+    return {.name = name, .card = ui::at(0, 0, 1000, 640), .title = title, .titlePlace = ui::at(0, 220, 800, 110),
+            .titleStyle = {.size = 84}};
+}
+
+void panels(eng::Engine& e, LevelManger& lm) {
+    eng::Node* canvas = ui::makeCanvas(e, "Panels", 2);
+
+    kit::PanelParts right = kit::pausePanel(e, canvas, card("CorrectScreen", "Well done!"));
+    lm.correctDivision = parts::text(e, right.card, "CorrectDivision", ui::at(0, 90, 860, 130), "", 52);
+    lm.correctS = parts::text(e, right.card, "CorrectS", ui::at(0, -20, 700, 64), "", 46);
+    lm.correctHS = parts::text(e, right.card, "CorrectHS", ui::at(0, -80, 700, 64), "", 46);
+    parts::wordButton(e, right.card, "NextButton", ui::at(0, -200, 320, 120), "Next", 56, lm, "Next");
+    lm.correctScreen = right.root;
+
+    kit::PanelParts wrong = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!"));
+    lm.incoCorrectDivision = parts::text(e, wrong.card, "IncoCorrectDivision", ui::at(0, 90, 860, 130), "", 52);
+    lm.incorrectS = parts::text(e, wrong.card, "IncorrectS", ui::at(0, -20, 700, 64), "", 46);
+    lm.incorrectHS = parts::text(e, wrong.card, "IncorrectHS", ui::at(0, -80, 700, 64), "", 46);
+    lm.again = &parts::wordButton(e, wrong.card, "RetryButton", ui::at(-60, -200, 360, 120), "Try again", 52, lm,
+                                  "Retry")
+                    ->node();
+    lm.restart = &parts::wordButton(e, wrong.card, "RestartButton", ui::at(-60, -200, 360, 120), "Restart", 52,
+                                    lm, "Restart")
+                      ->node();
+    parts::iconButton(e, wrong.card, "MenuButton", ui::at(250, -200, 130, 130), "home", lm, "MainMenu");
+    lm.incorrectScreen = wrong.root;
+
+    kit::PanelParts paused = kit::pausePanel(e, canvas, card("PauseScreen", "Paused"));
+    parts::iconButton(e, paused.card, "ResumeButton", ui::at(-120, -20, 190, 190), "resume", lm, "Resume");
+    parts::iconButton(e, paused.card, "MenuButton", ui::at(120, -20, 190, 190), "home", lm, "MainMenu");
+    lm.pauseScreen = paused.root;
+}
+}  // namespace
+
+void buildGame(eng::Engine& e) {
+    e.system<eng::Physics3D>();
+    field::buildCameraAndGround(e);
+
+    eng::Node* spawn1 = e.createNode("SpawnPoint1");
+    spawn1->setLocalPosition({field::kRowX, 0, field::kRow1Z});
+    eng::Node* spawn2 = e.createNode("SpawnPoint2");
+    spawn2->setLocalPosition({field::kRowX, 0, field::kRow2Z});
+
+    eng::Node* manager = e.createNode("LevelManager");
+    // The scene's own sound: a word of welcome on the first start after the menu.
+    auto* own = manager->add<eng::AudioSource>();
+    own->setClip(eng::loadClip(e, kSounds, "welcome"));
+    own->setPlayOnAwake(true);
+    auto* lm = manager->add<LevelManger>();
+    lm->spawnPoint1 = spawn1;
+    lm->spawnPoint2 = spawn2;
+    lm->sheep = field::buildSheepTemplate(e);
+    const float xs[] = {0, -0.37f, -0.9f, -1.26f, -1.77f};
+    eng::Ref<eng::Node>* sets[] = {&lm->farm2, &lm->farm3, &lm->farm4, &lm->farm5, &lm->farm6};
+    for (int m = 2; m <= 6; ++m) *sets[m - 2] = field::buildFarmSet(e, m, xs[m - 2]);
+
+    eng::Node* timeUp = e.createNode("IncoAudio");
+    timeUp->add<eng::AudioSource>()->setClip(eng::loadClip(e, kSounds, "time_up"));
+    lm->IncoAudio = timeUp;
+
+    hud(e, *lm);
+    panels(e, *lm);
+}
+
+}  // namespace division

@@ -1,0 +1,31 @@
+#include "games/division/scenes/parts.h"
+
+#include "platform/kit/parts.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace division::parts {
+
+eng::ui::Label* text(eng::Engine& e, eng::Node* parent, const std::string& name, const eng::ui::Place& place,
+                     const std::string& words, float size, bool bold) {
+    return eng::kit::label(e, parent, name, place, words, {.size = size, .bold = bold});
+}
+
+eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, const std::string& name,
+                            const eng::ui::Place& place, const std::string& icon, eng::Component& target,
+                            const std::string& operation) {
+    auto* b = eng::kit::roundButton(e, parent, name, place, {.icon = icon});
+    b->onClickCall(target, operation);
+    return b;
+}
+
+eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const std::string& name,
+                            const eng::ui::Place& place, const std::string& word, float size,
+                            eng::Component& target, const std::string& operation) {
+    auto* b = eng::kit::textButton(e, parent, name, place, word, {.size = size});
+    b->onClickCall(target, operation);
+    return b;
+}
+
+}  // namespace division::parts

@@ -1,0 +1,23 @@
+#pragma once
+// The train level's question templates, one for each question: a board with the question written at its
+// top and four answer options, of which exactly one is tagged "correct". The board is the option group: it
+// carries the rigid body that drops it after a wrong answer.
+
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+
+namespace fractions {
+
+// Sizes in the landscape's units (reference pixels).
+inline constexpr float kBoardWidth = 560;
+inline constexpr float kBoardHeight = 420;
+inline constexpr float kOptionWidth = 210;
+inline constexpr float kOptionHeight = 116;
+
+std::vector<eng::Ref<eng::Node>> buildTrainQuestionTemplates(eng::Engine& e);
+// The blast of a dropped question.
+eng::Node* buildTrainBlastTemplate(eng::Engine& e);
+
+}  // namespace fractions

@@ -1,0 +1,122 @@
+// The window's pure maths: letterboxing and pointer conversion, fill shapes, frame pacing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/frontend/fill_geometry.h"
+#include "platform/frontend/frame_pacer.h"
+#include "platform/frontend/view_mapping.h"
+
+namespace eng::window {
+namespace {
+
+TEST(Letterbox, FitsTheViewAndCentresTheBars) {
+    struct Case {
+        int w, h;
+        Viewport want;
+    };
+    const Case cases[] = {
+        {1920, 1080, {0, 0, 1920, 1080, 1.0f}},
+        {1280, 720, {0, 0, 1280, 720, 1280 / 1920.0f}},
+        {800, 600, {0, 75, 800, 450, 800 / 1920.0f}},  // bars above and below
+        {2560, 1080, {320, 0, 1920, 1080, 1.0f}},      // bars left and right
+        {0, 720, {}},
+    };
+    for (const Case& c : cases) {
+        Viewport v = letterbox(c.w, c.h);
+        EXPECT_EQ(v.x, c.want.x) << c.w << "x" << c.h;
+        EXPECT_EQ(v.y, c.want.y) << c.w << "x" << c.h;
+        EXPECT_EQ(v.w, c.want.w) << c.w << "x" << c.h;
+        EXPECT_EQ(v.h, c.want.h) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.scale, c.want.scale) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Letterbox, LogicalOriginIsBottomLeftAndPointsRoundTrip) {
+    Viewport v = letterbox(800, 600);
+    // The view's bottom-left corner is the bottom of the picture, above the lower bar.
+    Vec2 bl = toPixels(v, {0, 0});
+    EXPECT_FLOAT_EQ(bl.x, 0);
+    EXPECT_FLOAT_EQ(bl.y, 525);
+    Vec2 tr = toPixels(v, {1920, 1080});
+    EXPECT_FLOAT_EQ(tr.x, 800);
+    EXPECT_FLOAT_EQ(tr.y, 75);
+
+    for (Vec2 p : {Vec2{0, 0}, Vec2{960, 540}, Vec2{1919, 3}, Vec2{17.5f, 1000}}) {
+        Vec2 back = toLogical(v, toPixels(v, p));
+        EXPECT_NEAR(back.x, p.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.y, 1e-3f);
+    }
+    // A click in the top bar lands above the view, where nothing can be hit.
+    EXPECT_GT(toLogical(v, {400, 10}).y, 1080);
+}
+
+float area(const std::vector<UnitTriangle>& tris) {
+    float a = 0;
+    for (const UnitTriangle& t : tris)
+        a += 0.5f * std::fabs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y));
+    return a;
+}
+
+TEST(FillGeometry, ShowsTheFilledShareOfThePicture) {
+    for (FillKind k : {FillKind::Horizontal, FillKind::Vertical, FillKind::Radial})
+        for (FillOrigin o : {FillOrigin::Left, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Top})
+            for (bool cw : {true, false})
+                for (float amount : {0.0f, 0.1f, 0.25f, 0.5f, 0.6f, 0.875f, 1.0f}) {
+                    // Radial shares are of the angle, not the area, except at quarter steps.
+                    auto tris = fillTriangles(k, o, amount, cw);
+                    if (k != FillKind::Radial || std::fmod(amount * 8, 1.0f) == 0) {
+                        EXPECT_NEAR(area(tris), amount, 1e-4f) << int(k) << " " << int(o) << " " << amount;
+                    }
+                    for (const UnitTriangle& t : tris)
+                        for (Vec2 p : {t.a, t.b, t.c}) {
+                            EXPECT_GE(p.x, -1e-5f);
+                            EXPECT_LE(p.x, 1 + 1e-5f);
+                            EXPECT_GE(p.y, -1e-5f);
+                            EXPECT_LE(p.y, 1 + 1e-5f);
+                        }
+                }
+    EXPECT_NEAR(area(fillTriangles(FillKind::None, FillOrigin::Left, 0.3f, true)), 1, 1e-6f);
+}
+
+// Every corner of a fill's triangles lies in the given box (u0..u1, v0..v1).
+void expectInside(const std::vector<UnitTriangle>& tris, float u0, float v0, float u1, float v1) {
+    ASSERT_FALSE(tris.empty());
+    for (const UnitTriangle& t : tris)
+        for (Vec2 p : {t.a, t.b, t.c}) {
+            EXPECT_GE(p.x, u0 - 1e-5f);
+            EXPECT_LE(p.x, u1 + 1e-5f);
+            EXPECT_GE(p.y, v0 - 1e-5f);
+            EXPECT_LE(p.y, v1 + 1e-5f);
+        }
+}
+
+TEST(FillGeometry, StartsAtTheOriginSideAndTurnsTheAskedWay) {
+    expectInside(fillTriangles(FillKind::Horizontal, FillOrigin::Right, 0.3f, true), 0.7f, 0, 1, 1);
+    expectInside(fillTriangles(FillKind::Vertical, FillOrigin::Bottom, 0.3f, true), 0, 0, 1, 0.3f);
+    expectInside(fillTriangles(FillKind::Vertical, FillOrigin::Top, 0.3f, true), 0, 0.7f, 1, 1);
+    // A quarter from the top, clockwise, is the top-right quarter; anticlockwise the top-left.
+    expectInside(fillTriangles(FillKind::Radial, FillOrigin::Top, 0.25f, true), 0.5f, 0.5f, 1, 1);
+    expectInside(fillTriangles(FillKind::Radial, FillOrigin::Top, 0.25f, false), 0, 0.5f, 0.5f, 1);
+    // From the bottom, clockwise on screen, the sweep goes to the left first.
+    expectInside(fillTriangles(FillKind::Radial, FillOrigin::Bottom, 0.25f, true), 0, 0, 0.5f, 0.5f);
+}
+
+TEST(FramePacer, KeepsSixtyFramesASecondWithoutDrift) {
+    FramePacer p;
+    double now = 0;
+    // A loop whose work takes 5 ms and whose sleeps oversleep by up to a millisecond.
+    for (int i = 0; i < 600; ++i) {
+        now += 0.005;
+        now += p.wait(now) + (i % 3) * 0.0004;
+    }
+    EXPECT_NEAR(now, 0.005 + 600 / 60.0, 0.002);
+    // Falling far behind starts afresh rather than running frames back to back.
+    double late = now + 1.0;
+    EXPECT_DOUBLE_EQ(p.wait(late), 0);
+    EXPECT_NEAR(p.wait(late + 0.005), p.period() - 0.005, 1e-9);
+}
+
+}  // namespace
+}  // namespace eng::window

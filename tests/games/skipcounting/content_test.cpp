@@ -1,0 +1,135 @@
+// The pond as a child meets it: a leaf for every number from 2 to 99, named and labelled by its number,
+// big enough to tap in a window of 800x600, apart from each other and from the strips above and below,
+// each taking the tap that lands on it; the pictures and sounds the scenes name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "games/skipcounting/scenes/layout.h"
+#include "games/skipcounting/touch_script.h"
+#include "games/skipcounting/sound_managerfrog.h"
+#include "platform/core/assets.h"
+#include "platform/core/engine.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect.h"
+#include "tests/games/skipcounting/sc_app.h"
+
+namespace skipcounting::test {
+namespace {
+
+// Window pixels per view pixel in an 800x600 window: the 1920x1080 view letterboxed to 800x450.
+constexpr float kSmallWindow = 800.0f / 1920;
+// A comfortable target for a child's finger or a mouse: 44 pixels of the window.
+constexpr float kComfortable = 44;
+
+eng::ui::Bounds screenRect(eng::Node* n) { return n->get<eng::ui::Rect>()->screenRect(); }
+
+TEST(ScContent, EveryNumberFromTwoTo99HasItsLeafNamedAndLabelledByIt) {
+    ScApp app;
+    ASSERT_TRUE(app.load("SCLevel2"));
+    const auto& path = app.game()->pathArr;
+    ASSERT_EQ(path.size(), 98u);
+    for (int n = 2; n <= 99; ++n) {
+        eng::Node* leaf = path[size_t(n - 2)];
+        ASSERT_NE(leaf, nullptr) << n;
+        EXPECT_EQ(leaf->name(), std::to_string(n));
+        EXPECT_EQ(app.leaf(n), leaf) << "the only node of that name";
+        EXPECT_NE(leaf->get<TouchScript>(), nullptr) << n;
+        EXPECT_EQ(app.text(std::to_string(n)), std::to_string(n));
+    }
+    EXPECT_EQ(path.front()->name(), "2") << "the frog's return point is the first leaf of the line";
+}
+
+TEST(ScContent, LeavesAreBigApartAndClearOfTheStripsInAnEightHundredWindow) {
+    ScApp app;
+    ASSERT_TRUE(app.load("SCLevel2"));
+    const eng::ui::Bounds timer = screenRect(app.node("TimerFrame"));
+    const eng::ui::Bounds bank = screenRect(app.node("Bank"));
+    std::vector<eng::ui::Bounds> rects;
+    for (int n = 2; n <= 99; ++n) {
+        const eng::ui::Bounds r = screenRect(app.leaf(n));
+        EXPECT_GE(std::min(r.width(), r.height()) * kSmallWindow, kComfortable) << n;
+        EXPECT_GE(r.min.x, 0) << n;
+        EXPECT_LE(r.max.x, 1920) << n;
+        EXPECT_LT(r.max.y, timer.min.y) << n << " under the timer";
+        EXPECT_GT(r.min.y, bank.max.y - 30) << n << " on the frog's bank";
+        rects.push_back(r);
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b) {
+            const bool apart = rects[a].max.x < rects[b].min.x || rects[b].max.x < rects[a].min.x ||
+                               rects[a].max.y < rects[b].min.y || rects[b].max.y < rects[a].min.y;
+            EXPECT_TRUE(apart) << a + 2 << " and " << b + 2 << " overlap";
+        }
+}
+
+TEST(ScContent, NumbersThatFollowEachOtherAreNeighboursOnTheLine) {
+    for (int n = 2; n < 99; ++n) {
+        const eng::Vec2 d = layout::leafAt(n + 1) - layout::leafAt(n);
+        const bool sameRow = std::abs(d.y) < 1e-3f && std::abs(std::abs(d.x) - layout::kColumnStep) < 1e-3f;
+        const bool upARow = std::abs(d.x) < 1e-3f && std::abs(d.y - layout::kRowStep) < 1e-3f;
+        EXPECT_TRUE(sameRow || upARow) << n;
+    }
+    EXPECT_LT(layout::leafAt(2).x, layout::leafAt(15).x) << "the line begins at the bottom left";
+    EXPECT_LT(layout::leafAt(2).y, layout::leafAt(99).y);
+}
+
+TEST(ScContent, ATapOnEveryLeafReachesThatLeaf) {
+    for (int n = 2; n <= 99; ++n) {
+        ScApp app;
+        ASSERT_TRUE(app.play(99));
+        app.tapAt(screenRect(app.leaf(n)).centre());
+        EXPECT_EQ(app.game()->currentLeaf.get(), app.leaf(n)) << n;
+    }
+}
+
+TEST(ScContent, TheFreshFrogWaitsOffTheLine) {
+    ScApp app;
+    ASSERT_TRUE(app.play(30));
+    const eng::ui::Bounds frog = screenRect(app.game()->frog);
+    for (int n = 2; n <= 99; ++n) {
+        const eng::ui::Bounds r = screenRect(app.leaf(n));
+        const bool apart = frog.max.x < r.min.x || r.max.x < frog.min.x || frog.max.y < r.min.y || r.max.y < frog.min.y;
+        EXPECT_TRUE(apart) << n;
+    }
+}
+
+template <class F>
+void eachNode(eng::Node* n, F&& f) {
+    f(n);
+    for (size_t i = 0; i < n->childCount(); ++i) eachNode(n->child(i), f);
+}
+
+TEST(ScContent, EveryPictureAndSoundOfBothScenesExists) {
+    for (const char* scene : {"SCMainMenuScene", "SCLevel2"}) {
+        ScApp app;
+        ASSERT_TRUE(app.load(scene));
+        int pictures = 0;
+        for (auto& root : app.engine().roots())
+            eachNode(root.get(), [&](eng::Node* n) {
+                std::string file;
+                if (auto* image = n->get<eng::ui::Image>()) file = image->picture;
+                if (file.empty()) return;
+                ++pictures;
+                EXPECT_TRUE(std::filesystem::exists(eng::assetPath(file))) << scene << ": " << file;
+            });
+        EXPECT_GT(pictures, 5) << scene;
+        EXPECT_TRUE(app.playing("music")) << scene;
+    }
+    ScApp app;
+    ASSERT_TRUE(app.load("SCLevel2"));
+    SoundManagerfrog* sm = SoundManagerfrog::sm;
+    ASSERT_NE(sm, nullptr);
+    for (const eng::Clip* clip :
+         {&sm->frogCroakSound, &sm->splashSound, &sm->snakeHiss, &sm->buttonSound, &sm->wellDonevoice})
+        EXPECT_TRUE(clip->valid()) << clip->name();
+    EXPECT_NE(sm->asc.get(), sm->voiceSource.get()) << "the voice has a channel of its own";
+}
+
+}  // namespace
+}  // namespace skipcounting::test
