@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "games/tessellation/tess2_main_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/core/assets.h"
+#include "platform/video/video_decoder.h"
 #include "platform/video/video_player.h"
 #include "tests/games/tessellation/tess_app.h"
 
@@ -97,6 +101,28 @@ TEST(TessMenu, TheWebsiteQuitAndHomeButtons) {
     EXPECT_EQ(app.engine().findAllWithTag("Music").size(), 1u);
     EXPECT_TRUE(app.playing("hub_music"));
     EXPECT_FALSE(app.playing("music"));
+}
+
+// The menu's video: a short recording of the game, small enough to ship, with a sound track to mute.
+TEST(TessMenu, TheVideoIsAShortRecordingWithASoundTrack) {
+    TessApp app;
+    ASSERT_TRUE(app.load("Tess2Menu"));
+    auto* menu = app.node("@Tess2MainMenu")->get<Tess2MainMenu>();
+    ASSERT_TRUE(menu->vid);
+    EXPECT_TRUE(menu->vid->looping);
+    const std::string path = eng::assetPath(menu->vid->clip).string();
+    EXPECT_LE(std::filesystem::file_size(path), 1u << 20);
+    eng::VideoDecoder decoder;
+    std::string error;
+    ASSERT_TRUE(decoder.open(path, error)) << error;
+    EXPECT_TRUE(decoder.info().hasAudio);
+    EXPECT_GT(decoder.info().duration, 5);
+    EXPECT_LT(decoder.info().duration, 20);
+    eng::VideoFrame frame;
+    EXPECT_TRUE(decoder.next(frame));
+    app.frames(10);
+    EXPECT_FALSE(menu->vid->failed());
+    EXPECT_TRUE(menu->vid->isPlaying());
 }
 
 TEST(TessMusic, OneMusicNodeGoesFromTheMenuToPlayAndBackWithoutABreak) {
