@@ -73,9 +73,7 @@ void TrainControllerScript::OnclickQuitButton() { device().quit(); }
 
 void TrainControllerScript::OnclickHomebutton() { scenes().load(0); }
 
-void TrainControllerScript::OnclickRestartbutton() {
-    scenes().load(scenes().currentPosition());
-}
+void TrainControllerScript::OnclickRestartbutton() { scenes().load(scenes().currentPosition()); }
 
 void TrainControllerScript::MoveBackgrounds() {
     for (size_t i = 0; i < 2; ++i)
