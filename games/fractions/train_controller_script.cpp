@@ -58,13 +58,11 @@ eng::AudioSource* TrainControllerScript::trainSound() const {
 }
 
 void TrainControllerScript::OnClickPauseButton() {
-    paused_ = true;
     time().setScale(0);
     if (auto* sound = trainSound()) sound->pause();
 }
 
 void TrainControllerScript::OnClickUnPauseButton() {
-    paused_ = false;
     time().setScale(currentTimescale);
     if (auto* sound = trainSound()) sound->unPause();
 }
