@@ -44,6 +44,18 @@ TEST(TessMenu, PlayStartsANewGameWhateverTheLastOneLeft) {
     EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", -9), app.manager()->temp);
 }
 
+TEST(TessMenu, PlayActsOncePerLoad) {
+    TessApp app;
+    ASSERT_TRUE(app.load("Tess2Menu"));
+    auto* menu = app.node("@Tess2MainMenu")->get<Tess2MainMenu>();
+    menu->Tess2Play();
+    app.prefs().setInt("Tess2Score", 5);
+    menu->Tess2Play();  // a second press before the load is carried out
+    EXPECT_EQ(app.prefs().getInt("Tess2Score", -1), 5);
+    app.frames(1);
+    EXPECT_EQ(app.scene(), "Tess2GameScene");
+}
+
 TEST(TessMenu, AFreshInstallShowsABestOfNought) {
     TessApp app;
     ASSERT_TRUE(app.load("Tess2Menu"));

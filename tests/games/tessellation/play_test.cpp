@@ -285,6 +285,7 @@ TEST(TessPlay, ADropOfSomethingThatIsNotAPieceDoesNothing) {
 TEST(TessPlay, TheSameTemplateMayComeTwiceAndNoTemplatesBuildNothing) {
     TessApp app;
     ASSERT_TRUE(app.play(3));
+    EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", -1), 3);  // written, but it steers nothing
     app.engine().random().rig({3.0});
     app.manager()->Next();
     app.frames(1);
