@@ -42,7 +42,7 @@ void howToPlay(eng::Engine& e, eng::Node* canvas, HowToPlay& htp) {
     kit::PanelParts screen = kit::panel(
         e, canvas,
         {.name = "HTPScreen", .card = ui::at(0, 0, 1500, 900), .title = "How to play",
-         .titlePlace = ui::at(0, 350, 900, 110), .titleStyle = {.size = 80}});
+         .titlePlace = ui::at(0, 296, 900, 100), .titleStyle = {.size = 72}});
     struct Step {
         const char* picture;
         const char* words;
@@ -51,19 +51,19 @@ void howToPlay(eng::Engine& e, eng::Node* canvas, HowToPlay& htp) {
         {"sheep_side.svg", "Drag a sheep into a farm. It finds a place of its own inside the fence."},
         {"full_sign.svg", "Every farm must get the same number of sheep. A full farm shows its sign."},
         {"sheep_front.svg", "Sheep that cannot be shared out stay outside: they are the remainder."},
-        {"heart.svg", "Tap a penned sheep to send it back. Press Submit before the timer runs out!"},
+        {"timer_bar.svg", "Tap a penned sheep to send it back. Press Submit before the timer runs out!"},
     };
     for (int i = 0; i < 4; ++i) {
-        const float y = 200 - 140 * float(i);
+        const float y = 176 - 116 * float(i);
         kit::picture(e, screen.card, std::string("Step") + std::to_string(i + 1) + "Picture",
-                     ui::at(-560, y, 120, 120), kArt + steps[i].picture);
-        auto* l = parts::text(e, screen.card, std::string("Step") + std::to_string(i + 1), ui::at(80, y, 1120, 120),
-                              steps[i].words, 42, false);
+                     ui::at(-560, y, 104, 104), kArt + steps[i].picture);
+        auto* l = parts::text(e, screen.card, std::string("Step") + std::to_string(i + 1), ui::at(80, y, 1120, 110),
+                              steps[i].words, 38, false);
         l->alignment = ui::TextAlign::Left;
     }
-    parts::text(e, screen.card, "Example", ui::at(0, -370, 1200, 60),
+    parts::text(e, screen.card, "Example", ui::at(0, -286, 1200, 60),
                 "7 sheep in 2 farms: 3 in each farm and 1 left over.", 42);
-    parts::iconButton(e, screen.card, "CloseButton", ui::at(660, 360, 120, 120), "back", htp, "close");
+    parts::iconButton(e, screen.card, "CloseButton", ui::at(640, 330, 120, 120), "back", htp, "close");
     htp.HTPScreen = screen.root;
 }
 }  // namespace
