@@ -246,6 +246,31 @@ TEST(TessPlay, APieceThatNoPlaceKeepsGoesHome) {
     EXPECT_EQ(app.piece(down)->get<eng::ui::Rect>()->anchoredPosition.y, at.y);
 }
 
+// A triangle or a hexagon is hit in its shape, not its rectangle: a drop near a corner of a place, where a
+// later neighbour's rectangle lies on top, still lands on the place the child sees under the pointer.
+TEST(TessPlay, ADropLandsOnTheShapeUnderThePointerWhereRectanglesOverlap) {
+    struct Case {
+        int level;
+        size_t place, neighbour;
+        eng::Vec2 at;  // in fractions of the place's rectangle
+    };
+    for (const Case& c : {Case{kPyramid, 1, 4, {0.62f, 0.2f}}, Case{kFlower, 0, 3, {0.8f, 0.8f}}}) {
+        SCOPED_TRACE(c.level);
+        TessApp app;
+        ASSERT_TRUE(app.play(c.level));
+        size_t piece = 0;
+        for (auto [i, k] : app.placement())
+            if (i == c.place) piece = k;
+        const eng::ui::Bounds box = app.place(c.place)->get<eng::ui::Rect>()->screenRect();
+        const eng::Vec2 at{box.min.x + c.at.x * box.width(), box.min.y + c.at.y * box.height()};
+        ASSERT_TRUE(app.place(c.neighbour)->get<eng::ui::Rect>()->screenRect().hits(at));
+        ASSERT_GT(app.place(c.neighbour)->order(), app.place(c.place)->order());
+        ASSERT_TRUE(app.dropAt(piece, at));
+        EXPECT_EQ(app.piece(piece)->tag(), "atPlace");
+        EXPECT_EQ(app.place(c.place)->get<Tess2ItemSlot>()->holding.get(), app.piece(piece));
+    }
+}
+
 TEST(TessPlay, APlaceThatHoldsAPieceTakesNoOther) {
     TessApp app;
     ASSERT_TRUE(app.play(kFlower));
