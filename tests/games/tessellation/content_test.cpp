@@ -117,7 +117,8 @@ TEST(TessContent, PlacesLieEdgeToEdgeWithoutOverlapping) {
                     touches = j != i && onEdge((a[c] + a[d]) * 0.5f, outline(plan.places[j]));
             EXPECT_TRUE(touches) << "place " << i << " shares an edge";
         }
-        for (const PiecePlan& p : plan.pieces) EXPECT_TRUE(std::filesystem::exists(eng::assetPath(piecePicture(p.shape))));
+        for (const PiecePlan& p : plan.pieces)
+            EXPECT_TRUE(std::filesystem::exists(eng::assetPath(piecePicture(p.shape))));
     }
 }
 

@@ -41,7 +41,8 @@ TEST(TessPlay, ALevelStartsWithThreePointsFullHeartsAndAFullBar) {
     EXPECT_EQ(m->temp, kFlower);
     EXPECT_EQ(m->numberOfPlaces, 7);
     EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", 0), kFlower);
-    for (const char* screen : {"PauseScreen", "CorrectScreen", "IncorrectScreen"}) EXPECT_FALSE(app.active(screen));
+    for (const char* screen : {"PauseScreen", "CorrectScreen", "IncorrectScreen"})
+        EXPECT_FALSE(app.active(screen));
     // Half the bar is gone after half its time.
     app.wait(32.5);
     EXPECT_NEAR(m->TimerBar->fillAmount, 0.5, 0.01);
@@ -105,7 +106,8 @@ TEST(TessPlay, SubmitWithPlacesEmptyCostsALifeAndTryAgainGoesOnWithTheSameLevel)
     EXPECT_EQ(app.engine().findAllWithTag("atPlace").size(), 3u);
     // The rest of the picture, and the level is won.
     auto placement = app.placement();
-    for (size_t n = 3; n < placement.size(); ++n) ASSERT_TRUE(app.putOn(placement[n].second, placement[n].first));
+    for (size_t n = 3; n < placement.size(); ++n)
+        ASSERT_TRUE(app.putOn(placement[n].second, placement[n].first));
     ASSERT_TRUE(app.submit());
     EXPECT_TRUE(app.active("CorrectScreen"));
 }
@@ -115,8 +117,10 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
         int score, best, runOuts;
         int newScore, newBest;
     };
-    for (const Case& c : {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
-        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " + std::to_string(c.runOuts));
+    for (const Case& c :
+         {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " +
+                     std::to_string(c.runOuts));
         TessApp app;
         app.prefs().setInt("Tess2Score", c.score);
         app.prefs().setInt("Tess2Highscore", c.best);
