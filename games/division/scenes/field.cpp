@@ -25,7 +25,7 @@ constexpr int kGroundOrder = -30000;  // under everything that stands
 constexpr float kFenceHeight = 0.11f;
 
 eng::WorldQuad* flat(eng::Engine& e, eng::Node* parent, const std::string& name, eng::Vec3 at, eng::Vec2 size,
-                     const std::string& picture, eng::Vec2 tiles, int order) {
+                     const std::string& picture, eng::Vec2 tiles, int order, int cuts) {
     eng::Node* n = e.createNode(name, parent);
     n->setLocalPosition(at);
     n->setLocalEulerAngles({90, 0, 0});
@@ -34,7 +34,7 @@ eng::WorldQuad* flat(eng::Engine& e, eng::Node* parent, const std::string& name,
     q->size = size;
     q->tiles = tiles;
     q->sortingOrder = order;
-    q->subdivisions = 6;
+    q->subdivisions = cuts;
     return q;
 }
 
@@ -96,7 +96,7 @@ void buildCameraAndGround(eng::Engine& e) {
     c->farClip = 60;
     c->background = eng::Color::rgb(0x5BC0F8);
 
-    flat(e, nullptr, "Ground", {0, 0, -1}, {16, 14}, kArt + "grass.svg", {12, 10}, kGroundOrder);
+    flat(e, nullptr, "Ground", {0, 0, -1}, {16, 14}, kArt + "grass.svg", {12, 10}, kGroundOrder, 2);
     // Round the field: trees along the far side, bales and a trough at the ends.
     eng::Node* around = e.createNode("Around");
     for (int i = 0; i < 7; ++i)
@@ -147,7 +147,7 @@ eng::Node* buildFarmSet(eng::Engine& e, int m, float x) {
         auto* fence = farm->add<FencePositions>();
 
         flat(e, farm, "Floor", {0, 0.004f, 0}, {w - 0.02f, d - 0.02f}, kArt + "farm_floor.svg",
-             {std::max(1.0f, std::round(w / 0.4f)), 2}, kGroundOrder + 1);
+             {std::max(1.0f, std::round(w / 0.4f)), 2}, kGroundOrder + 1, 3);
         fenceSide(e, farm, "FenceNear", {0, kFenceHeight / 2, d / 2}, 0, w);
         fenceSide(e, farm, "FenceFar", {0, kFenceHeight / 2, -d / 2}, 0, w);
         fenceSide(e, farm, "FenceLeft", {-w / 2, kFenceHeight / 2, 0}, 90, d);
