@@ -7,6 +7,10 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
 
+namespace eng {
+class AudioSource;
+}
+
 namespace fractions {
 
 class TrainControllerScript : public eng::Script<TrainControllerScript> {
@@ -69,6 +73,7 @@ public:
 
 private:
     void gameOver();
+    eng::AudioSource* trainSound() const;
 
     bool played_ = false;
     bool paused_ = false;

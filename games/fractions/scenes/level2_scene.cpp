@@ -153,7 +153,6 @@ eng::Node* train(eng::Engine& e, float frontX) {
     eng::Node* t = e.createNode("Train");
     t->setPosition({frontX, kCameraY + kTrackTop * kPixel, 0});
     auto* body = t->add<eng::Body2D>(eng::BodyType::Dynamic);
-    body->setFixedRotation(true);
     body->setGravityScale(3);
     t->add<TrainMovementScript>();
     for (const Part& p : kParts) {

@@ -47,7 +47,7 @@ eng::Node* pond(eng::Engine& e, eng::Camera& camera) {
     const float s = 1 / layout::kPixelsPerUnit;
     n->setLocalScale({s, s, s});
     parts::picture(e, n, "Water", ui::fill(), kArt + "background.svg");
-    parts::picture(e, n, "Bank", px(layout::kFrogHome.x, layout::kFrogHome.y - 6, 150, 110), kArt + "bank.svg");
+    parts::picture(e, n, "Bank", px(layout::kFrogHome.x, layout::kFrogHome.y + 30, 150, 110), kArt + "bank.svg");
     parts::picture(e, n, "Rock", px(layout::kSnakeCentre.x, layout::kSnakeCentre.y, 110, 90), kArt + "rock.svg");
     return n;
 }
@@ -61,7 +61,7 @@ std::vector<eng::Ref<eng::Node>> leaves(eng::Engine& e, eng::Node& pond) {
         auto* leaf = ui::makeImage(e, line, std::to_string(n), px(at.x, at.y, layout::kLeafSize, layout::kLeafSize),
                                    kArt + "leaf.svg");
         leaf->raycastTarget = true;
-        kit::label(e, &leaf->node(), "Number", ui::at(0, -2, 96, 60), std::to_string(n), {.size = 46})->wrap = false;
+        kit::label(e, &leaf->node(), "Number", ui::at(0, -8, 90, 34), std::to_string(n), {.size = 44})->wrap = false;
         leaf->node().add<TouchScript>();
         all.push_back(&leaf->node());
     }
@@ -86,8 +86,9 @@ eng::AnimClipRef hopClip() {
 
 eng::Node* frogTemplate(eng::Engine& e) {
     eng::Node* frog = e.createTemplate("Frog");
-    ui::apply(*frog->add<ui::Rect>(), px(layout::kFrogHome.x, layout::kFrogHome.y, layout::kFrogSize, layout::kFrogSize));
-    parts::picture(e, frog, "Body", ui::fill(), kArt + "frog.svg");
+    ui::apply(*frog->add<ui::Rect>(), px(layout::kFrogHome.x, layout::kFrogHome.y, 10, 10));
+    // The frog sits towards the far edge of its leaf, facing the way it hopped, so the leaf's number shows.
+    parts::picture(e, frog, "Body", ui::at(0, layout::kFrogSeat, layout::kFrogSize, layout::kFrogSize), kArt + "frog.svg");
     frog->add<eng::AnimationPlayer>(hopClip(), false);
     return frog;
 }

@@ -68,6 +68,7 @@ eng::Node* buildLevelTemplate(eng::Engine& e, const LevelPlan& plan) {
     auto* scroller = view->node().add<Tess2ScrollRectScript>();
     eng::Node* content = &view->content->node();
     content->setTag("onPanel");
+    scroller->symbolsPanel = content;
     float x = kGap - width / 2;
     for (size_t k = 0; k < plan.pieces.size(); ++k) {
         const PiecePlan& piece = plan.pieces[k];

@@ -91,11 +91,11 @@ void buildMenu(eng::Engine& e) {
                                           {.name = "HTPScreen",
                                            .card = ui::at(0, 0, 1300, 760),
                                            .title = "How to play",
-                                           .titlePlace = ui::at(0, 270, 900, 110),
+                                           .titlePlace = ui::at(0, 265, 900, 110),
                                            .titleStyle = {.size = 84}});
-    ui::Label* text = kit::label(e, htp.card, "Text", ui::at(0, -10, 1100, 420), kHowToPlay, {.size = 46});
+    ui::Label* text = kit::label(e, htp.card, "Text", ui::at(0, 10, 1080, 380), kHowToPlay, {.size = 42});
     text->alignment = ui::TextAlign::Left;
-    kit::roundButton(e, htp.card, "CloseButton", ui::at(0, -290, 140, 140), {.icon = "back"})
+    kit::roundButton(e, htp.card, "CloseButton", ui::at(0, -240, 120, 120), {.icon = "back"})
         ->onClickCall(*howTo, "close");
     howTo->HTPScreen = htp.root;
 }

@@ -51,18 +51,20 @@ Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
     return toPixels(vp_, logical);
 }
 
-void Painter::setClip(const DrawItem& item) {
-    if (!item.clipped) {
+bool Painter::setClip(const DrawItem& item) {
+    const float clip[4] = {item.clip.x, item.clip.y, item.clip.w, item.clip.h};
+    const PixelRect r = drawableRect(vp_, item.clipped ? clip : nullptr);
+    // SDL takes an empty rectangle for "no clip", so an item with nothing to show is skipped instead.
+    if (r.empty()) return false;
+    if (!item.clipped && !bars_) {
         if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
         clipOn_ = false;
-        return;
+        return true;
     }
-    Vec2 tl = toPixels(vp_, {item.clip.x, item.clip.y + item.clip.h});
-    Vec2 br = toPixels(vp_, {item.clip.x + item.clip.w, item.clip.y});
-    SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)),
-               int(std::ceil(br.y - tl.y))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    const SDL_Rect s{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(renderer_, &s);
     clipOn_ = true;
+    return true;
 }
 
 void Painter::paint(const DrawList& list, const Viewport& viewport) {
@@ -76,6 +78,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const bool bars = vp_.x > 0 || vp_.y > 0 || vp_.w < outW || vp_.h < outH;
+    bars_ = bars;
     const SDL_Color bg = sdlColor(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (bars) {
@@ -94,8 +97,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     art_.prepare(pictureWants(list, vp_));
 
     for (const DrawItem& item : list.items) {
-        if (item.color.a <= 0) continue;
-        setClip(item);
+        if (item.color.a <= 0 || !setClip(item)) continue;
         switch (item.kind) {
             case DrawKind::Picture:
                 if (item.video)

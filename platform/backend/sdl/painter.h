@@ -31,7 +31,7 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts);
 
-    // Clears to black (the letterbox bars), then draws the list into the view.
+    // Clears to black (the letterbox bars), then draws the list into the view and nowhere else.
     void paint(const DrawList& list, const Viewport& viewport);
 
     // A new scene: the old one's rasters and texts make way for the new one's.
@@ -49,7 +49,8 @@ private:
     void solid(const DrawItem& item);
     void mesh(const DrawItem& item);
     void label(const DrawItem& item);
-    void setClip(const DrawItem& item);
+    // Clips to what the item may touch (the view, and its own clip); false when nothing of it can show.
+    bool setClip(const DrawItem& item);
     Vec2 corner(const DrawItem& item, Vec2 unit) const;
     bool translucentBox(const SDL_FRect& r, SDL_Color c);
 
@@ -59,7 +60,8 @@ private:
     VideoTextures videos_;
     Viewport vp_;
     bool clipOn_ = false;
-    bool software_;  // SDL's software renderer, whose slow paths the painter steers around
+    bool bars_ = false;  // the view leaves bars in the output, which nothing may draw over
+    bool software_;      // SDL's software renderer, whose slow paths the painter steers around
     static constexpr size_t kShadeTextureArea = 256 * 256;
     static constexpr size_t kShadeBudget = size_t(12) << 20;
     using ShadeKey = std::tuple<int, int, uint32_t>;

@@ -109,6 +109,19 @@ TEST(PvContent, EachLessonShowsItsPlacesJarAndWorth) {
         const std::string worth = panels[i]->findChild("Worth")->get<eng::ui::Label>()->text;
         EXPECT_TRUE(worth.ends_with(std::string(" ") + worths[i])) << worth;
         EXPECT_TRUE(panels[i]->findChild("Jar")->get<eng::ui::Image>()->picture.ends_with(jars[i]));
+
+        // The words stay inside the card's dashed edge (60 px in) and clear of the jar.
+        panels[i]->setActive(true);
+        const eng::ui::Bounds card = panels[i]->get<eng::ui::Rect>()->screenRect();
+        const eng::ui::Bounds jar = panels[i]->findChild("Jar")->get<eng::ui::Rect>()->screenRect();
+        for (const char* words : {"Title", "Worth", "Rule"}) {
+            const eng::ui::Bounds r = panels[i]->findChild(words)->get<eng::ui::Rect>()->screenRect();
+            EXPECT_GE(r.min.x, card.min.x + 60) << i << " " << words;
+            EXPECT_LE(r.max.x, card.max.x - 60) << i << " " << words;
+            if (std::string(words) != "Title") {
+                EXPECT_GT(r.min.x, jar.max.x) << i << " " << words;
+            }
+        }
     }
 }
 

@@ -88,14 +88,31 @@ TEST(ScContent, ATapOnEveryLeafReachesThatLeaf) {
     }
 }
 
+bool apart(const eng::ui::Bounds& a, const eng::ui::Bounds& b) {
+    return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+}
+
 TEST(ScContent, TheFreshFrogWaitsOffTheLine) {
     ScApp app;
     ASSERT_TRUE(app.play(30));
-    const eng::ui::Bounds frog = screenRect(app.game()->frog);
+    const eng::ui::Bounds frog = screenRect(app.game()->frog->findChild("Body"));
+    const eng::Vec2 at = frog.centre();
     for (int n = 2; n <= 99; ++n) {
+        // Clear of every leaf's round pad (its rectangle's corners are open water).
         const eng::ui::Bounds r = screenRect(app.leaf(n));
-        const bool apart = frog.max.x < r.min.x || r.max.x < frog.min.x || frog.max.y < r.min.y || r.max.y < frog.min.y;
-        EXPECT_TRUE(apart) << n;
+        const float reach = r.width() / 2 + frog.width() / 2;
+        EXPECT_GT((r.centre() - at).length(), reach) << n;
+    }
+}
+
+TEST(ScContent, TheFrogOnALeafLeavesItsNumberInSight) {
+    ScApp app;
+    ASSERT_TRUE(app.play(30));
+    for (int n : {22, 24}) {
+        app.hop(n);
+        const eng::ui::Bounds frog = screenRect(app.game()->frog->findChild("Body"));
+        EXPECT_TRUE(apart(frog, screenRect(app.leaf(n)->findChild("Number")))) << n;
+        EXPECT_TRUE(screenRect(app.leaf(n)).contains(frog.centre())) << n << ": it sits on its leaf";
     }
 }
 
