@@ -49,7 +49,7 @@ void hud(eng::Engine& e, LevelManger& lm) {
     parts::iconButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}), "pause", lm,
                       "Pause");
 
-    parts::wordButton(e, canvas, "SubmitButton", px(1700, 90, 330, 130), "Submit", 60, lm, "Submit");
+    parts::wordButton(e, canvas, "SubmitButton", px(1750, 78, 300, 120), "Submit", 58, lm, "Submit");
 }
 
 kit::Panel card(const std::string& name, const std::string& title) {
