@@ -10,13 +10,13 @@
 #include "games/division/upright.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/core/engine.h"
 #include "platform/physics3d/body3d.h"
 #include "platform/physics3d/collider3d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/world_quad.h"
+#include "platform/ui/button.h"
 
 namespace division::field {
 
@@ -52,7 +52,8 @@ eng::Node* standing(eng::Engine& e, eng::Node* parent, const std::string& name, 
     return n;
 }
 
-void fenceSide(eng::Engine& e, eng::Node* farm, const std::string& name, eng::Vec3 at, float yaw, float length) {
+void fenceSide(eng::Engine& e, eng::Node* farm, const std::string& name, eng::Vec3 at, float yaw,
+               float length) {
     eng::Node* n = e.createNode(name, farm);
     n->setLocalPosition(at);
     n->setLocalEulerAngles({0, yaw, 0});
@@ -100,8 +101,8 @@ void buildCameraAndGround(eng::Engine& e) {
     // Round the field: trees along the far side, bales and a trough at the ends.
     eng::Node* around = e.createNode("Around");
     for (int i = 0; i < 7; ++i)
-        standing(e, around, "Tree" + std::to_string(i), {-3.3f + 1.1f * float(i), 0, 0.9f + 0.35f * float(i % 2)},
-                 1.1f, kArt + "tree.svg");
+        standing(e, around, "Tree" + std::to_string(i),
+                 {-3.3f + 1.1f * float(i), 0, 0.9f + 0.35f * float(i % 2)}, 1.1f, kArt + "tree.svg");
     standing(e, around, "Hay1", {-2.45f, 0, -2.7f}, 0.42f, kArt + "hay.svg");
     standing(e, around, "Hay2", {-2.6f, 0, -2.25f}, 0.36f, kArt + "hay.svg");
     standing(e, around, "Trough", {2.45f, 0, -2.6f}, 0.42f, kArt + "trough.svg");

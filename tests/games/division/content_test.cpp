@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "games/division/upright.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/render/world_quad.h"
 #include "platform/ui/image.h"
-#include "games/division/upright.h"
 #include "tests/games/division/division_app.h"
 
 namespace division::test {
