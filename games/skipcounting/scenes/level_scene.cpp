@@ -9,6 +9,7 @@
 #include "games/skipcounting/scenes/parts.h"
 #include "games/skipcounting/scenes/scenes.h"
 #include "games/skipcounting/score_managerfrog_game.h"
+#include "games/skipcounting/snake_layer.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "games/skipcounting/touch_script.h"
 #include "platform/anim/animation_clip.h"
@@ -266,6 +267,7 @@ void buildLevelScene(eng::Engine& e) {
                                  kArt + "snake.svg");
     snake->node().setLocalEulerAngles({0, 0, 90});  // heading left, counter-clockwise round the rock
     game->snake = &snake->node();
+    snake->node().add<SnakeLayer>()->leaves = water->findChild("NumberLine");
     game->snakedialogues = snakeBubble(e, *water);
 
     game->frogPrefab = frogTemplate(e);
