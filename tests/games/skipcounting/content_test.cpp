@@ -116,6 +116,31 @@ TEST(ScContent, TheFrogOnALeafLeavesItsNumberInSight) {
     }
 }
 
+// The dashed frame of the kit's panel picture (800x500): what a card's buttons and words must keep inside.
+eng::ui::Bounds insideTheFrame(const eng::ui::Bounds& card) {
+    const float sx = card.width() / 800, sy = card.height() / 500;
+    return {{card.min.x + 52 * sx, card.min.y + 70 * sy}, {card.max.x - 60 * sx, card.max.y - 58 * sy}};
+}
+
+TEST(ScContent, ThePanelsKeepTheirButtonsAndWordsInsideTheirFrames) {
+    ScApp app;
+    ASSERT_TRUE(app.load("SCLevel2"));
+    for (const char* name : {"StartPanel", "PausePanel", "GameOverPanel"}) {
+        eng::Node* root = app.node("Panels")->findChild(name);
+        ASSERT_NE(root, nullptr) << name;
+        root->setActive(true);
+        root->setLocalScale({1, 1, 1});
+        eng::Node* card = root->findChild("Panel");
+        ASSERT_NE(card, nullptr) << name;
+        const eng::ui::Bounds frame = insideTheFrame(screenRect(card));
+        ASSERT_GT(card->childCount(), 1u) << name;
+        for (size_t k = 0; k < card->childCount(); ++k) {
+            const eng::ui::Bounds r = screenRect(card->child(k));
+            EXPECT_TRUE(frame.contains(r.min) && frame.contains(r.max)) << name << "/" << card->child(k)->name();
+        }
+    }
+}
+
 template <class F>
 void eachNode(eng::Node* n, F&& f) {
     f(n);
