@@ -12,6 +12,7 @@
 #include "games/skipcounting/touch_script.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "platform/core/assets.h"
+#include "platform/core/class_info.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
@@ -139,6 +140,23 @@ TEST(ScContent, ThePanelsKeepTheirButtonsAndWordsInsideTheirFrames) {
             EXPECT_TRUE(frame.contains(r.min) && frame.contains(r.max)) << name << "/" << card->child(k)->name();
         }
     }
+}
+
+TEST(ScContent, EveryScriptDescribesItsFieldsUnderTheirOwnNames) {
+    const std::pair<const eng::ClassInfo*, std::vector<const char*>> classes[] = {
+        {&ControllerScriptfrog::staticInfo(),
+         {"cs", "frog", "centerObj", "frogPrefab", "vortexParticle", "prevLeaf", "currentLeaf", "splashParticle",
+          "parentCanvas", "GameOverPanel", "pathArr", "snake", "randomstartflag", "changetimerflag", "snakeText",
+          "fillImage", "currTargetPos", "jumpvalue", "TimeLeft", "snakedialogues", "istimerenabled",
+          "isAnsweredWrongly", "invokeOnce", "isGameOver", "initPosition", "initRotation"}},
+        {&TouchScript::staticInfo(), {"dir", "i", "value"}},
+        {&ScoreManagerfrogGame::staticInfo(),
+         {"sm", "wrongCount", "score", "addScore", "noofLives", "lifeBarImage", "Scoretext"}},
+        {&SoundManagerfrog::staticInfo(),
+         {"sm", "frogCroakSound", "splashSound", "snakeHiss", "buttonSound", "wellDonevoice", "asc", "voiceSource"}},
+    };
+    for (const auto& [info, fields] : classes)
+        for (const char* field : fields) EXPECT_NE(info->field(field), nullptr) << info->name << "." << field;
 }
 
 template <class F>
