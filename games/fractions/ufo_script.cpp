@@ -35,7 +35,8 @@ void UFOScript::start() {
     // A UFO starts with no alien on board, whatever the one before it left behind.
     if (auto& score = ScoreManagerLvl3::instance) score->correctAnswered = 0;
     if (AlienPrefab) currPrefab = instantiate(*AlienPrefab, node().parent());
-    if (auto* sound = sounds(); sound && sound->speechAudioSrc) sound->speechAudioSrc->setClip(currSpeechAudio);
+    if (auto* sound = sounds(); sound && sound->speechAudioSrc)
+        sound->speechAudioSrc->setClip(currSpeechAudio);
     aliens.clear();
     if (currPrefab)
         for (size_t i = 0; i < currPrefab->childCount(); ++i) aliens.emplace_back(currPrefab->child(i));

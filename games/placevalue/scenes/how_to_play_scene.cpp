@@ -34,7 +34,7 @@ constexpr Lesson kLessons[3] = {
 
 eng::Node* lessonPanel(eng::Engine& e, eng::Node& canvas, int place) {
     const Lesson& l = kLessons[place];
-    auto* card = parts::picture(e, &canvas, l.name, px(1350, 460, 860, 480), eng::kit::art("panel"));
+    auto* card = parts::picture(e, &canvas, l.name, px(1420, 460, 940, 480), eng::kit::art("panel"));
     eng::Node* c = &card->node();
     parts::label(e, c, "Title", eng::ui::at(0, 132, 700, 100), l.title, 80)->bold = true;
     parts::picture(e, c, "Jar", eng::ui::at(-270, -10, 200, 200), parts::jarPicture(place));

@@ -1,5 +1,7 @@
 // The UFO level played as a child plays it: the real scene, its buttons and aliens, game time.
 
+#include "tests/games/fractions/ufo_level.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/random.h"
 #include "platform/ui/label.h"
-#include "tests/games/fractions/ufo_level.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(UfoLevel, PlayShakesTheButtonsAwayAndBringsOneUfoHoweverOftenItIsTapped) {
     EXPECT_FLOAT_EQ(level.timeScale(), 1);
     level.app.wait(0.1);
     EXPECT_GT((game().playButton->position() - playAt).length(), 0);  // shaking
-    EXPECT_TRUE(level.app.tap("PlayButton"));          // still there while it shrinks
+    EXPECT_TRUE(level.app.tap("PlayButton"));                         // still there while it shrinks
     level.app.wait(1);
     EXPECT_NEAR(scale(game().playButton), 0, 1e-4);
     EXPECT_NEAR(scale(game().HomeButton), 0, 1e-4);
@@ -82,7 +83,8 @@ TEST(UfoLevel, AUfoArrivesLandsLightsUpLetsItsAliensOutAndAsksItsQuestion) {
     ASSERT_TRUE(ufo->currPrefab);
     EXPECT_EQ(ufo->currPrefab->parent(), game().bgImage.get());
     EXPECT_EQ(ufo->aliens.size(), ufo->currPrefab->childCount());
-    for (size_t k = 0; k < ufo->aliens.size(); ++k) EXPECT_EQ(ufo->aliens[k].get(), ufo->currPrefab->child(k));
+    for (size_t k = 0; k < ufo->aliens.size(); ++k)
+        EXPECT_EQ(ufo->aliens[k].get(), ufo->currPrefab->child(k));
     EXPECT_EQ(speech().clip().name(), "find_2_3");
     std::vector<std::string> sounds = level.app.soundsStarted();
     EXPECT_TRUE(contains(sounds, "ufo_landing"));

@@ -90,10 +90,12 @@ TEST_F(UfoTemplates, EachShowsAFractionThatItsRightAliensAndOnlyTheyEqual) {
             ASSERT_TRUE(f) << "alien face '" << face->text << "'";
             if (alien.hasTag("correct")) {
                 ++right;
-                EXPECT_TRUE(f->equivalent(*asked)) << face->text << " is tagged right but is not " << label->text;
+                EXPECT_TRUE(f->equivalent(*asked))
+                    << face->text << " is tagged right but is not " << label->text;
                 EXPECT_FALSE(*f == *asked) << face->text << " only copies the display";
             } else {
-                EXPECT_FALSE(f->equivalent(*asked)) << face->text << " is not tagged right but is " << label->text;
+                EXPECT_FALSE(f->equivalent(*asked))
+                    << face->text << " is not tagged right but is " << label->text;
             }
         }
         EXPECT_GE(right, 3);
@@ -111,7 +113,8 @@ TEST_F(UfoTemplates, EachAsksItsOwnQuestionAloud) {
         auto* script = ufo.get<UFOScript>();
         auto asked = parseFraction(ufo.child(1)->getInChildren<eng::ui::Label>(true)->text);
         ASSERT_TRUE(asked);
-        EXPECT_TRUE(script->currSpeechAudio.valid()) << "no sound file for " << script->currSpeechAudio.name();
+        EXPECT_TRUE(script->currSpeechAudio.valid())
+            << "no sound file for " << script->currSpeechAudio.name();
         EXPECT_GT(script->currSpeechAudio.length(), 0.5);
         EXPECT_TRUE(clips.insert(script->currSpeechAudio.name()).second) << "the clip is shared";
         // The clip says the fraction the display shows.
