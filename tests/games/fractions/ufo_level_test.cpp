@@ -14,6 +14,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/random.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect.h"
 
 namespace {
 
@@ -345,6 +346,30 @@ TEST(UfoLevel, TheGameOverPanelRestartsTheLevelOrGoesHome) {
         } else {
             EXPECT_EQ(level.app.scene(), "HomeScreen");
         }
+    }
+}
+
+// The game-over card's words and buttons lie on its cream face, none over its frame.
+TEST(UfoLevel, TheGameOverPanelKeepsItsContentOnTheCard) {
+    UfoLevel level;
+    level.play({0});
+    level.at(7.8);
+    for (size_t k : level.aliens(false)) level.tapAlien(k);
+    level.app.wait(1.5);
+    eng::Node* card = level.app.node("GameOverPanel/Panel");
+    ASSERT_NE(card, nullptr);
+    const eng::ui::Bounds c = card->get<eng::ui::Rect>()->screenRect();
+    // The face of the card's picture: 34 to 758 of its 800 across, 40 to 448 of its 500 down.
+    const eng::Vec2 inset{c.width() * 42 / 800, c.height() * 52 / 500};
+    const eng::ui::Bounds face{c.min + inset, c.max - inset};
+    for (const char* part : {"Title", "Caption", "FinalScore", "RestartButton", "PanelHomeButton"}) {
+        SCOPED_TRACE(part);
+        eng::Node* n = level.app.node(std::string("GameOverPanel/Panel/") + part);
+        ASSERT_NE(n, nullptr);
+        const eng::ui::Bounds b = n->get<eng::ui::Rect>()->screenRect();
+        EXPECT_TRUE(face.contains(b.min) && face.contains(b.max))
+            << "(" << b.min.x << ", " << b.min.y << ")-(" << b.max.x << ", " << b.max.y << ") outside ("
+            << face.min.x << ", " << face.min.y << ")-(" << face.max.x << ", " << face.max.y << ")";
     }
 }
 
