@@ -173,6 +173,29 @@ TEST(UfoLevel, AWrongAlienJumpsBackCostsALifeAndSaysSo) {
     EXPECT_NEAR(scale(game().gameOverPanel), 0, 1e-4);
 }
 
+// Tapped again while its first jump runs, a wrong alien jumps again, and each finished jump costs a life.
+TEST(UfoLevel, AWrongAlienTappedTwiceInItsJumpCostsTwoLives) {
+    UfoLevel level;
+    level.play({0});
+    level.at(7.8);
+    const size_t k = level.aliens(false)[0];
+    eng::Ref<eng::Node> alien(level.alien(k));
+    const eng::Vec3 home = alien->localPosition();
+    level.tapAlien(k);
+    level.app.wait(0.4);
+    level.tapAlien(k);
+    level.app.wait(0.7);
+    EXPECT_EQ(level.field("ScoreManagerLvl3.wrongCount"), 1);
+    level.app.wait(0.4);
+    EXPECT_EQ(level.field("ScoreManagerLvl3.wrongCount"), 2);
+    level.app.wait(1.1);
+    EXPECT_NEAR(scale(game().alienLives[0]), 0, 1e-4);
+    EXPECT_NEAR(scale(game().alienLives[1]), 0, 1e-4);
+    EXPECT_NEAR(scale(game().alienLives[2]), 1, 1e-4);
+    EXPECT_NEAR(scale(game().gameOverPanel), 0, 1e-4);
+    EXPECT_NEAR((alien->localPosition() - home).length(), 0, 0.5f);  // home again after both
+}
+
 // A wrong voice before the question takes the speech source; the question at 12 s is still the UFO's own.
 TEST(UfoLevel, TheQuestionIsTheUfosOwnAfterAnEarlyWrongTap) {
     UfoLevel level;
