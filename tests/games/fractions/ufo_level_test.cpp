@@ -406,6 +406,7 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         UFOScript* ufo = level.ufo();
         ASSERT_TRUE(level.app.tap("PauseButton"));
         const eng::Vec3 at = ufo->node().position();
+        const eng::Vec3 tilt = ufo->node().localEulerAngles();  // the hover's rock holds too
         const bool lights = shown(child(ufo, 0)), display = shown(child(ufo, 1));
         EXPECT_FLOAT_EQ(level.timeScale(), 0);
         EXPECT_FALSE(ufo->currPrefab->activeSelf());
@@ -414,6 +415,7 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         EXPECT_FLOAT_EQ(scale(game().HomeButton), 1);
         level.app.wait(20);
         EXPECT_EQ(ufo->node().position(), at);
+        EXPECT_EQ(ufo->node().localEulerAngles(), tilt);
         EXPECT_EQ(shown(child(ufo, 0)), lights);
         EXPECT_EQ(shown(child(ufo, 1)), display);
         EXPECT_EQ(level.app.node("tag:correct"), nullptr);
