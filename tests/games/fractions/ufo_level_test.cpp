@@ -271,6 +271,27 @@ TEST(UfoLevel, ThreeRightAliensSendTheUfoAwayInFlamesAndTheNextOneComes) {
     EXPECT_NEAR(level.app.node("ScoreText")->localScale().x, 1, 1e-4);
 }
 
+// A quick child sends the UFO away before it has shown its fraction and asked: the display stays dark on the
+// rising saucer, and its question is not asked over the next UFO's arrival.
+TEST(UfoLevel, AUfoSentAwayBeforeItsQuestionNeitherShowsNorAsksIt) {
+    UfoLevel level;
+    level.play({0, 1});
+    eng::Ref<UFOScript> first(level.ufo());
+    level.boardThree();
+    ASSERT_LT(level.takeOff - level.arrival, 10);
+    const double arrived = level.arrival;
+    level.app.soundsStarted();
+    level.at(10.05, arrived);
+    EXPECT_FALSE(shown(child(first, 1)));
+    level.at(12.05, arrived);
+    ASSERT_NE(level.ufo(), first.get());  // the next UFO has come
+    const std::vector<std::string> sounds = level.app.soundsStarted();
+    EXPECT_FALSE(contains(sounds, "door_open"));
+    EXPECT_FALSE(contains(sounds, "find_1_2"));
+    EXPECT_FALSE(level.app.playing("find_1_2"));
+    EXPECT_EQ(speech().clip().name(), "find_1_3");  // the next UFO's own question waits on the source
+}
+
 // Four right aliens, or a right alien tapped twice: only the first three boardings count, and the UFO takes
 // off once.
 TEST(UfoLevel, ExtraBoardingsFloatUpButStartNoSecondTakeOff) {
