@@ -77,6 +77,8 @@ TEST(ScMotion, TheSplashLastsTwoSecondsAndTheWhirlpoolThree) {
     app.wait(0.5);
     ASSERT_NE(app.node("Whirlpool (copy)"), nullptr);
     EXPECT_NEAR((app.node("Whirlpool (copy)")->position() - app.leaf(40)->position()).length(), 0, 1e-3);
+    EXPECT_LT(app.node("Whirlpool (copy)")->siblingIndex(), app.game()->frog->siblingIndex())
+        << "the frog is drawn over the whirlpool it sinks into";
     app.wait(1.5);
     EXPECT_EQ(app.node("Splash (copy)"), nullptr);
     app.wait(1.4);
