@@ -17,12 +17,6 @@ namespace app {
 
 namespace {
 
-GameSlot notBuilt(std::string game, eng::kit::TopicCard card, std::vector<std::string> scenes) {
-    GameSlot slot{.notBuiltYet = {.name = std::move(game), .card = std::move(card)}};
-    for (auto& name : scenes) slot.notBuiltYet.scenes.push_back({std::move(name), {}});
-    return slot;
-}
-
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error("build list: " + what); }
 
 }  // namespace

@@ -3,19 +3,14 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "app/catalogue.h"
 #include "platform/backend/headless/headless_frontend.h"
+#include "platform/backend/sdl/window_frontend.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/command_line.h"
 #include "platform/scenario/monkey.h"
-#include "platform/scenario/runner.h"
-
-#if defined(MG_HAVE_WINDOW) && __has_include("platform/backend/sdl/window_frontend.h")
-#include "platform/backend/sdl/window_frontend.h"
-#include "platform/backend/sdl/window_scenario.h"
-#define MG_RUN_WINDOW 1
-#endif
 
 namespace {
 
@@ -28,24 +23,11 @@ int run(const eng::AppOptions& options) {
     }
     if (options.monkey) return eng::runMonkey(catalogue, options, std::cout, std::cerr);
 
-    if (!options.scenarios.empty()) {
-#ifdef MG_RUN_WINDOW
-        // A picture of a scripted run is taken in a real window; otherwise scenarios play headless.
-        if (options.screenshot && !options.headless)
-            return eng::runScenariosInWindow(options.scenarios, catalogue, options);
-#endif
-        return eng::runScenarioFiles(options.scenarios, catalogue, options, std::cout, std::cerr);
-    }
-
+    std::unique_ptr<eng::Frontend> front =
+        options.wantsWindow() ? eng::makeWindowFrontend() : eng::makeHeadlessFrontend();
+    if (!options.scenarios.empty()) return front->playScenarios(options.scenarios, catalogue, options);
     eng::App app(std::move(catalogue), options);
-    if (options.headless) return eng::runHeadless(app, options);
-#ifdef MG_RUN_WINDOW
-    return runWindow(app, options);
-#else
-    std::cerr << "mathgames: this build has no window front end; run it with --headless "
-                 "(for example: mathgames --headless --scenario FILE)\n";
-    return 2;
-#endif
+    return front->run(app, options);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void ControllerScriptLvl3::setButtonNow(eng::Node* button, float scale) {
 void ControllerScriptLvl3::showButton(eng::Node* button, bool shown) {
     if (!button) return;
     tweens().killOn(*button, true);
-    tweens().shakePosition(*button, kButtonShakeSeconds, kShake, kShakeVibrato, kShakeRandomness, false, true);
+    tweens().shakePosition(*button, kButtonShakeSeconds, kShake, kShakeVibrato, kShakeRandomness, false,
+                           true);
     tweens().scale(*button, shown ? 1.0f : 0.0f, kButtonSeconds);
 }
 

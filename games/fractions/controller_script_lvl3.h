@@ -18,11 +18,11 @@ public:
     eng::Ref<eng::Node> UFOMovePos;  // where a UFO lands
     eng::Ref<eng::Node> bgImage;     // the parent of every UFO and its alien group
     eng::Ref<eng::Node> playButton;
-    eng::Ref<eng::Node> pauseButton;    // at scale 0 until play
-    eng::Ref<eng::Node> unPausebutton;  // at scale 0 except while paused
-    eng::Ref<eng::Node> HomeButton;     // shown before play and while paused
-    eng::Ref<eng::Node> gameOverPanel;  // at scale 0 until the game ends
-    eng::Ref<UFOScript> currUFO;        // the UFO now on screen; set by the UFO itself
+    eng::Ref<eng::Node> pauseButton;              // at scale 0 until play
+    eng::Ref<eng::Node> unPausebutton;            // at scale 0 except while paused
+    eng::Ref<eng::Node> HomeButton;               // shown before play and while paused
+    eng::Ref<eng::Node> gameOverPanel;            // at scale 0 until the game ends
+    eng::Ref<UFOScript> currUFO;                  // the UFO now on screen; set by the UFO itself
     std::vector<eng::Ref<eng::Node>> UFOPrefabs;  // with two or more, the last one is never picked
     std::vector<eng::Ref<eng::Node>> alienLives;  // the three life icons
 

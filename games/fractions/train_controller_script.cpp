@@ -51,23 +51,27 @@ void TrainControllerScript::OnClickPlayButton() {
     if (auto& sound = SoundManagerLvl2::sm) sound->PlayZoomOutSound();
 }
 
+// The train's own sound holds while the game is paused. A paused source does not count as playing, but
+// the game-over check cannot come while the time stands still.
+eng::AudioSource* TrainControllerScript::trainSound() const {
+    return trainFront ? trainFront->get<eng::AudioSource>() : nullptr;
+}
+
 void TrainControllerScript::OnClickPauseButton() {
-    paused_ = true;
     time().setScale(0);
+    if (auto* sound = trainSound()) sound->pause();
 }
 
 void TrainControllerScript::OnClickUnPauseButton() {
-    paused_ = false;
     time().setScale(currentTimescale);
+    if (auto* sound = trainSound()) sound->unPause();
 }
 
 void TrainControllerScript::OnclickQuitButton() { device().quit(); }
 
 void TrainControllerScript::OnclickHomebutton() { scenes().load(0); }
 
-void TrainControllerScript::OnclickRestartbutton() {
-    scenes().load(scenes().currentPosition());
-}
+void TrainControllerScript::OnclickRestartbutton() { scenes().load(scenes().currentPosition()); }
 
 void TrainControllerScript::MoveBackgrounds() {
     for (size_t i = 0; i < 2; ++i)
@@ -89,7 +93,7 @@ void TrainControllerScript::gameOver() {
     if (preventClickImage) preventClickImage->setActive(true);
     for (size_t i = 0; i < 2; ++i)
         if (auto* s = scroller(backgrounds, i)) s->setEnabled(false);
-    auto* engineSound = trainFront->get<eng::AudioSource>();
+    auto* engineSound = trainSound();
     if (engineSound && engineSound->isPlaying()) {
         if (auto& sound = SoundManagerLvl2::sm) {
             if (isAnswered)

@@ -7,6 +7,10 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
 
+namespace eng {
+class AudioSource;
+}
+
 namespace fractions {
 
 class TrainControllerScript : public eng::Script<TrainControllerScript> {
@@ -39,8 +43,6 @@ public:
     void OnclickRestartbutton();
     void MoveBackgrounds();
 
-    // Paused by the pause button (and not yet resumed).
-    bool paused() const { return paused_; }
     // The game-over steps have run.
     bool over() const { return over_; }
 
@@ -69,9 +71,9 @@ public:
 
 private:
     void gameOver();
+    eng::AudioSource* trainSound() const;
 
     bool played_ = false;
-    bool paused_ = false;
     bool over_ = false;
 };
 

@@ -35,7 +35,8 @@ void UFOScript::start() {
     // A UFO starts with no alien on board, whatever the one before it left behind.
     if (auto& score = ScoreManagerLvl3::instance) score->correctAnswered = 0;
     if (AlienPrefab) currPrefab = instantiate(*AlienPrefab, node().parent());
-    if (auto* sound = sounds(); sound && sound->speechAudioSrc) sound->speechAudioSrc->setClip(currSpeechAudio);
+    if (auto* sound = sounds(); sound && sound->speechAudioSrc)
+        sound->speechAudioSrc->setClip(currSpeechAudio);
     aliens.clear();
     if (currPrefab)
         for (size_t i = 0; i < currPrefab->childCount(); ++i) aliens.emplace_back(currPrefab->child(i));
@@ -51,9 +52,13 @@ eng::Routine UFOScript::EnableLightsDisplayNumber() {
     co_await eng::wait(kAliensAt - kLightsAt);
     startRoutine(EnableAliens());
     co_await eng::wait(kDisplayAt - kAliensAt);
+    // Sent away before it asked (three quick right aliens): the display stays dark on the rising saucer, and
+    // its question does not talk over the next UFO.
+    if (takingOff_) co_return;
     showChild(kDisplay, true);
     if (auto* sound = sounds()) sound->Playdooropensound();
     co_await eng::wait(kQuestionAt - kDisplayAt);
+    if (takingOff_) co_return;
     // A wrong voice may have taken the speech source since the arrival: the question is this UFO's own.
     if (auto* sound = sounds(); sound && sound->speechAudioSrc) {
         sound->speechAudioSrc->setClip(currSpeechAudio);

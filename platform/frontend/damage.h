@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "platform/frontend/draw_list.h"
+#include "platform/frontend/view_mapping.h"
 
 namespace eng::window {
 
-// Output pixels, y down; x, y inclusive, x + w, y + h exclusive.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-    long long area() const { return empty() ? 0 : (long long)w * h; }
-    bool operator==(const PixelRect&) const = default;
-};
-
+// PixelRect (view_mapping.h): output pixels, y down; x, y inclusive, x + w, y + h exclusive.
+inline long long pixelArea(const PixelRect& r) { return r.empty() ? 0 : (long long)r.w * r.h; }
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 PixelRect unite(const PixelRect& a, const PixelRect& b);  // the smallest rectangle holding both
 bool overlaps(const PixelRect& a, const PixelRect& b);

@@ -43,4 +43,25 @@ inline Vec2 toLogical(const Viewport& v, Vec2 pixel) {
     return {(pixel.x - v.x) / v.scale, kViewHeight - (pixel.y - v.y) / v.scale};
 }
 
+// A rectangle of output pixels (origin top left).
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The output pixels something drawn may touch: the view, never the bars, so that what lies beyond the view
+// (a creature waiting to come in, ground below the picture) stays out of sight in any window shape. With a
+// clip (bottom-left corner and size, logical pixels) the part of it inside the view; empty when none is.
+inline PixelRect drawableRect(const Viewport& v, const float* clip = nullptr) {
+    PixelRect r{v.x, v.y, v.w, v.h};
+    if (!clip) return r;
+    const Vec2 tl = toPixels(v, {clip[0], clip[1] + clip[3]});
+    const Vec2 br = toPixels(v, {clip[0] + clip[2], clip[1]});
+    const int left = std::max(r.x, int(std::floor(tl.x))), top = std::max(r.y, int(std::floor(tl.y)));
+    const int right = std::min(r.x + r.w, int(std::ceil(br.x))),
+              bottom = std::min(r.y + r.h, int(std::ceil(br.y)));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace eng::window

@@ -52,6 +52,29 @@ TEST(Letterbox, LogicalOriginIsBottomLeftAndPointsRoundTrip) {
     EXPECT_GT(toLogical(v, {400, 10}).y, 1080);
 }
 
+TEST(Letterbox, NothingIsDrawnOverTheBars) {
+    const Viewport v = letterbox(800, 600);  // the view is (0, 75) to (800, 525) of the window
+    EXPECT_EQ(drawableRect(v), (PixelRect{0, 75, 800, 450}));
+    struct Case {
+        float clip[4];  // logical: bottom-left corner and size
+        PixelRect want;
+    };
+    const Case cases[] = {
+        {{0, 0, 960, 540}, {0, 300, 400, 225}},          // the lower left quarter, as it is
+        {{-500, -500, 1000, 1000}, {0, 316, 209, 209}},  // cut at the left and the lower bar
+        {{1800, 1000, 400, 400}, {750, 75, 50, 34}},     // cut at the right and the upper bar
+        {{0, -300, 1920, 200}, {0, 0, 0, 0}},            // wholly in the lower bar: nothing shows
+        {{2000, 0, 100, 1080}, {0, 0, 0, 0}},            // beyond the right edge
+    };
+    for (const Case& c : cases) {
+        const PixelRect r = drawableRect(v, c.clip);
+        EXPECT_EQ(r.empty(), c.want.empty()) << c.clip[0] << "," << c.clip[1];
+        if (!c.want.empty()) {
+            EXPECT_EQ(r, c.want) << c.clip[0] << "," << c.clip[1];
+        }
+    }
+}
+
 float area(const std::vector<UnitTriangle>& tris) {
     float a = 0;
     for (const UnitTriangle& t : tris)

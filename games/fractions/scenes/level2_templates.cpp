@@ -23,8 +23,9 @@ namespace {
 using parts::worldElement;
 
 constexpr const char* kArt = "games/fractions/art/";
-// The options in two rows of two under the question.
-constexpr eng::Vec2 kOptionAt[4] = {{-125, 22}, {125, 22}, {-125, -118}, {125, -118}};
+// The options in a row along the bottom; the answer jumps to the slot drawn 42 right of the middle (7 world
+// units ahead of the board's centre).
+constexpr eng::Vec2 kOptionAt[4] = {{-219, -140}, {-73, -140}, {73, -140}, {219, -140}};
 
 // A gentle swell of the options while they wait for an answer.
 eng::AnimClipRef pulseClip() {
@@ -40,7 +41,7 @@ eng::Node* option(eng::Engine& e, eng::Node* board, int index, const OptionFace&
                                 {kOptionWidth, kOptionHeight});
     o->setTag(face.correct ? "correct" : "wrong");
     parts::picture(o, std::string(kArt) + "option_plate.svg", true);
-    auto* label = parts::text(o, face.text, std::strlen(face.text) > 3 ? 52 : 60);
+    auto* label = parts::text(o, face.text, std::strlen(face.text) > 3 ? 46 : 56);
     label->wrap = false;
     // A trigger: a dropped question falls through the track and the train.
     o->add<eng::BoxCollider2D>(eng::Vec2{kOptionWidth, kOptionHeight})->setTrigger(true);

@@ -67,7 +67,8 @@ eng::Node* field(eng::Engine& e, ControllerScriptLvl3& game) {
 
 eng::Node* roundButton(eng::Engine& e, eng::Node* parent, std::string name, ui::Place place, const char* icon,
                        ControllerScriptLvl3& game, std::string op, float scale = 1) {
-    auto* b = kit::roundButton(e, parent, std::move(name), place, {.icon = icon, .iconSize = 0.5f, .iconRise = 0.06f});
+    auto* b = kit::roundButton(e, parent, std::move(name), place,
+                               {.icon = icon, .iconSize = 0.5f, .iconRise = 0.06f});
     b->onClickCall(game, std::move(op));
     b->node().setLocalScale({scale, scale, 1});
     return &b->node();
@@ -81,11 +82,13 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
         parts::picture(life, "games/fractions/art/alien_head.svg");
         game.alienLives.emplace_back(life);
     }
-    score.scoreText = kit::scoreBoard(e, canvas, ui::anchoredAt(parts::kTopRight, {-190, -24}, {260, 120}),
-                                      {.textPlace = ui::at(0, 4, 220, 90), .text = "0", .style = {.size = 60}});
+    score.scoreText =
+        kit::scoreBoard(e, canvas, ui::anchoredAt(parts::kTopRight, {-190, -24}, {260, 120}),
+                        {.textPlace = ui::at(0, 4, 220, 90), .text = "0", .style = {.size = 60}});
 
-    game.pauseButton = roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}),
-                                   "pause", game, "OnClickPausebutton", 0);
+    game.pauseButton =
+        roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}), "pause",
+                    game, "OnClickPausebutton", 0);
 
     auto* play = kit::playButton(e, canvas, "PlayButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize));
     play->onClickCall(game, "OnClickPlaybutton");
@@ -95,10 +98,12 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
     kit::label(e, hint, "Text", ui::at(0, 6, 1000, 160),
                "Listen to the UFO, then tap three aliens with the same fraction!", {.size = 44});
 
-    game.unPausebutton = roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize),
-                                     "resume", game, "OnClickUnPausebutton", 0);
-    game.HomeButton = roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize),
-                                  "home", game, "OnclickHomebutton");
+    game.unPausebutton =
+        roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize), "resume",
+                    game, "OnClickUnPausebutton", 0);
+    game.HomeButton =
+        roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize), "home",
+                    game, "OnclickHomebutton");
 }
 
 void gameOver(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
@@ -106,11 +111,14 @@ void gameOver(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& scor
     kit::PanelParts over = kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game Over"});
     // It waits at scale 0, where it takes no hits, and grows in when the third life is gone.
     over.root->setActive(true);
-    kit::label(e, over.card, "Caption", ui::at(0, 30, 600, 60), "UFOs sent home", {.size = 44, .bold = false});
-    score.completionScore = kit::label(e, over.card, "FinalScore", ui::at(0, -40, 300, 90), "0", {.size = 80});
-    roundButton(e, over.card, "RestartButton", ui::at(-110, -160, kButtonSize, kButtonSize), "restart", game,
+    // Everything stays on the card's cream face, the buttons inside its dashed edge.
+    kit::label(e, over.card, "Caption", ui::at(0, 50, 600, 60), "UFOs sent home",
+               {.size = 44, .bold = false});
+    score.completionScore =
+        kit::label(e, over.card, "FinalScore", ui::at(0, -10, 300, 80), "0", {.size = 72});
+    roundButton(e, over.card, "RestartButton", ui::at(-100, -110, 140, 140), "restart", game,
                 "OnclickRestartbutton");
-    roundButton(e, over.card, "PanelHomeButton", ui::at(110, -160, kButtonSize, kButtonSize), "home", game,
+    roundButton(e, over.card, "PanelHomeButton", ui::at(100, -110, 140, 140), "home", game,
                 "OnclickHomebutton");
     game.gameOverPanel = over.root;
 }

@@ -47,8 +47,8 @@ void ufoParts(eng::Engine& e, eng::Node* ufo, const UfoQuestion& q) {
 
     eng::Node* display = worldElement(e, "NumberDisplay", ufo, {0, -38}, {150, 84});
     parts::picture(display, art("ufo_display"));
-    auto* label = parts::text(worldElement(e, "Fraction", display, {0, 0}, {130, 70}), q.fraction, 50,
-                              parts::kCream);
+    auto* label =
+        parts::text(worldElement(e, "Fraction", display, {0, 0}, {130, 70}), q.fraction, 50, parts::kCream);
     label->wrap = false;
     hidden(display);
 
@@ -93,7 +93,8 @@ eng::Node* ufo(eng::Engine& e, size_t number, const UfoQuestion& q) {
 
     auto* script = u->add<UFOScript>();
     for (size_t k = 0; k < 3; ++k) {
-        eng::Node* head = worldElement(e, "Head " + std::to_string(k + 1), u, kHeads[k], {kHeadSize, kHeadSize});
+        eng::Node* head =
+            worldElement(e, "Head " + std::to_string(k + 1), u, kHeads[k], {kHeadSize, kHeadSize});
         parts::picture(head, art("alien_head"));
         script->alienHeads.emplace_back(hidden(head));
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect.h"
 
 namespace placevalue {
 
@@ -69,8 +70,11 @@ eng::Node* buildButtons(eng::Engine& e, eng::Node& canvas, GameController& gc) {
         parts::textButton(e, row, adds[column].name,
                           px(layout::kColumnX[column], layout::kAddButtonY, 176, 120), adds[column].text, 56,
                           gc, adds[column].op);
-    parts::textButton(e, row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132), "Check",
-                      60, gc, "Submit", kArt + "button_check.svg");
+    auto* submit =
+        parts::textButton(e, row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132),
+                          "Check", 60, gc, "Submit", kArt + "button_check.svg");
+    // The tick takes the face's left quarter; the word stands in the rest.
+    eng::ui::apply(*submit->node().findChild("Text")->get<eng::ui::Rect>(), eng::ui::at(50, 8, 290, 102));
     return row;
 }
 

@@ -24,7 +24,7 @@ void buildHomeScene(eng::Engine& e) {
         parts::picture(e, canvas, "Banner", px(960, 900, 1000, 240), eng::kit::art("title_banner"));
     parts::label(e, &banner->node(), "Title", eng::ui::at(0, 36, 720, 120), "Honey Pot", 88, parts::kWhite)
         ->bold = true;
-    parts::label(e, canvas, "Subtitle", px(960, 720, 1100, 70),
+    parts::label(e, canvas, "Subtitle", px(960, 670, 1100, 70),
                  "Build the number with ones, tens and hundreds!", 46)
         ->bold = true;
 

@@ -34,13 +34,14 @@ constexpr Lesson kLessons[3] = {
 
 eng::Node* lessonPanel(eng::Engine& e, eng::Node& canvas, int place) {
     const Lesson& l = kLessons[place];
-    auto* card = parts::picture(e, &canvas, l.name, px(1350, 460, 860, 480), eng::kit::art("panel"));
+    auto* card = parts::picture(e, &canvas, l.name, px(1420, 460, 940, 480), eng::kit::art("panel"));
     eng::Node* c = &card->node();
-    parts::label(e, c, "Title", eng::ui::at(0, 132, 760, 100), l.title, 80)->bold = true;
+    parts::label(e, c, "Title", eng::ui::at(0, 132, 700, 100), l.title, 80)->bold = true;
     parts::picture(e, c, "Jar", eng::ui::at(-270, -10, 200, 200), parts::jarPicture(place));
-    auto* worth = parts::label(e, c, "Worth", eng::ui::at(110, 40, 560, 90), l.worth, 58);
+    // The words stand between the jar and the card's dashed edge, 60 px in from its side.
+    auto* worth = parts::label(e, c, "Worth", eng::ui::at(100, 40, 500, 90), l.worth, 58);
     worth->bold = true;
-    parts::label(e, c, "Rule", eng::ui::at(110, -100, 560, 150), l.rule, 42);
+    parts::label(e, c, "Rule", eng::ui::at(100, -100, 500, 150), l.rule, 42);
     c->setActive(false);
     return c;
 }

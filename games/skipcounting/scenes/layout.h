@@ -30,8 +30,10 @@ constexpr eng::Vec2 leafAt(int n) {
 }
 
 // The bank where every fresh frog waits, off the line below its first leaf.
-inline constexpr eng::Vec2 kFrogHome{70, 52};
-inline constexpr float kFrogSize = 88;
+// The frog's place is the point it hops to (a leaf's centre); it is drawn kFrogSeat ahead of it.
+inline constexpr eng::Vec2 kFrogHome{48, 20};
+inline constexpr float kFrogSize = 76;
+inline constexpr float kFrogSeat = 48;
 
 // The snake circles a rock in the bottom right corner, starting on top of the circle heading left.
 inline constexpr eng::Vec2 kSnakeCentre{1790, 28};

@@ -22,6 +22,7 @@ namespace kit = eng::kit;
 namespace ui = eng::ui;
 const std::string kArt = "games/tessellation/art/";
 const std::string kSounds = "games/tessellation/sounds";
+constexpr float kResultY = -270;
 
 // Behind the level: the sky, drawn through the main camera under the level's canvas.
 void background(eng::Engine& e) {
@@ -33,73 +34,75 @@ void background(eng::Engine& e) {
 // Along the top: pause, the hearts, the timer bar with the time points, Submit.
 void hud(eng::Engine& e, Tess2LevelManager& m) {
     eng::Node* canvas = ui::makeCanvas(e, "Hud", 1);
-    ui::Image* strip = ui::makeImage(e, canvas, "TopStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 116}), "",
-                                     eng::Color{1, 0.957f, 0.863f, 0.92f});
+    ui::Image* strip = ui::makeImage(e, canvas, "TopStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 116}),
+                                     "", eng::Color{1, 0.957f, 0.863f, 0.92f});
     strip->raycastTarget = false;
-    kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 1}, {24, -8}, {100, 100}), {.icon = "pause"})
+    kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 1}, {24, -8}, {100, 100}),
+                     {.icon = "pause"})
         ->onClickCall(m, "Pause");
     eng::Ref<eng::Node>* hearts[3] = {&m.H1, &m.H2, &m.H3};
     for (int i = 0; i < 3; ++i) {
-        ui::Image* heart = kit::picture(e, canvas, "H" + std::to_string(i + 1),
-                                        ui::anchoredAt({0, 1}, {150 + 96.0f * float(i), -14}, {88, 88}),
-                                        kArt + "heart.svg");
+        ui::Image* heart =
+            kit::picture(e, canvas, "H" + std::to_string(i + 1),
+                         ui::anchoredAt({0, 1}, {150 + 96.0f * float(i), -14}, {88, 88}), kArt + "heart.svg");
         *hearts[i] = &heart->node();
     }
 
-    ui::Image* frame = ui::makeImage(e, canvas, "TimerFrame", ui::anchoredAt({0.5f, 1}, {-40, -30}, {760, 56}), "",
-                                     kit::kNavy);
+    ui::Image* frame = ui::makeImage(e, canvas, "TimerFrame",
+                                     ui::anchoredAt({0.5f, 1}, {-40, -30}, {760, 56}), "", kit::kNavy);
     frame->raycastTarget = false;
     ui::Image* bar = ui::makeImage(e, &frame->node(), "TimerBar", ui::fill(6), "", kit::kGrass);
     bar->raycastTarget = false;
     bar->fillMethod = ui::FillMethod::Horizontal;
     m.TimerBar = bar;
-    m.timePointText =
-        kit::label(e, canvas, "TimePoints", ui::anchoredAt({0.5f, 1}, {420, -20}, {160, 76}), "+ 3", {.size = 60});
+    m.timePointText = kit::label(e, canvas, "TimePoints", ui::anchoredAt({0.5f, 1}, {420, -20}, {160, 76}),
+                                 "+ 3", {.size = 60});
 
     kit::textButton(e, canvas, "SubmitButton", ui::anchoredAt({1, 1}, {-24, -10}, {300, 96}), "Submit",
                     {.size = 54})
         ->onClickCall(m, "submit");
 }
 
-kit::Panel card(const std::string& name, const std::string& title) {
+// A result card stands low, over the palette, so that the picture stays in sight above it.
+kit::Panel card(const std::string& name, const std::string& title, float y = 0) {
     return {.name = name,
-            .card = ui::at(0, 0, 860, 540),
+            .card = ui::at(0, y, 860, 480),
             .title = title,
-            .titlePlace = ui::at(0, 165, 700, 110),
-            .titleStyle = {.size = 84}};
+            .titlePlace = ui::at(0, 140, 700, 100),
+            .titleStyle = {.size = 80}};
 }
 
 void screens(eng::Engine& e, Tess2LevelManager& m) {
     eng::Node* canvas = ui::makeCanvas(e, "Screens", 2);
 
     kit::PanelParts paused = kit::pausePanel(e, canvas, card("PauseScreen", "Paused"));
-    kit::roundButton(e, paused.card, "ResumeButton", ui::at(-110, -40, 180, 180), {.icon = "resume"})
+    kit::roundButton(e, paused.card, "ResumeButton", ui::at(-110, -40, 170, 170), {.icon = "resume"})
         ->onClickCall(m, "Resume");
-    kit::roundButton(e, paused.card, "MenuButton", ui::at(110, -40, 180, 180), {.icon = "home"})
+    kit::roundButton(e, paused.card, "MenuButton", ui::at(110, -40, 170, 170), {.icon = "home"})
         ->onClickCall(m, "MainMenu");
     m.pauseScreen = paused.root;
 
-    kit::PanelParts won = kit::pausePanel(e, canvas, card("CorrectScreen", "Well done!"));
-    m.correctS = kit::label(e, won.card, "Score", ui::at(0, 60, 700, 72), "", {.size = 56});
-    m.correctHS = kit::label(e, won.card, "Highscore", ui::at(0, -12, 700, 72), "", {.size = 56});
-    kit::textButton(e, won.card, "NextButton", ui::at(-90, -150, 320, 110), "Next", {.size = 56})
+    kit::PanelParts won = kit::pausePanel(e, canvas, card("CorrectScreen", "Well done!", kResultY));
+    m.correctS = kit::label(e, won.card, "Score", ui::at(0, 50, 700, 68), "", {.size = 56});
+    m.correctHS = kit::label(e, won.card, "Highscore", ui::at(0, -18, 700, 68), "", {.size = 56});
+    kit::textButton(e, won.card, "NextButton", ui::at(-90, -125, 320, 100), "Next", {.size = 56})
         ->onClickCall(m, "Next");
-    kit::roundButton(e, won.card, "MenuButton", ui::at(190, -150, 140, 140), {.icon = "home"})
+    kit::roundButton(e, won.card, "MenuButton", ui::at(190, -125, 130, 130), {.icon = "home"})
         ->onClickCall(m, "MainMenu");
     m.correctScreen = won.root;
 
-    kit::PanelParts lost = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!"));
-    m.incorrectS = kit::label(e, lost.card, "Score", ui::at(0, 60, 700, 72), "", {.size = 56});
-    m.incorrectHS = kit::label(e, lost.card, "Highscore", ui::at(0, -12, 700, 72), "", {.size = 56});
-    ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-90, -150, 360, 110), "Try again",
-                                        {.size = 52});
+    kit::PanelParts lost = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!", kResultY));
+    m.incorrectS = kit::label(e, lost.card, "Score", ui::at(0, 50, 700, 68), "", {.size = 56});
+    m.incorrectHS = kit::label(e, lost.card, "Highscore", ui::at(0, -18, 700, 68), "", {.size = 56});
+    ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-90, -125, 360, 100),
+                                        "Try again", {.size = 52});
     again->onClickCall(m, "TryAgain");
     m.again = &again->node();
     ui::Button* restart =
-        kit::textButton(e, lost.card, "RestartButton", ui::at(-90, -150, 360, 110), "Restart", {.size = 52});
+        kit::textButton(e, lost.card, "RestartButton", ui::at(-90, -125, 360, 100), "Restart", {.size = 52});
     restart->onClickCall(m, "Restart");
     m.restart = &restart->node();
-    kit::roundButton(e, lost.card, "MenuButton", ui::at(210, -150, 140, 140), {.icon = "home"})
+    kit::roundButton(e, lost.card, "MenuButton", ui::at(210, -125, 130, 130), {.icon = "home"})
         ->onClickCall(m, "MainMenu");
     m.incorrectScreen = lost.root;
 }

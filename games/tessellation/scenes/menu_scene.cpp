@@ -58,7 +58,8 @@ void buildMenu(eng::Engine& e) {
     auto* menu = canvas->add<Tess2MainMenu>();
     auto* howTo = e.createNode("HowToPlay")->add<Tess2HowToPlay>();
 
-    ui::Image* banner = kit::picture(e, canvas, "Banner", ui::at(0, 390, 1000, 240), kit::art("title_banner"));
+    ui::Image* banner =
+        kit::picture(e, canvas, "Banner", ui::at(0, 390, 1000, 240), kit::art("title_banner"));
     kit::label(e, &banner->node(), "Title", ui::at(0, 36, 760, 120), "Tessellation",
                {.size = 80, .color = kit::kWhite});
     menu->Tess2HS = kit::label(e, canvas, "HighScore", ui::at(-470, 190, 700, 90), "", {.size = 64});
@@ -72,30 +73,30 @@ void buildMenu(eng::Engine& e) {
     // Along the top: home on the left; sound, website and quit on the right.
     kit::roundButton(e, canvas, "HomeButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), {.icon = "home"})
         ->onClickCall(*menu, "Home");
-    ui::Button* on =
-        kit::roundButton(e, canvas, "SoundOnButton", ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}),
-                         {.icon = "sound_off"});
+    ui::Button* on = kit::roundButton(e, canvas, "SoundOnButton",
+                                      ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}), {.icon = "sound_off"});
     on->onClickCall(*menu, "VolumeOn");
     menu->volOn = &on->node();
-    ui::Button* off =
-        kit::roundButton(e, canvas, "SoundOffButton", ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}),
-                         {.icon = "sound_on"});
+    ui::Button* off = kit::roundButton(e, canvas, "SoundOffButton",
+                                       ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}), {.icon = "sound_on"});
     off->onClickCall(*menu, "VolumeOff");
     menu->volOff = &off->node();
-    kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-210, -40}, {150, 150}), {.icon = "web"})
+    kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-210, -40}, {150, 150}),
+                     {.icon = "web"})
         ->onClickCall(*menu, "DorlunSite");
-    kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), {.icon = "quit"})
+    kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}),
+                     {.icon = "quit"})
         ->onClickCall(*menu, "Exit");
 
     kit::PanelParts htp = kit::pausePanel(e, canvas,
                                           {.name = "HTPScreen",
                                            .card = ui::at(0, 0, 1300, 760),
                                            .title = "How to play",
-                                           .titlePlace = ui::at(0, 270, 900, 110),
+                                           .titlePlace = ui::at(0, 265, 900, 110),
                                            .titleStyle = {.size = 84}});
-    ui::Label* text = kit::label(e, htp.card, "Text", ui::at(0, -10, 1100, 420), kHowToPlay, {.size = 46});
+    ui::Label* text = kit::label(e, htp.card, "Text", ui::at(0, 10, 1080, 380), kHowToPlay, {.size = 42});
     text->alignment = ui::TextAlign::Left;
-    kit::roundButton(e, htp.card, "CloseButton", ui::at(0, -290, 140, 140), {.icon = "back"})
+    kit::roundButton(e, htp.card, "CloseButton", ui::at(0, -240, 120, 120), {.icon = "back"})
         ->onClickCall(*howTo, "close");
     howTo->HTPScreen = htp.root;
 }

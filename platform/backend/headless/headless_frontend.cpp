@@ -1,12 +1,29 @@
 #include "platform/backend/headless/headless_frontend.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "platform/runtime/app.h"
 #include "platform/runtime/app_options.h"
 #include "platform/runtime/frame_driver.h"
+#include "platform/scenario/runner.h"
 
 namespace eng {
+
+namespace {
+
+class HeadlessFrontend final : public Frontend {
+public:
+    int run(App& app, const AppOptions& options) override { return runHeadless(app, options); }
+    int playScenarios(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,
+                      const AppOptions& options) override {
+        return runScenarioFiles(files, catalogue, options, std::cout, std::cerr);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> makeHeadlessFrontend() { return std::make_unique<HeadlessFrontend>(); }
 
 int runHeadless(App& app, const AppOptions& options) {
     if (options.screenshot) {

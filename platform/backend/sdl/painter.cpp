@@ -58,28 +58,27 @@ Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
     return toPixels(vp_, logical);
 }
 
-PixelRect Painter::clipPixels(const ClipRect& clip) const {
-    Vec2 tl = toPixels(vp_, {clip.x, clip.y + clip.h});
-    Vec2 br = toPixels(vp_, {clip.x + clip.w, clip.y});
-    return {int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x - tl.x)), int(std::ceil(br.y - tl.y))};
+PixelRect Painter::clipPixels(const DrawItem& item) const {
+    const float clip[4] = {item.clip.x, item.clip.y, item.clip.w, item.clip.h};
+    return drawableRect(vp_, item.clipped ? clip : nullptr);
 }
 
-void Painter::setClip(const DrawItem& item) {
-    const bool on = item.clipped || frame_;
-    PixelRect r;
-    if (item.clipped) r = clipPixels(item.clip);
-    if (frame_) r = item.clipped ? intersect(r, *frame_) : *frame_;
-    if (on == clipOn_ && (!on || r == clip_)) return;
+bool Painter::setClip(const DrawItem& item) {
+    PixelRect r = clipPixels(item);
+    if (frame_) r = intersect(r, *frame_);
+    // SDL takes an empty rectangle for "no clip", so an item with nothing to show is skipped instead.
+    if (r.empty()) return false;
+    const bool on = item.clipped || bars_ || frame_;
+    if (on == clipOn_ && (!on || r == clip_)) return true;
     clipOn_ = on;
     clip_ = r;
     if (!on) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+        return true;
     }
-    // An empty clip is a rectangle of no pixels (SDL would take a zero rectangle as no clip at all).
-    SDL_Rect sr{r.x, r.y, std::max(r.w, 0), std::max(r.h, 0)};
-    if (r.empty()) sr = {-2, -2, 1, 1};
+    const SDL_Rect sr{r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(renderer_, &sr);
+    return true;
 }
 
 namespace {
@@ -153,8 +152,7 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
             e.partialOk = item.kind == DrawKind::Box && item.angle == 0 && item.outline <= 0;
         }
     }
-    if (item.clipped) e.bounds = intersect(e.bounds, clipPixels(item.clip));
-    e.bounds = intersect(e.bounds, {0, 0, outW_, outH_});
+    e.bounds = intersect(e.bounds, clipPixels(item));
     return e;
 }
 
@@ -178,7 +176,7 @@ void Painter::resolve(const DrawList& list) {
             const Vec2 centre = toPixels(vp_, item.centre);
             PixelRect r{int(std::round(centre.x - pic.width / 2.0f)), int(std::round(centre.y - pic.height / 2.0f)),
                         pic.width, pic.height};
-            if (item.clipped) r = intersect(r, clipPixels(item.clip));
+            r = intersect(r, clipPixels(item));
             if (!r.empty()) covers_.push_back(r);
         }
     }
@@ -225,7 +223,7 @@ void Painter::drawItems(const DrawList& list) {
         const DrawItem& item = list.items[i];
         if (item.color.a <= 0) continue;
         if (frame_ && !overlaps(extents_[i].bounds, *frame_)) continue;
-        setClip(item);
+        if (!setClip(item)) continue;
         switch (item.kind) {
             case DrawKind::Picture:
                 if (item.video)
@@ -256,6 +254,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport, const DrawLi
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     frame_ = nullptr;
+    bars_ = vp_.x > 0 || vp_.y > 0 || vp_.w < outW_ || vp_.h < outH_;
 
     art_.beginFrame();
     art_.prepare(pictureWants(list, vp_));
@@ -269,7 +268,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport, const DrawLi
         onScreen->background == list.background && onScreen->items.size() == shownExtents_.size()) {
         damage_ = damagedRects(onScreen->items, shownExtents_, list.items, extents_);
         long long area = 0;
-        for (const PixelRect& r : damage_) area += r.area();
+        for (const PixelRect& r : damage_) area += pixelArea(r);
         partial_ = area * 2 < (long long)outW_ * outH_;
         if (!partial_) damage_.clear();
     }
@@ -443,7 +442,9 @@ void Painter::mesh(const DrawItem& item, const Picture& pic) {
         texture = pic.texture;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Opaque art is copied, not blended: several times faster on the software renderer, which fills a
+        // ground that covers the view this way every frame.
+        SDL_SetTextureBlendMode(texture, pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     static thread_local std::vector<SDL_Vertex> v;
     v.clear();

@@ -8,10 +8,10 @@
 
 #include "platform/backend/sdl/art_cache.h"
 #include "platform/frontend/damage.h"
-#include "platform/frontend/draw_list.h"
-#include "platform/frontend/lru_budget.h"
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/video_textures.h"
+#include "platform/frontend/draw_list.h"
+#include "platform/frontend/lru_budget.h"
 #include "platform/frontend/view_mapping.h"
 
 struct SDL_Renderer;
@@ -33,7 +33,7 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts);
 
-    // Clears to black (the letterbox bars), then draws the list into the view. `onScreen`, when given, is
+    // Clears to black (the letterbox bars), then draws the list into the view and nowhere else. `onScreen`, when given, is
     // the list the previous paint drew and the window still shows: a renderer that keeps its pixels between
     // frames (the software one) then draws again only the rectangles the new list changes.
     void paint(const DrawList& list, const Viewport& viewport, const DrawList* onScreen = nullptr);
@@ -62,8 +62,10 @@ private:
     void solid(const DrawItem& item);
     void mesh(const DrawItem& item, const Picture& pic);
     void label(const DrawItem& item);
-    void setClip(const DrawItem& item);
-    PixelRect clipPixels(const ClipRect& clip) const;
+    // Clips to what the item may touch (the view, its own clip, the rectangle drawn again); false when
+    // nothing of it can show.
+    bool setClip(const DrawItem& item);
+    PixelRect clipPixels(const DrawItem& item) const;
     static uint32_t labelRgb(const DrawItem& item);
     int labelWrap(const DrawItem& item) const;
     SDL_FRect labelRect(const DrawItem& item, const TextPicture& t) const;
@@ -94,6 +96,7 @@ private:
     bool shownValid_ = false;
     std::vector<PixelRect> damage_;
     bool partial_ = false;
+    bool bars_ = false;  // the view leaves bars in the output, which nothing may draw over
     bool software_;  // SDL's software renderer, whose slow paths the painter steers around
     static constexpr size_t kShadeTextureArea = 256 * 256;
     static constexpr size_t kShadeBudget = size_t(12) << 20;

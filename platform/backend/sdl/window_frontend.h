@@ -1,12 +1,16 @@
 #pragma once
-// The front end with a window: SDL video, text, pictures and sound. Runs the app until its window is closed
-// or the app asks to quit, and returns the process exit status.
+// The front end with a window: SDL video, text, pictures and sound.
+
+#include <memory>
+
+#include "platform/frontend/frontend.h"
 
 namespace eng {
 
-class App;
-struct AppOptions;
+// Runs the app in a window, and scenario files in one when their run ends in a screenshot.
+std::unique_ptr<Frontend> makeWindowFrontend();
 
+// Runs the app until its window is closed or the app asks to quit, and returns the process exit status.
 int runWindow(App& app, const AppOptions& options);
 
 }  // namespace eng

@@ -10,13 +10,9 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/frame_recorder.h"
+#include "platform/backend/sdl/window_session.h"
 #include "platform/frontend/frame_stats.h"
-#include "platform/backend/sdl/painter.h"
-#include "platform/frontend/scene_draw.h"
-#include "platform/backend/sdl/screenshot.h"
-#include "platform/backend/sdl/sdl_window.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/app_options.h"
 #include "platform/scenario/player.h"
@@ -28,83 +24,62 @@ namespace eng {
 
 int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,
                          const AppOptions& options) {
-    const window::WindowRequest request = window::WindowRequest::from(options);
-    if (SDL_Init(0) != 0) {
-        std::fprintf(stderr, "mathgames: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    int status = 0;
-    {
-        window::SdlWindow win;
-        std::string error;
-        if (!win.open(request, error)) {
-            std::fprintf(stderr, "mathgames: %s\n", error.c_str());
-            SDL_Quit();
-            return 1;
-        }
-        Log windowLog;
-        window::Painter painter(win.renderer(), windowLog, window::findAppFonts());
-        window::DrawList list;
-        auto aspectOf = [&](const std::string& p) { return painter.art().aspect(p); };
-        bool shot = false;
-        std::string sceneShown;
-        std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
-        // With MG_TRACE_FRAMES=1 the time of every frame shown (the script's frames follow each other at
-        // once, so a frame's interval is all it costs: the step, the painting and the present).
-        const char* trace = std::getenv("MG_TRACE_FRAMES");
-        const bool traceFrames = trace && *trace && std::string(trace) != "0";
-        window::FrameStats frameStats;
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point lastShown{};
+    Log windowLog;
+    window::WindowSession session;
+    if (!session.open(window::WindowRequest::from(options))) return 1;
+    session.startPainter(windowLog);
 
-        auto save = [&] {
-            shot = true;
-            if (!window::saveScreenshot(win.renderer(), *options.screenshot, error)) {
-                std::fprintf(stderr, "mathgames: screenshot: %s\n", error.c_str());
-                status = 1;
-            }
-        };
-        // The scripted run drives the frames; the window only shows them. Its own events are drained so it
-        // stays responsive, but a real mouse never mixes with the script's pointer.
-        auto show = [&](App& app) {
-            SDL_PumpEvents();
-            Engine& engine = app.engine();
-            if (engine.scenes().currentName() != sceneShown) {
-                sceneShown = engine.scenes().currentName();
-                painter.sceneChanged();
-            }
-            const Clock::time_point begun = Clock::now();
-            window::buildDrawList(engine, list, aspectOf);
-            painter.paint(list, win.viewport());
-            if (recorder) recorder->capture(win.renderer());
-            if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
-            SDL_RenderPresent(win.renderer());
-            if (traceFrames) {
-                const Clock::time_point now = Clock::now();
-                if (lastShown != Clock::time_point{})
-                    frameStats.add(std::chrono::duration<double>(now - lastShown).count(),
-                                   std::chrono::duration<double>(now - begun).count());
-                lastShown = now;
-            }
-        };
-        PlayerSetup setup = [&](Player& player) {
-            player.driver().setAfterFrame(show);
-            // Videos decode as in the window, each frame showing the picture due at its scripted time.
-            Videos& videos = player.engine().system<Videos>();
-            videos.setDecoding(true);
-            videos.setWaitForPictures(true);
-            if (recorder && recorder->tape()) player.engine().system<Audio>().setOutput(recorder->tape()->output());
-        };
-        int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
-        if (options.screenshot && !shot) {
-            painter.paint(list, win.viewport());
-            save();
+    int status = 0;
+    window::DrawList list;
+    bool shot = false;
+    std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
+    // With MG_TRACE_FRAMES=1 the time of every frame shown (the script's frames follow each other at once, so
+    // a frame's interval is all it costs: the step, the painting and the present).
+    const char* trace = std::getenv("MG_TRACE_FRAMES");
+    const bool traceFrames = trace && *trace && std::string(trace) != "0";
+    window::FrameStats frameStats;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastShown{};
+
+    auto save = [&] {
+        shot = true;
+        if (!session.screenshot(*options.screenshot)) status = 1;
+    };
+    // The scripted run drives the frames; the window only shows them. Its own events are drained so it stays
+    // responsive, but a real mouse never mixes with the script's pointer.
+    auto show = [&](App& app) {
+        SDL_PumpEvents();
+        Engine& engine = app.engine();
+        const Clock::time_point begun = Clock::now();
+        session.build(engine, list);
+        session.paint(list);
+        if (recorder) recorder->capture(session.window().renderer());
+        if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
+        session.present();
+        if (traceFrames) {
+            const Clock::time_point now = Clock::now();
+            if (lastShown != Clock::time_point{})
+                frameStats.add(std::chrono::duration<double>(now - lastShown).count(),
+                               std::chrono::duration<double>(now - begun).count());
+            lastShown = now;
         }
-        if (traceFrames) std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
-        status = status ? status : result;
+    };
+    PlayerSetup setup = [&](Player& player) {
+        player.driver().setAfterFrame(show);
+        // Videos decode as in the window, each frame showing the picture due at its scripted time.
+        Videos& videos = player.engine().system<Videos>();
+        videos.setDecoding(true);
+        videos.setWaitForPictures(true);
+        if (recorder && recorder->tape())
+            player.engine().system<Audio>().setOutput(recorder->tape()->output());
+    };
+    int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
+    if (options.screenshot && !shot) {
+        session.paint(list);
+        save();
     }
-    SDL_Quit();
-    return status;
+    if (traceFrames) std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
+    return status ? status : result;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/placevalue/jar_places.h"
+#include "games/placevalue/scenes/assets.h"
 #include "games/placevalue/scenes/layout.h"
 #include "platform/audio/audio.h"
 #include "platform/core/assets.h"
@@ -109,6 +110,62 @@ TEST(PvContent, EachLessonShowsItsPlacesJarAndWorth) {
         const std::string worth = panels[i]->findChild("Worth")->get<eng::ui::Label>()->text;
         EXPECT_TRUE(worth.ends_with(std::string(" ") + worths[i])) << worth;
         EXPECT_TRUE(panels[i]->findChild("Jar")->get<eng::ui::Image>()->picture.ends_with(jars[i]));
+
+        // The words stay inside the card's dashed edge (60 px in) and clear of the jar.
+        panels[i]->setActive(true);
+        const eng::ui::Bounds card = panels[i]->get<eng::ui::Rect>()->screenRect();
+        const eng::ui::Bounds jar = panels[i]->findChild("Jar")->get<eng::ui::Rect>()->screenRect();
+        for (const char* words : {"Title", "Worth", "Rule"}) {
+            const eng::ui::Bounds r = panels[i]->findChild(words)->get<eng::ui::Rect>()->screenRect();
+            EXPECT_GE(r.min.x, card.min.x + 60) << i << " " << words;
+            EXPECT_LE(r.max.x, card.max.x - 60) << i << " " << words;
+            if (std::string(words) != "Title") {
+                EXPECT_GT(r.min.x, jar.max.x) << i << " " << words;
+            }
+        }
+        // A count plate under the card is hidden whole, not left sticking out at its side.
+        for (const char* plate : {"HundredsPlate", "TensPlate", "OnesPlate"}) {
+            const eng::ui::Bounds p = app.node(plate)->get<eng::ui::Rect>()->screenRect();
+            const bool apart = p.max.x <= card.min.x || p.min.x >= card.max.x || p.max.y <= card.min.y ||
+                               p.min.y >= card.max.y;
+            const bool under = p.min.x >= card.min.x && p.max.x <= card.max.x && p.min.y >= card.min.y &&
+                               p.max.y <= card.max.y;
+            EXPECT_TRUE(apart || under) << i << " " << plate;
+        }
+        panels[i]->setActive(false);
+    }
+}
+
+// The bear comes in from beyond the left edge, stepping, and stands beside the pot once "bearmove" ends;
+// the same in the tutorial.
+TEST(PvContent, TheBearWalksInAndStandsBesideThePot) {
+    for (const char* scene : {"PV2Game", "PV2HowToPlay"}) {
+        PvApp app;
+        app.engine().random().rig({500});
+        ASSERT_TRUE(app.load(scene));
+        eng::Node* bear = app.node("Bear");
+        ASSERT_NE(bear, nullptr) << scene;
+        auto picture = [&] { return bear->get<eng::Sprite>()->picture; };
+        eng::Camera* camera = eng::mainCamera(app.engine());
+        const float edge = -camera->viewSize * 16 / 9;
+        EXPECT_LT(bear->position().x, edge) << scene << ": coming in from beyond the left edge";
+        std::set<std::string> looks;
+        float x = bear->position().x;
+        for (int k = 0; k < 7; ++k) {
+            app.wait(0.25);
+            EXPECT_GT(bear->position().x, x) << scene << " at " << 0.25 * (k + 1);
+            x = bear->position().x;
+            looks.insert(picture());
+        }
+        EXPECT_EQ(looks.size(), 2u) << scene << ": two steps while walking";
+        EXPECT_FALSE(looks.contains(kArt + "bear.svg")) << scene;
+        app.wait(0.4);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(bear->position().x, layout::kBearAt.x, 0.01f) << scene;
+            EXPECT_NEAR(bear->position().y, layout::kBearAt.y, 0.01f) << scene;
+            EXPECT_EQ(picture(), kArt + "bear.svg") << scene << ": standing";
+            app.wait(3);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "games/skipcounting/touch_script.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "platform/core/assets.h"
+#include "platform/core/class_info.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
@@ -88,15 +89,74 @@ TEST(ScContent, ATapOnEveryLeafReachesThatLeaf) {
     }
 }
 
+bool apart(const eng::ui::Bounds& a, const eng::ui::Bounds& b) {
+    return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+}
+
 TEST(ScContent, TheFreshFrogWaitsOffTheLine) {
     ScApp app;
     ASSERT_TRUE(app.play(30));
-    const eng::ui::Bounds frog = screenRect(app.game()->frog);
+    const eng::ui::Bounds frog = screenRect(app.game()->frog->findChild("Body"));
+    const eng::Vec2 at = frog.centre();
     for (int n = 2; n <= 99; ++n) {
+        // Clear of every leaf's round pad (its rectangle's corners are open water).
         const eng::ui::Bounds r = screenRect(app.leaf(n));
-        const bool apart = frog.max.x < r.min.x || r.max.x < frog.min.x || frog.max.y < r.min.y || r.max.y < frog.min.y;
-        EXPECT_TRUE(apart) << n;
+        const float reach = r.width() / 2 + frog.width() / 2;
+        EXPECT_GT((r.centre() - at).length(), reach) << n;
     }
+}
+
+TEST(ScContent, TheFrogOnALeafLeavesItsNumberInSight) {
+    ScApp app;
+    ASSERT_TRUE(app.play(30));
+    for (int n : {22, 24}) {
+        app.hop(n);
+        const eng::ui::Bounds frog = screenRect(app.game()->frog->findChild("Body"));
+        EXPECT_TRUE(apart(frog, screenRect(app.leaf(n)->findChild("Number")))) << n;
+        EXPECT_TRUE(screenRect(app.leaf(n)).contains(frog.centre())) << n << ": it sits on its leaf";
+    }
+}
+
+// The dashed frame of the kit's panel picture (800x500): what a card's buttons and words must keep inside.
+eng::ui::Bounds insideTheFrame(const eng::ui::Bounds& card) {
+    const float sx = card.width() / 800, sy = card.height() / 500;
+    return {{card.min.x + 52 * sx, card.min.y + 70 * sy}, {card.max.x - 60 * sx, card.max.y - 58 * sy}};
+}
+
+TEST(ScContent, ThePanelsKeepTheirButtonsAndWordsInsideTheirFrames) {
+    ScApp app;
+    ASSERT_TRUE(app.load("SCLevel2"));
+    for (const char* name : {"StartPanel", "PausePanel", "GameOverPanel"}) {
+        eng::Node* root = app.node("Panels")->findChild(name);
+        ASSERT_NE(root, nullptr) << name;
+        root->setActive(true);
+        root->setLocalScale({1, 1, 1});
+        eng::Node* card = root->findChild("Panel");
+        ASSERT_NE(card, nullptr) << name;
+        const eng::ui::Bounds frame = insideTheFrame(screenRect(card));
+        ASSERT_GT(card->childCount(), 1u) << name;
+        for (size_t k = 0; k < card->childCount(); ++k) {
+            const eng::ui::Bounds r = screenRect(card->child(k));
+            EXPECT_TRUE(frame.contains(r.min) && frame.contains(r.max)) << name << "/" << card->child(k)->name();
+        }
+    }
+}
+
+TEST(ScContent, EveryScriptDescribesItsFieldsUnderTheirOwnNames) {
+    const std::pair<const eng::ClassInfo*, std::vector<const char*>> classes[] = {
+        {&ControllerScriptfrog::staticInfo(),
+         {"cs", "frog", "centerObj", "frogPrefab", "vortexParticle", "prevLeaf", "currentLeaf", "splashParticle",
+          "parentCanvas", "GameOverPanel", "pathArr", "snake", "randomstartflag", "changetimerflag", "snakeText",
+          "fillImage", "currTargetPos", "jumpvalue", "TimeLeft", "snakedialogues", "istimerenabled",
+          "isAnsweredWrongly", "invokeOnce", "isGameOver", "initPosition", "initRotation"}},
+        {&TouchScript::staticInfo(), {"dir", "i", "value"}},
+        {&ScoreManagerfrogGame::staticInfo(),
+         {"sm", "wrongCount", "score", "addScore", "noofLives", "lifeBarImage", "Scoretext"}},
+        {&SoundManagerfrog::staticInfo(),
+         {"sm", "frogCroakSound", "splashSound", "snakeHiss", "buttonSound", "wellDonevoice", "asc", "voiceSource"}},
+    };
+    for (const auto& [info, fields] : classes)
+        for (const char* field : fields) EXPECT_NE(info->field(field), nullptr) << info->name << "." << field;
 }
 
 template <class F>

@@ -75,6 +75,20 @@ TEST(ScShutLeaves, InAnAttackTheLeavesStayShutUntilPlayResumes) {
     }
 }
 
+TEST(ScShutLeaves, ARightStepShutsTheLeavesForASecondAndAHalf) {
+    ScApp app;
+    ASSERT_TRUE(app.play(30));
+    EXPECT_EQ(openLeaves(app), 98);
+    app.tap("22");
+    app.wait(1.45);
+    EXPECT_EQ(openLeaves(app), 0);
+    app.tap("26");  // too early: nothing happens
+    EXPECT_EQ(app.score()->wrongCount, 0);
+    EXPECT_EQ(TouchScript::i, 1);
+    app.wait(0.1);
+    EXPECT_EQ(openLeaves(app), 98);
+}
+
 TEST(ScShutLeaves, AfterTheTargetTheLeavesWaitForTheFreshFrog) {
     ScApp app;
     ASSERT_TRUE(app.play(10));

@@ -52,7 +52,7 @@ eng::Vec2 TessApp::shapeCentre(eng::Node* n) {
 }
 
 bool TessApp::showInPalette(eng::Node* piece) {
-    eng::ui::ScrollView* view = palette()->sr.get();
+    eng::ui::ScrollView* view = node("Palette")->get<eng::ui::ScrollView>();
     const eng::ui::Bounds port = view->node().get<eng::ui::Rect>()->screenRect();
     for (int step = 0; step <= 100; ++step) {
         view->setNormalizedPosition(float(step) / 100);

@@ -1,0 +1,2 @@
+// Must not compile: render lies below ui.
+#include "platform/ui/canvas.h"

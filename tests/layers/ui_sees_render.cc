@@ -1,0 +1,2 @@
+// Must compile: ui looks down at render.
+#include "platform/render/camera.h"

@@ -1,0 +1,2 @@
+// Must not compile: only the window front end sees SDL.
+#include <SDL.h>
