@@ -247,6 +247,44 @@ TEST_F(TrainLevel, ATrainThatReachesAnOpenGapFallsAndTheGameEndsOnce) {
     EXPECT_TRUE(app.soundsStarted().empty());
 }
 
+// A child who answers the next question while the landscape still runs fast from the last one: the later
+// answer decides. After a right one the fast stretch runs its full 8.5 s from 2 s after it; after a wrong one
+// the landscape stays fast until the train falls, not slowed down by the earlier answer's change.
+TEST_F(TrainLevel, AnAnswerDuringTheLastOnesFastStretchDecidesTheSpeed) {
+    struct Case {
+        double second;  // the template of the second question: option 1 is right in 0, wrong in 1
+        bool right;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right ? "right" : "wrong");
+        play({0, c.second, 0});
+        ASSERT_TRUE(pressOn(option(question(0), "correct")));
+        app.release();
+        // 7.9 s later the second question's first option has come in on the right.
+        app.wait(7.9);
+        eng::Node* first = question(1)->child(0);
+        ASSERT_LT(onScreen(first).max.x, 1920);
+        ASSERT_TRUE(pressOn(first));
+        app.release();
+        EXPECT_EQ(game().isAnswered, !c.right);
+        app.wait(2.7);  // 10.6 s after the first answer: its change is over
+        EXPECT_EQ(speed(), 15);
+        if (c.right) {
+            app.wait(7.7);
+            EXPECT_EQ(speed(), 15);
+            app.wait(0.2);  // 10.6 s after the second answer
+            EXPECT_EQ(speed(), 3);
+        } else {
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    EXPECT_EQ(speed(), 15);
+                    return over();
+                },
+                20));
+        }
+    }
+}
+
 // A front that falls through the whole band of heights within one step still ends the game, once.
 TEST_F(TrainLevel, AFallPastTheWholeBandEndsTheGameOnce) {
     play();
