@@ -15,6 +15,7 @@
 #include "games/fractions/score_manager_lvl2.h"
 #include "games/fractions/train_controller_script.h"
 #include "games/fractions/wheel_rotation.h"
+#include "platform/anim/animation_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/physics2d/body2d.h"
@@ -143,6 +144,9 @@ TEST_F(TrainLevel, ARightAnswerScoresLaysTheBridgeAndSpeedsTheTrainOn) {
 
     ASSERT_TRUE(pressOn(right));
     EXPECT_EQ(app.newLogLines(), (std::vector<std::string>{"Option 1", "TrainQuestion01 (copy)"}));
+    // The pressed option stops swelling; the others go on.
+    EXPECT_FALSE(right->get<eng::AnimationPlayer>()->isPlaying());
+    EXPECT_TRUE(option(q, "wrong")->get<eng::AnimationPlayer>()->isPlaying());
     EXPECT_EQ(app.text("ScoreText"), "1");
     EXPECT_EQ(app.text("ScoreOnCompletion"), "1");
     // One piece at once, one every half second, each with its sound.
@@ -192,6 +196,8 @@ TEST_F(TrainLevel, AWrongAnswerDropsTheQuestionWithFourBlastsAndEndsWithTheWrong
     app.soundsStarted();
     ASSERT_TRUE(pressOn(wrong));
     EXPECT_TRUE(game().isAnswered);
+    EXPECT_FALSE(wrong->get<eng::AnimationPlayer>()->isPlaying());
+    EXPECT_TRUE(option(q, "correct")->get<eng::AnimationPlayer>()->isPlaying());
     for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(q->child(i)->get<eng::ui::Image>()->raycastTarget);
     EXPECT_EQ(app.text("ScoreText"), "0");
     auto* body = q->get<eng::Body2D>();
