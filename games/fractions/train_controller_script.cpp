@@ -58,13 +58,11 @@ eng::AudioSource* TrainControllerScript::trainSound() const {
 }
 
 void TrainControllerScript::OnClickPauseButton() {
-    paused_ = true;
     time().setScale(0);
     if (auto* sound = trainSound()) sound->pause();
 }
 
 void TrainControllerScript::OnClickUnPauseButton() {
-    paused_ = false;
     time().setScale(currentTimescale);
     if (auto* sound = trainSound()) sound->unPause();
 }
@@ -73,9 +71,7 @@ void TrainControllerScript::OnclickQuitButton() { device().quit(); }
 
 void TrainControllerScript::OnclickHomebutton() { scenes().load(0); }
 
-void TrainControllerScript::OnclickRestartbutton() {
-    scenes().load(scenes().currentPosition());
-}
+void TrainControllerScript::OnclickRestartbutton() { scenes().load(scenes().currentPosition()); }
 
 void TrainControllerScript::MoveBackgrounds() {
     for (size_t i = 0; i < 2; ++i)

@@ -43,8 +43,6 @@ public:
     void OnclickRestartbutton();
     void MoveBackgrounds();
 
-    // Paused by the pause button (and not yet resumed).
-    bool paused() const { return paused_; }
     // The game-over steps have run.
     bool over() const { return over_; }
 
@@ -76,7 +74,6 @@ private:
     eng::AudioSource* trainSound() const;
 
     bool played_ = false;
-    bool paused_ = false;
     bool over_ = false;
 };
 

@@ -105,6 +105,8 @@ void TouchScript::SpawnParticle() {
     ControllerScriptfrog* c = ControllerScriptfrog::cs;
     if (!c || !c->vortexParticle) return;
     eng::Node* vortex = instantiate(*c->vortexParticle, node().position(), eng::Quat{}, c->parentCanvas.get());
+    // Under the frog, so that the frog is seen sinking into it.
+    if (c->frog && c->frog->parent() == vortex->parent()) vortex->setSiblingIndex(c->frog->siblingIndex());
     destroy(vortex, 3);
 }
 
@@ -171,6 +173,7 @@ void TouchScript::resetpos() {
 void TouchScript::describe(eng::Describe<TouchScript>& d) {
     using T = TouchScript;
     d.name("TouchScript")
+        .field("dir", &T::dir)
         .field("i", &T::i)
         .field("value", &T::value)
         .op("Tap", &T::Tap)

@@ -84,7 +84,7 @@ constexpr Part kParts[] = {
     {"Carriage 2", "train_carriage.svg", -260, 110, 100, {-30, 30}},
 };
 constexpr float kWheelSize = 46;
-constexpr float kNoseAt = -500;  // the front's nose, in the landscape's units, when the level opens
+constexpr float kNoseAt = -500;    // the front's nose, in the landscape's units, when the level opens
 constexpr float kWheelTurn = 120;  // degrees a second
 
 // A picture of the landscape's side: its x on the landscape for a point `at` pixels into the picture.
@@ -106,9 +106,9 @@ Background background(eng::Engine& e, eng::Node* landscape, const char* name, fl
     float from = 0;
     int n = 0;
     auto track = [&](float to) {
-        eng::Node* t = worldElement(e, "Track " + std::to_string(++n), bg.node,
-                                    {onPicture((from + to) / 2), kTrackTop - kTrackDepth / 2},
-                                    {to - from, kTrackDepth});
+        eng::Node* t =
+            worldElement(e, "Track " + std::to_string(++n), bg.node,
+                         {onPicture((from + to) / 2), kTrackTop - kTrackDepth / 2}, {to - from, kTrackDepth});
         t->add<eng::BoxCollider2D>(eng::Vec2{to - from, kTrackDepth})->setFriction(0.0f);
     };
     for (float centre : kGapCentres) {
@@ -128,7 +128,9 @@ Background background(eng::Engine& e, eng::Node* landscape, const char* name, fl
                 {onPicture(left + kPieceWidth * (float(p) + 0.5f)), kTrackTop - kPieceHeight / 2 + 8},
                 {kPieceWidth, kPieceHeight});
             parts::picture(piece, std::string(kArt) + "bridge_piece.svg");
-            piece->add<eng::BoxCollider2D>(eng::Vec2{kPieceWidth, kTrackDepth}, eng::Vec2{0, kPieceHeight / 2 - 8 - kTrackDepth / 2})
+            piece
+                ->add<eng::BoxCollider2D>(eng::Vec2{kPieceWidth, kTrackDepth},
+                                          eng::Vec2{0, kPieceHeight / 2 - 8 - kTrackDepth / 2})
                 ->setFriction(0.0f);
             piece->setActive(bridged);
             bridge->correspondingBridges.emplace_back(piece);
@@ -190,15 +192,17 @@ SoundManagerLvl2* sounds(eng::Engine& e) {
 
 void hud(eng::Engine& e, TrainControllerScript& game, ScoreManagerLvl2& score, eng::Node* pausePanel) {
     eng::Node* canvas = parts::overlay(e, "Hud", 1);
-    score.ScoreText = eng::kit::scoreBoard(e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {300, 125}),
-                                           {.textPlace = eng::ui::at(0, 4, 260, 90), .style = {.size = 60}});
+    score.ScoreText =
+        eng::kit::scoreBoard(e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {300, 125}),
+                             {.textPlace = eng::ui::at(0, 4, 260, 90), .style = {.size = 60}});
     auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game,
                                     "OnClickPauseButton", {}, parts::kTopRight);
     pause->onClickSetActive(*pausePanel, true);
 }
 
 // A panel's row of round buttons, left to right.
-void buttonRow(eng::Engine& e, eng::Node* card, float y, TrainControllerScript& game, eng::Node* hideOnResume) {
+void buttonRow(eng::Engine& e, eng::Node* card, float y, TrainControllerScript& game,
+               eng::Node* hideOnResume) {
     std::vector<std::pair<const char*, const char*>> buttons;
     if (hideOnResume) buttons.emplace_back("resume", "OnClickUnPauseButton");
     buttons.emplace_back("restart", "OnclickRestartbutton");
@@ -221,9 +225,10 @@ void startPanel(eng::Engine& e, eng::Node* canvas, TrainControllerScript& game) 
                                                        .title = "Train Bridges",
                                                        .titlePlace = eng::ui::at(0, 165, 700, 90),
                                                        .titleStyle = {.size = 62}});
-    eng::kit::label(e, start.card, "HowToPlay", eng::ui::at(0, 40, 660, 150),
-                    "Tap the answer with the same fraction to build a bridge before the train reaches the gap!",
-                    {.size = 36, .bold = false});
+    eng::kit::label(
+        e, start.card, "HowToPlay", eng::ui::at(0, 40, 660, 150),
+        "Tap the answer with the same fraction to build a bridge before the train reaches the gap!",
+        {.size = 36, .bold = false});
     // On the panel itself, not its card: the whole panel, shade and all, shrinks away with it.
     eng::kit::playButton(e, start.root, "PlayButton", eng::ui::at(0, -130, 190, 190))
         ->onClickCall(game, "OnClickPlayButton");
@@ -248,7 +253,8 @@ eng::Node* preventClick(eng::Engine& e, eng::Node* canvas) {
 
 eng::Node* gameOverPanel(eng::Engine& e, eng::Node* canvas, TrainControllerScript& game,
                          ScoreManagerLvl2& score) {
-    eng::kit::PanelParts over = eng::kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game Over"});
+    eng::kit::PanelParts over =
+        eng::kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game Over"});
     eng::kit::label(e, over.card, "ScoreCaption", eng::ui::at(-70, 20, 300, 80), "Score:", {.size = 52});
     score.scoreonCompletion =
         eng::kit::label(e, over.card, "ScoreOnCompletion", eng::ui::at(120, 20, 200, 90), "0", {.size = 72});

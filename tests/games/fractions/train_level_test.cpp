@@ -333,7 +333,8 @@ TEST_F(TrainLevel, ALongRideOverSeveralPassesRenewsQuestionsOutOfSight) {
     };
     int steps = 0;
     for (long f = 0; f < 60L * 240 && !over(); ++f) {
-        const float before[2] = {game().backgrounds[0]->localPosition().x, game().backgrounds[1]->localPosition().x};
+        const float before[2] = {game().backgrounds[0]->localPosition().x,
+                                 game().backgrounds[1]->localPosition().x};
         app.frames(1);
         for (const std::string& line : app.newLogLines()) {
             if (line != "counter increased") continue;

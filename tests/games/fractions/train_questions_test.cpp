@@ -82,12 +82,13 @@ TEST(TrainQuestions, TheReaderTellsRightFromWrong) {
         const char* option;
         std::optional<bool> verdict;
     } cases[] = {
-        {"1/2 = ?", "2/4", true},   {"1/2 = ?", "1/2", false},    {"1/2 = ?", "2/3", false},
-        {"3/4 = ?/8", "6", true},   {"3/4 = ?/8", "4", false},    {"3/4 = ?/8", "6/8", false},
-        {"2/3 = 4/?", "6", true},   {"2/3 = 4/?", "5", false},    {"? = 1/2", "2/4", std::nullopt},
+        {"1/2 = ?", "2/4", true},         {"1/2 = ?", "1/2", false}, {"1/2 = ?", "2/3", false},
+        {"3/4 = ?/8", "6", true},         {"3/4 = ?/8", "4", false}, {"3/4 = ?/8", "6/8", false},
+        {"2/3 = 4/?", "6", true},         {"2/3 = 4/?", "5", false}, {"? = 1/2", "2/4", std::nullopt},
         {"1/2 = 2/4", "2", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(answers(c.question, c.option), c.verdict) << c.question << " " << c.option;
+    for (const Case& c : cases)
+        EXPECT_EQ(answers(c.question, c.option), c.verdict) << c.question << " " << c.option;
 }
 
 }  // namespace

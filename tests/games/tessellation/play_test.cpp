@@ -41,7 +41,8 @@ TEST(TessPlay, ALevelStartsWithThreePointsFullHeartsAndAFullBar) {
     EXPECT_EQ(m->temp, kFlower);
     EXPECT_EQ(m->numberOfPlaces, 7);
     EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", 0), kFlower);
-    for (const char* screen : {"PauseScreen", "CorrectScreen", "IncorrectScreen"}) EXPECT_FALSE(app.active(screen));
+    for (const char* screen : {"PauseScreen", "CorrectScreen", "IncorrectScreen"})
+        EXPECT_FALSE(app.active(screen));
     // Half the bar is gone after half its time.
     app.wait(32.5);
     EXPECT_NEAR(m->TimerBar->fillAmount, 0.5, 0.01);
@@ -105,7 +106,8 @@ TEST(TessPlay, SubmitWithPlacesEmptyCostsALifeAndTryAgainGoesOnWithTheSameLevel)
     EXPECT_EQ(app.engine().findAllWithTag("atPlace").size(), 3u);
     // The rest of the picture, and the level is won.
     auto placement = app.placement();
-    for (size_t n = 3; n < placement.size(); ++n) ASSERT_TRUE(app.putOn(placement[n].second, placement[n].first));
+    for (size_t n = 3; n < placement.size(); ++n)
+        ASSERT_TRUE(app.putOn(placement[n].second, placement[n].first));
     ASSERT_TRUE(app.submit());
     EXPECT_TRUE(app.active("CorrectScreen"));
 }
@@ -115,8 +117,10 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
         int score, best, runOuts;
         int newScore, newBest;
     };
-    for (const Case& c : {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
-        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " + std::to_string(c.runOuts));
+    for (const Case& c :
+         {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " +
+                     std::to_string(c.runOuts));
         TessApp app;
         app.prefs().setInt("Tess2Score", c.score);
         app.prefs().setInt("Tess2Highscore", c.best);
@@ -246,6 +250,31 @@ TEST(TessPlay, APieceThatNoPlaceKeepsGoesHome) {
     EXPECT_EQ(app.piece(down)->get<eng::ui::Rect>()->anchoredPosition.y, at.y);
 }
 
+// A triangle or a hexagon is hit in its shape, not its rectangle: a drop near a corner of a place, where a
+// later neighbour's rectangle lies on top, still lands on the place the child sees under the pointer.
+TEST(TessPlay, ADropLandsOnTheShapeUnderThePointerWhereRectanglesOverlap) {
+    struct Case {
+        int level;
+        size_t place, neighbour;
+        eng::Vec2 at;  // in fractions of the place's rectangle
+    };
+    for (const Case& c : {Case{kPyramid, 1, 4, {0.62f, 0.2f}}, Case{kFlower, 0, 3, {0.8f, 0.8f}}}) {
+        SCOPED_TRACE(c.level);
+        TessApp app;
+        ASSERT_TRUE(app.play(c.level));
+        size_t piece = 0;
+        for (auto [i, k] : app.placement())
+            if (i == c.place) piece = k;
+        const eng::ui::Bounds box = app.place(c.place)->get<eng::ui::Rect>()->screenRect();
+        const eng::Vec2 at{box.min.x + c.at.x * box.width(), box.min.y + c.at.y * box.height()};
+        ASSERT_TRUE(app.place(c.neighbour)->get<eng::ui::Rect>()->screenRect().hits(at));
+        ASSERT_GT(app.place(c.neighbour)->order(), app.place(c.place)->order());
+        ASSERT_TRUE(app.dropAt(piece, at));
+        EXPECT_EQ(app.piece(piece)->tag(), "atPlace");
+        EXPECT_EQ(app.place(c.place)->get<Tess2ItemSlot>()->holding.get(), app.piece(piece));
+    }
+}
+
 TEST(TessPlay, APlaceThatHoldsAPieceTakesNoOther) {
     TessApp app;
     ASSERT_TRUE(app.play(kFlower));
@@ -285,6 +314,7 @@ TEST(TessPlay, ADropOfSomethingThatIsNotAPieceDoesNothing) {
 TEST(TessPlay, TheSameTemplateMayComeTwiceAndNoTemplatesBuildNothing) {
     TessApp app;
     ASSERT_TRUE(app.play(3));
+    EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", -1), 3);  // written, but it steers nothing
     app.engine().random().rig({3.0});
     app.manager()->Next();
     app.frames(1);
