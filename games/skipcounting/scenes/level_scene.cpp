@@ -38,7 +38,7 @@ using parts::px;
 
 namespace {
 
-// The pond: a canvas in the world, one world unit to 108 reference pixels, so the frog's hops, the snake's
+// The pond: a canvas in the world, one world unit to 36 reference pixels, so the frog's hops, the snake's
 // trips and the effects share the camera's units and are drawn in the order of the tree.
 eng::Node* pond(eng::Engine& e, eng::Camera& camera) {
     eng::Node* n = e.createNode("Pond");
