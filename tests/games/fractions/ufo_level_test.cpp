@@ -134,6 +134,8 @@ TEST(UfoLevel, ARightAlienJumpsAboardFloatsUpAndLightsAHead) {
     eng::Ref<eng::Node> alien(level.alien(k));
     level.app.soundsStarted();
     level.tapAlien(k);
+    // It jumps in front of the others, over their heads.
+    EXPECT_EQ(alien->siblingIndex(), alien->parent()->childCount() - 1);
     level.app.wait(0.5);
     EXPECT_EQ(headsLit(level.ufo()), 0);
     const float y0 = game().targetPos->position().y;
