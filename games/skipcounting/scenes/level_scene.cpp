@@ -9,6 +9,7 @@
 #include "games/skipcounting/scenes/parts.h"
 #include "games/skipcounting/scenes/scenes.h"
 #include "games/skipcounting/score_managerfrog_game.h"
+#include "games/skipcounting/snake_layer.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "games/skipcounting/touch_script.h"
 #include "platform/anim/animation_clip.h"
@@ -196,13 +197,13 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
                                             {.name = "StartPanel",
                                              .card = ui::at(0, 0, 1000, 600),
                                              .title = "Frog Hop",
-                                             .titlePlace = ui::at(0, 190, 800, 100),
-                                             .titleStyle = {.size = 80}});
-    kit::label(e, start.card, "HowToPlay", ui::at(0, 40, 860, 190),
+                                             .titlePlace = ui::at(0, 178, 800, 90),
+                                             .titleStyle = {.size = 76}});
+    kit::label(e, start.card, "HowToPlay", ui::at(0, 38, 840, 170),
                "Tap the start leaf, then hop along in equal jumps until you reach the target. Be quick, and "
                "mind the snake!",
-               {.size = 44});
-    auto* play = kit::playButton(e, start.card, "PlayButton", ui::at(0, -170, 190, 190));
+               {.size = 42});
+    auto* play = kit::playButton(e, start.card, "PlayButton", ui::at(0, -128, 150, 150));
     play->onClickCall(sound, "PlayButtonSound").onClickCall(game, "OnClickplay").onClickSetActive(*start.root, false);
 
     kit::PanelParts paused = kit::pausePanel(e, canvas, {.name = "PausePanel", .title = "Paused"});
@@ -230,8 +231,8 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
     row(paused.card, -40, true);
 
     kit::PanelParts over = kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game over!"});
-    kit::label(e, over.card, "Cheer", ui::at(0, 20, 700, 70), "Three lives are gone. Hop again?", {.size = 44});
-    row(over.card, -120, false);
+    kit::label(e, over.card, "Cheer", ui::at(0, 28, 640, 64), "Three lives are gone. Hop again?", {.size = 40});
+    row(over.card, -88, false);
     game.GameOverPanel = over.root;
 }
 
@@ -266,6 +267,7 @@ void buildLevelScene(eng::Engine& e) {
                                  kArt + "snake.svg");
     snake->node().setLocalEulerAngles({0, 0, 90});  // heading left, counter-clockwise round the rock
     game->snake = &snake->node();
+    snake->node().add<SnakeLayer>()->leaves = water->findChild("NumberLine");
     game->snakedialogues = snakeBubble(e, *water);
 
     game->frogPrefab = frogTemplate(e);

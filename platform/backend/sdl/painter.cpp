@@ -212,7 +212,9 @@ void Painter::mesh(const DrawItem& item) {
         texture = pic.texture;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Opaque art is copied, not blended: several times faster on the software renderer, which fills a
+        // ground that covers the view this way every frame.
+        SDL_SetTextureBlendMode(texture, pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     static thread_local std::vector<SDL_Vertex> v;
     v.clear();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/backend/sdl/art_cache.h"
-#include "platform/frontend/draw_list.h"
-#include "platform/frontend/lru_budget.h"
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/video_textures.h"
+#include "platform/frontend/draw_list.h"
+#include "platform/frontend/lru_budget.h"
 #include "platform/frontend/view_mapping.h"
 
 struct SDL_Renderer;

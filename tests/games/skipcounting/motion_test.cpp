@@ -31,6 +31,25 @@ TEST(ScMotion, TheSnakeCirclesCounterClockwiseAtTwentyDegreesASecond) {
     EXPECT_NEAR((game->snake->position() - centre).length(), radius, 1e-3);
 }
 
+TEST(ScMotion, TheSnakeCirclesUnderTheLeavesAndAttacksOverThem) {
+    ScApp app;
+    ASSERT_TRUE(app.play(30));
+    eng::Node* snake = app.game()->snake;
+    eng::Node* line = app.node("NumberLine");
+    ASSERT_EQ(snake->parent(), line->parent());
+    EXPECT_LT(snake->siblingIndex(), line->siblingIndex()) << "circling, it hides no number";
+    app.tap("40");
+    app.wait(1.4);
+    EXPECT_LT(snake->siblingIndex(), line->siblingIndex()) << "still at home";
+    app.wait(0.2);
+    EXPECT_GT(snake->siblingIndex(), line->siblingIndex()) << "on its way to the frog";
+    EXPECT_LT(snake->siblingIndex(), app.game()->frog->siblingIndex()) << "the frog stays in sight until eaten";
+    app.wait(3.8);
+    EXPECT_GT(snake->siblingIndex(), line->siblingIndex()) << "on its way home";
+    app.wait(0.2);
+    EXPECT_LT(snake->siblingIndex(), line->siblingIndex()) << "circling again";
+}
+
 TEST(ScMotion, TheFrogHopsTwoUnitsHighInASecondWithItsLegsOut) {
     ScApp app;
     ASSERT_TRUE(app.play(30));
