@@ -144,6 +144,51 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
     }
 }
 
+// The bar runs out in one frame and its cost comes in the next: a Submit or a pause pressed in between stops
+// the game before it. A won level costs no life (its Next would open a level lost at once), and a paused
+// one loses its life only once it goes on.
+TEST(TessPlay, APressInTheFrameTheBarRunsOutComesFirst) {
+    {
+        SCOPED_TRACE("a win");
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, 1));
+        fill(app, 7);
+        app.soundsStarted();
+        ASSERT_TRUE(app.press("SubmitButton"));
+        app.manager()->TimeLeft = -0.01f;  // ran out in the frame of the press
+        app.release();
+        EXPECT_TRUE(app.active("CorrectScreen"));
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+        EXPECT_EQ(hearts(app), "dim dim full ");
+        EXPECT_EQ(app.prefs().getInt("Tess2Score", -9), 3);
+        app.wait(1);
+        EXPECT_TRUE(app.soundsStarted().empty());
+        ASSERT_TRUE(app.tap("NextButton"));
+        app.wait(1);
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+    }
+    {
+        SCOPED_TRACE("a pause");
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, 1));
+        ASSERT_TRUE(app.press("PauseButton"));
+        app.manager()->TimeLeft = -0.01f;
+        app.release();
+        app.wait(1);
+        EXPECT_TRUE(app.active("PauseScreen"));
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+        app.key(eng::Key::Back);
+        EXPECT_FALSE(app.active("PauseScreen"));
+        EXPECT_TRUE(app.active("IncorrectScreen"));
+        EXPECT_TRUE(app.active("RestartButton"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 0);
+        EXPECT_EQ(scale(app), 0);
+    }
+}
+
 TEST(TessPlay, AWrongSubmitOnTheLastLifeShowsRestartOnlyAndTheScoreCarriesOn) {
     TessApp app;
     app.prefs().setInt("Tess2Score", 6);
