@@ -295,6 +295,29 @@ TEST(TessPlay, APieceThatNoPlaceKeepsGoesHome) {
     EXPECT_EQ(app.piece(down)->get<eng::ui::Rect>()->anchoredPosition.y, at.y);
 }
 
+TEST(TessPlay, ADraggedPieceFollowsThePointerSeeThroughOverTheBoard) {
+    TessApp app;
+    ASSERT_TRUE(app.play(kPyramid));
+    const size_t k = app.placement()[0].second;
+    eng::Node* p = app.piece(k);
+    auto* drag = p->get<Tess2DragDrop>();
+    ASSERT_TRUE(app.showInPalette(p));
+    const eng::Vec2 from = app.shapeCentre(p);
+    ASSERT_TRUE(app.pressAt(from));
+    ASSERT_TRUE(app.moveAt(from + eng::Vec2{-150, 330}));
+    // Over everything, at the same spot under the pointer, a little see-through and letting the drop
+    // through to the place beneath.
+    EXPECT_EQ(p->parent(), drag->onShadow.get());
+    const eng::Vec2 now = app.shapeCentre(p);
+    EXPECT_NEAR(now.x, from.x - 150, 1);
+    EXPECT_NEAR(now.y, from.y + 330, 1);
+    EXPECT_FLOAT_EQ(drag->canvasGroup->alpha, 0.6f);
+    EXPECT_FALSE(drag->canvasGroup->blocksRaycasts);
+    app.release();
+    EXPECT_FLOAT_EQ(drag->canvasGroup->alpha, 1);
+    EXPECT_TRUE(drag->canvasGroup->blocksRaycasts);
+}
+
 // A triangle or a hexagon is hit in its shape, not its rectangle: a drop near a corner of a place, where a
 // later neighbour's rectangle lies on top, still lands on the place the child sees under the pointer.
 TEST(TessPlay, ADropLandsOnTheShapeUnderThePointerWhereRectanglesOverlap) {
