@@ -51,17 +51,20 @@ PiecePlan stranger(Shape s, float width, eng::Color colour) {
 
 // Nine squares: a patchwork quilt.
 LevelPlan quilt() {
-    Builder b{{"Quilt"}, {kit::kCoral, kit::kSun, kit::kSky, kit::kSun, kit::kBerry, kit::kSun, kit::kSky,
-                          kit::kSun, kit::kCoral}};
+    Builder b{{"Quilt"},
+              {kit::kCoral, kit::kSun, kit::kSky, kit::kSun, kit::kBerry, kit::kSun, kit::kSky, kit::kSun,
+               kit::kCoral}};
     const float s = 150;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) b.place(Shape::Square, {i * s, j * s}, s);
-    return b.finish({stranger(Shape::TriangleUp, 150, kit::kGrass), stranger(Shape::Hexagon, 150, kit::kTeal)});
+    return b.finish(
+        {stranger(Shape::TriangleUp, 150, kit::kGrass), stranger(Shape::Hexagon, 150, kit::kTeal)});
 }
 
 // A brick wall in running bond: bricks and half bricks, each row shifted by half a brick.
 LevelPlan brickWall() {
-    Builder b{{"BrickWall"}, {kit::kCoral, kit::kOrange, kit::kBrown, kit::kCoral, kit::kOrange, kit::kBrown}};
+    Builder b{{"BrickWall"},
+              {kit::kCoral, kit::kOrange, kit::kBrown, kit::kCoral, kit::kOrange, kit::kBrown}};
     const float u = 115;
     for (int r = 0; r < 4; ++r) {
         const float y = r * u;
@@ -73,7 +76,8 @@ LevelPlan brickWall() {
             b.place(Shape::RectWide, {2 * u, y}, {2 * u, u});
         }
     }
-    return b.finish({stranger(Shape::RectTall, 115, kit::kCoral), stranger(Shape::TriangleDown, 150, kit::kSky)});
+    return b.finish(
+        {stranger(Shape::RectTall, 115, kit::kCoral), stranger(Shape::TriangleDown, 150, kit::kSky)});
 }
 
 // A basket weave: four blocks of two dominoes, lying and standing in turn.
@@ -91,13 +95,14 @@ LevelPlan basketWeave() {
                 b.place(Shape::RectTall, o + Vec2{1.5f * u, u}, {u, 2 * u});
             }
         }
-    return b.finish({stranger(Shape::Square, 110, kit::kBrown), stranger(Shape::RhombusRight, 190, kit::kSun)});
+    return b.finish(
+        {stranger(Shape::Square, 110, kit::kBrown), stranger(Shape::RhombusRight, 190, kit::kSun)});
 }
 
 // A row of four squares with seven triangles on top, the way tents stand on a row of crates.
 LevelPlan tents() {
-    Builder b{{"Tents"}, {kit::kOrange, kit::kCoral, kit::kSun, kit::kBerry, kit::kGrass, kit::kTeal,
-                          kit::kSky}};
+    Builder b{{"Tents"},
+              {kit::kOrange, kit::kCoral, kit::kSun, kit::kBerry, kit::kGrass, kit::kTeal, kit::kSky}};
     const float s = 160, h = s * kRoot3 / 2;
     for (int i = 0; i < 4; ++i) b.place(Shape::Square, {i * s + s / 2, s / 2}, s);
     for (int i = 0; i < 4; ++i) b.place(Shape::TriangleUp, {i * s + s / 2, s + h / 2}, s);
@@ -119,14 +124,16 @@ LevelPlan pyramid() {
 
 // Octagons with little squares standing on a corner between them: a tiled floor.
 LevelPlan floorTiles() {
-    Builder b{{"FloorTiles"}, {kit::kTeal, kit::kSky, kit::kTeal, kit::kSky, kit::kTeal, kit::kSky, kit::kTeal,
-                               kit::kSky, kit::kTeal}};
+    Builder b{{"FloorTiles"},
+              {kit::kTeal, kit::kSky, kit::kTeal, kit::kSky, kit::kTeal, kit::kSky, kit::kTeal, kit::kSky,
+               kit::kTeal}};
     const float w = 150, d = 2 * w / (2 + std::sqrt(2.0f));
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) b.place(Shape::Octagon, {i * w, j * w}, w);
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i) b.place(Shape::Diamond, {(i + 0.5f) * w, (j + 0.5f) * w}, d);
-    LevelPlan plan = b.finish({stranger(Shape::Hexagon, 150, kit::kTeal), stranger(Shape::Square, 88, kit::kSun)});
+    LevelPlan plan =
+        b.finish({stranger(Shape::Hexagon, 150, kit::kTeal), stranger(Shape::Square, 88, kit::kSun)});
     for (PiecePlan& p : plan.pieces)
         if (p.shape == Shape::Diamond) p.colour = kit::kSun;  // the small squares all alike
     return plan;
@@ -140,7 +147,8 @@ LevelPlan chevrons() {
         for (int j = 0; j < 2; ++j)
             b.place(k % 2 == 0 ? Shape::RhombusRight : Shape::RhombusLeft, {j * a + 0.75f * a, k * h + h / 2},
                     1.5f * a);
-    return b.finish({stranger(Shape::Square, 120, kit::kPurple), stranger(Shape::TriangleUp, 140, kit::kBerry)});
+    return b.finish(
+        {stranger(Shape::Square, 120, kit::kPurple), stranger(Shape::TriangleUp, 140, kit::kBerry)});
 }
 
 // Four cubes seen from a corner, each of three rhombi: tumbling blocks.
@@ -176,11 +184,16 @@ LevelPlan windmill() {
 
 // Seven hexagons: one in the middle and six around it, a flower of a honeycomb.
 LevelPlan flower() {
-    Builder b{{"Flower"}, {kit::kSun, kit::kBerry, kit::kBerry, kit::kBerry, kit::kBerry, kit::kBerry,
-                           kit::kBerry}};
+    Builder b{{"Flower"},
+              {kit::kSun, kit::kBerry, kit::kBerry, kit::kBerry, kit::kBerry, kit::kBerry, kit::kBerry}};
     const float r = 90, h = kRoot3 * r;
-    const Vec2 centres[7] = {{0, 0},          {0, h},           {0, -h},          {1.5f * r, h / 2},
-                             {1.5f * r, -h / 2}, {-1.5f * r, h / 2}, {-1.5f * r, -h / 2}};
+    const Vec2 centres[7] = {{0, 0},
+                             {0, h},
+                             {0, -h},
+                             {1.5f * r, h / 2},
+                             {1.5f * r, -h / 2},
+                             {-1.5f * r, h / 2},
+                             {-1.5f * r, -h / 2}};
     for (Vec2 c : centres) b.place(Shape::Hexagon, c, 2 * r);
     return b.finish({stranger(Shape::Octagon, 170, kit::kBerry), stranger(Shape::Square, 140, kit::kSun)});
 }
@@ -192,8 +205,9 @@ bool fits(const PiecePlan& piece, const PlacePlan& place) {
 }
 
 const std::vector<LevelPlan>& levelPlans() {
-    static const std::vector<LevelPlan> plans = {quilt(),      brickWall(), basketWeave(), tents(),    pyramid(),
-                                                 floorTiles(), chevrons(),  cubes(),       windmill(), flower()};
+    static const std::vector<LevelPlan> plans = {quilt(),    brickWall(),  basketWeave(), tents(),
+                                                 pyramid(),  floorTiles(), chevrons(),    cubes(),
+                                                 windmill(), flower()};
     return plans;
 }
 

@@ -13,7 +13,8 @@ bool Image::hitsShape(Vec2 point, Vec2 screenMin, Vec2 screenSize) const {
     for (size_t i = 0, j = corners - 1; i < corners; j = i++) {
         const Vec2 a{hitShape[2 * i], hitShape[2 * i + 1]};
         const Vec2 b{hitShape[2 * j], hitShape[2 * j + 1]};
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
     }
     return inside;
 }

@@ -34,28 +34,29 @@ void background(eng::Engine& e) {
 // Along the top: pause, the hearts, the timer bar with the time points, Submit.
 void hud(eng::Engine& e, Tess2LevelManager& m) {
     eng::Node* canvas = ui::makeCanvas(e, "Hud", 1);
-    ui::Image* strip = ui::makeImage(e, canvas, "TopStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 116}), "",
-                                     eng::Color{1, 0.957f, 0.863f, 0.92f});
+    ui::Image* strip = ui::makeImage(e, canvas, "TopStrip", ui::anchoredAt({0.5f, 1}, {0, 0}, {1920, 116}),
+                                     "", eng::Color{1, 0.957f, 0.863f, 0.92f});
     strip->raycastTarget = false;
-    kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 1}, {24, -8}, {100, 100}), {.icon = "pause"})
+    kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 1}, {24, -8}, {100, 100}),
+                     {.icon = "pause"})
         ->onClickCall(m, "Pause");
     eng::Ref<eng::Node>* hearts[3] = {&m.H1, &m.H2, &m.H3};
     for (int i = 0; i < 3; ++i) {
-        ui::Image* heart = kit::picture(e, canvas, "H" + std::to_string(i + 1),
-                                        ui::anchoredAt({0, 1}, {150 + 96.0f * float(i), -14}, {88, 88}),
-                                        kArt + "heart.svg");
+        ui::Image* heart =
+            kit::picture(e, canvas, "H" + std::to_string(i + 1),
+                         ui::anchoredAt({0, 1}, {150 + 96.0f * float(i), -14}, {88, 88}), kArt + "heart.svg");
         *hearts[i] = &heart->node();
     }
 
-    ui::Image* frame = ui::makeImage(e, canvas, "TimerFrame", ui::anchoredAt({0.5f, 1}, {-40, -30}, {760, 56}), "",
-                                     kit::kNavy);
+    ui::Image* frame = ui::makeImage(e, canvas, "TimerFrame",
+                                     ui::anchoredAt({0.5f, 1}, {-40, -30}, {760, 56}), "", kit::kNavy);
     frame->raycastTarget = false;
     ui::Image* bar = ui::makeImage(e, &frame->node(), "TimerBar", ui::fill(6), "", kit::kGrass);
     bar->raycastTarget = false;
     bar->fillMethod = ui::FillMethod::Horizontal;
     m.TimerBar = bar;
-    m.timePointText =
-        kit::label(e, canvas, "TimePoints", ui::anchoredAt({0.5f, 1}, {420, -20}, {160, 76}), "+ 3", {.size = 60});
+    m.timePointText = kit::label(e, canvas, "TimePoints", ui::anchoredAt({0.5f, 1}, {420, -20}, {160, 76}),
+                                 "+ 3", {.size = 60});
 
     kit::textButton(e, canvas, "SubmitButton", ui::anchoredAt({1, 1}, {-24, -10}, {300, 96}), "Submit",
                     {.size = 54})
@@ -93,8 +94,8 @@ void screens(eng::Engine& e, Tess2LevelManager& m) {
     kit::PanelParts lost = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!", kResultY));
     m.incorrectS = kit::label(e, lost.card, "Score", ui::at(0, 50, 700, 68), "", {.size = 56});
     m.incorrectHS = kit::label(e, lost.card, "Highscore", ui::at(0, -18, 700, 68), "", {.size = 56});
-    ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-90, -125, 360, 100), "Try again",
-                                        {.size = 52});
+    ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-90, -125, 360, 100),
+                                        "Try again", {.size = 52});
     again->onClickCall(m, "TryAgain");
     m.again = &again->node();
     ui::Button* restart =

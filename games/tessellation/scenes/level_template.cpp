@@ -49,21 +49,23 @@ eng::Node* buildLevelTemplate(eng::Engine& e, const LevelPlan& plan) {
     std::vector<Tess2ItemSlot*> slots;
     for (size_t i = 0; i < plan.places.size(); ++i) {
         const PlacePlan& p = plan.places[i];
-        ui::Image* image = ui::makeImage(e, picture, "Place" + std::to_string(i),
-                                         ui::at(p.centre.x, p.centre.y, p.size.x, p.size.y), placePicture(p.shape));
+        ui::Image* image =
+            ui::makeImage(e, picture, "Place" + std::to_string(i),
+                          ui::at(p.centre.x, p.centre.y, p.size.x, p.size.y), placePicture(p.shape));
         image->hitShape = hitShape(p.shape);
         slots.push_back(image->node().add<Tess2ItemSlot>());
     }
 
     // The palette: a strip along the bottom, its content wide enough to drift.
-    ui::Image* bar = ui::makeImage(e, root, "PaletteBar", ui::at(0, kPaletteY, kPaletteWidth + 20, kPaletteHeight + 20),
-                                   "", eng::Color{1, 0.957f, 0.863f, 0.9f});
+    ui::Image* bar =
+        ui::makeImage(e, root, "PaletteBar", ui::at(0, kPaletteY, kPaletteWidth + 20, kPaletteHeight + 20),
+                      "", eng::Color{1, 0.957f, 0.863f, 0.9f});
     bar->raycastTarget = false;
     float width = kGap;
     for (const PiecePlan& piece : plan.pieces) width += piece.size.x + kGap;
     width = std::max(width, kPaletteWidth + 400);
-    ui::ScrollView* view = ui::makeScrollView(e, root, "Palette", ui::at(0, kPaletteY, kPaletteWidth, kPaletteHeight),
-                                              {width, 0});
+    ui::ScrollView* view = ui::makeScrollView(
+        e, root, "Palette", ui::at(0, kPaletteY, kPaletteWidth, kPaletteHeight), {width, 0});
     view->node().setTag("Panel");
     auto* scroller = view->node().add<Tess2ScrollRectScript>();
     eng::Node* content = &view->content->node();
@@ -72,10 +74,9 @@ eng::Node* buildLevelTemplate(eng::Engine& e, const LevelPlan& plan) {
     float x = kGap - width / 2;
     for (size_t k = 0; k < plan.pieces.size(); ++k) {
         const PiecePlan& piece = plan.pieces[k];
-        ui::Image* image =
-            ui::makeImage(e, content, "Piece" + std::to_string(k),
-                          ui::at(x + piece.size.x / 2, 0, piece.size.x, piece.size.y), piecePicture(piece.shape),
-                          piece.colour);
+        ui::Image* image = ui::makeImage(e, content, "Piece" + std::to_string(k),
+                                         ui::at(x + piece.size.x / 2, 0, piece.size.x, piece.size.y),
+                                         piecePicture(piece.shape), piece.colour);
         x += piece.size.x + kGap;
         image->hitShape = hitShape(piece.shape);
         image->node().add<ui::Group>();
@@ -92,7 +93,8 @@ eng::Node* buildLevelTemplate(eng::Engine& e, const LevelPlan& plan) {
     };
     for (const Arrow& a : {Arrow{"LeftArrow", -(kPaletteWidth / 2 + 95), "back", false},
                            Arrow{"RightArrow", kPaletteWidth / 2 + 95, "resume", true}}) {
-        ui::Button* button = kit::roundButton(e, root, a.name, ui::at(a.x, kPaletteY, 150, 150), {.icon = a.icon});
+        ui::Button* button =
+            kit::roundButton(e, root, a.name, ui::at(a.x, kPaletteY, 150, 150), {.icon = a.icon});
         auto* arrow = button->node().add<Tess2ButtonScript>();
         arrow->SRScript = scroller;
         arrow->isRightButton = a.right;

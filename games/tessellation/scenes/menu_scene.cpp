@@ -58,7 +58,8 @@ void buildMenu(eng::Engine& e) {
     auto* menu = canvas->add<Tess2MainMenu>();
     auto* howTo = e.createNode("HowToPlay")->add<Tess2HowToPlay>();
 
-    ui::Image* banner = kit::picture(e, canvas, "Banner", ui::at(0, 390, 1000, 240), kit::art("title_banner"));
+    ui::Image* banner =
+        kit::picture(e, canvas, "Banner", ui::at(0, 390, 1000, 240), kit::art("title_banner"));
     kit::label(e, &banner->node(), "Title", ui::at(0, 36, 760, 120), "Tessellation",
                {.size = 80, .color = kit::kWhite});
     menu->Tess2HS = kit::label(e, canvas, "HighScore", ui::at(-470, 190, 700, 90), "", {.size = 64});
@@ -72,19 +73,19 @@ void buildMenu(eng::Engine& e) {
     // Along the top: home on the left; sound, website and quit on the right.
     kit::roundButton(e, canvas, "HomeButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), {.icon = "home"})
         ->onClickCall(*menu, "Home");
-    ui::Button* on =
-        kit::roundButton(e, canvas, "SoundOnButton", ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}),
-                         {.icon = "sound_off"});
+    ui::Button* on = kit::roundButton(e, canvas, "SoundOnButton",
+                                      ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}), {.icon = "sound_off"});
     on->onClickCall(*menu, "VolumeOn");
     menu->volOn = &on->node();
-    ui::Button* off =
-        kit::roundButton(e, canvas, "SoundOffButton", ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}),
-                         {.icon = "sound_on"});
+    ui::Button* off = kit::roundButton(e, canvas, "SoundOffButton",
+                                       ui::anchoredAt({1, 1}, {-380, -40}, {150, 150}), {.icon = "sound_on"});
     off->onClickCall(*menu, "VolumeOff");
     menu->volOff = &off->node();
-    kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-210, -40}, {150, 150}), {.icon = "web"})
+    kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-210, -40}, {150, 150}),
+                     {.icon = "web"})
         ->onClickCall(*menu, "DorlunSite");
-    kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), {.icon = "quit"})
+    kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}),
+                     {.icon = "quit"})
         ->onClickCall(*menu, "Exit");
 
     kit::PanelParts htp = kit::pausePanel(e, canvas,

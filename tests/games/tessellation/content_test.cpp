@@ -32,43 +32,54 @@ bool inside(eng::Vec2 q, const std::vector<eng::Vec2>& p) {
     return in;
 }
 
-TEST(TessContent, EveryTemplatePlaysToAWinWithExactlyItsPlaces) {
+class TessTemplate : public testing::TestWithParam<int> {};
+
+TEST(TessContent, TenTemplatesInTheOrderOfThePlaceCounts) {
     ASSERT_EQ(levelPlans().size(), 10u);
-    for (int level = 0; level < 10; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level) + " " + levelPlans()[size_t(level)].name);
-        TessApp app;
-        app.prefs().setInt("Tess2Score", 0);
-        ASSERT_TRUE(app.play(level));
-        EXPECT_EQ(app.manager()->numberOfPlaces, kPlaces[level]);
-        ASSERT_EQ(app.placeCount(), size_t(kPlaces[level]));
-        // Every list is non-empty and holds pieces of this level's own palette.
-        eng::Node* content = app.node("tag:onPanel");
-        for (size_t i = 0; i < app.placeCount(); ++i) {
-            const auto& objs = app.place(i)->get<Tess2ItemSlot>()->Objs;
-            EXPECT_FALSE(objs.empty()) << "place " << i;
-            for (const auto& obj : objs) EXPECT_TRUE(obj && obj->parent() == content) << "place " << i;
-        }
-        const auto placement = app.placement();
-        ASSERT_EQ(placement.size(), size_t(kPlaces[level]));
-        // Pieces to spare: the palette always offers two that fit nowhere.
-        EXPECT_EQ(app.pieceCount(), placement.size() + 2);
-        for (auto [i, k] : placement) {
-            ASSERT_TRUE(app.putOn(k, i));
-            eng::Node* piece = app.piece(k);
-            EXPECT_EQ(piece->tag(), "atPlace") << "piece " << k << " on place " << i;
-            EXPECT_FALSE(piece->get<eng::ui::Image>()->raycastTarget);
-            const eng::Vec2 a = piece->get<eng::ui::Rect>()->anchoredPosition;
-            const eng::Vec2 b = app.place(i)->get<eng::ui::Rect>()->anchoredPosition;
-            EXPECT_NEAR(a.x, b.x, 0.01) << "piece " << k;
-            EXPECT_NEAR(a.y, b.y, 0.01) << "piece " << k;
-            app.wait(0.1);  // the drag end's return would have come by now
-            EXPECT_EQ(piece->tag(), "atPlace") << "piece " << k << " kept";
-        }
-        ASSERT_TRUE(app.submit());
-        EXPECT_TRUE(app.active("CorrectScreen"));
-        EXPECT_EQ(app.prefs().getInt("Tess2Score", -1), 3);
-    }
+    for (int level = 0; level < 10; ++level)
+        EXPECT_EQ(levelPlans()[size_t(level)].places.size(), size_t(kPlaces[level])) << level;
 }
+
+TEST_P(TessTemplate, PlaysToAWinWithExactlyItsPlaces) {
+    const int level = GetParam();
+    SCOPED_TRACE(levelPlans()[size_t(level)].name);
+    TessApp app;
+    app.prefs().setInt("Tess2Score", 0);
+    ASSERT_TRUE(app.play(level));
+    EXPECT_EQ(app.manager()->numberOfPlaces, kPlaces[level]);
+    ASSERT_EQ(app.placeCount(), size_t(kPlaces[level]));
+    // Every list is non-empty and holds pieces of this level's own palette.
+    eng::Node* content = app.node("tag:onPanel");
+    for (size_t i = 0; i < app.placeCount(); ++i) {
+        const auto& objs = app.place(i)->get<Tess2ItemSlot>()->Objs;
+        EXPECT_FALSE(objs.empty()) << "place " << i;
+        for (const auto& obj : objs) EXPECT_TRUE(obj && obj->parent() == content) << "place " << i;
+    }
+    const auto placement = app.placement();
+    ASSERT_EQ(placement.size(), size_t(kPlaces[level]));
+    // Pieces to spare: the palette always offers two that fit nowhere.
+    EXPECT_EQ(app.pieceCount(), placement.size() + 2);
+    for (auto [i, k] : placement) {
+        ASSERT_TRUE(app.putOn(k, i));
+        eng::Node* piece = app.piece(k);
+        EXPECT_EQ(piece->tag(), "atPlace") << "piece " << k << " on place " << i;
+        EXPECT_FALSE(piece->get<eng::ui::Image>()->raycastTarget);
+        const eng::Vec2 a = piece->get<eng::ui::Rect>()->anchoredPosition;
+        const eng::Vec2 b = app.place(i)->get<eng::ui::Rect>()->anchoredPosition;
+        EXPECT_NEAR(a.x, b.x, 0.01) << "piece " << k;
+        EXPECT_NEAR(a.y, b.y, 0.01) << "piece " << k;
+        app.wait(0.1);  // the drag end's return would have come by now
+        EXPECT_EQ(piece->tag(), "atPlace") << "piece " << k << " kept";
+    }
+    ASSERT_TRUE(app.submit());
+    EXPECT_TRUE(app.active("CorrectScreen"));
+    EXPECT_EQ(app.prefs().getInt("Tess2Score", -1), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TessTemplate, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "_" + levelPlans()[size_t(info.param)].name;
+                         });
 
 // The places tile the picture: no two overlap, and each lies edge to edge with a neighbour.
 TEST(TessContent, PlacesLieEdgeToEdgeWithoutOverlapping) {
@@ -106,7 +117,8 @@ TEST(TessContent, PlacesLieEdgeToEdgeWithoutOverlapping) {
                     touches = j != i && onEdge((a[c] + a[d]) * 0.5f, outline(plan.places[j]));
             EXPECT_TRUE(touches) << "place " << i << " shares an edge";
         }
-        for (const PiecePlan& p : plan.pieces) EXPECT_TRUE(std::filesystem::exists(eng::assetPath(piecePicture(p.shape))));
+        for (const PiecePlan& p : plan.pieces)
+            EXPECT_TRUE(std::filesystem::exists(eng::assetPath(piecePicture(p.shape))));
     }
 }
 

@@ -8,9 +8,9 @@
 #include "games/tessellation/tess2_main_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/assets.h"
 #include "platform/core/time.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/core/assets.h"
 #include "platform/video/video_decoder.h"
 #include "platform/video/video_player.h"
 #include "tests/games/tessellation/tess_app.h"
@@ -42,6 +42,18 @@ TEST(TessMenu, PlayStartsANewGameWhateverTheLastOneLeft) {
     EXPECT_EQ(app.prefs().getInt("Tess2Highscore", -9), 41);
     // The play scene's draw wrote its level over the -1 that Play left.
     EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", -9), app.manager()->temp);
+}
+
+TEST(TessMenu, PlayActsOncePerLoad) {
+    TessApp app;
+    ASSERT_TRUE(app.load("Tess2Menu"));
+    auto* menu = app.node("@Tess2MainMenu")->get<Tess2MainMenu>();
+    menu->Tess2Play();
+    app.prefs().setInt("Tess2Score", 5);
+    menu->Tess2Play();  // a second press before the load is carried out
+    EXPECT_EQ(app.prefs().getInt("Tess2Score", -1), 5);
+    app.frames(1);
+    EXPECT_EQ(app.scene(), "Tess2GameScene");
 }
 
 TEST(TessMenu, AFreshInstallShowsABestOfNought) {

@@ -41,7 +41,8 @@ TEST(TessPlay, ALevelStartsWithThreePointsFullHeartsAndAFullBar) {
     EXPECT_EQ(m->temp, kFlower);
     EXPECT_EQ(m->numberOfPlaces, 7);
     EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", 0), kFlower);
-    for (const char* screen : {"PauseScreen", "CorrectScreen", "IncorrectScreen"}) EXPECT_FALSE(app.active(screen));
+    for (const char* screen : {"PauseScreen", "CorrectScreen", "IncorrectScreen"})
+        EXPECT_FALSE(app.active(screen));
     // Half the bar is gone after half its time.
     app.wait(32.5);
     EXPECT_NEAR(m->TimerBar->fillAmount, 0.5, 0.01);
@@ -105,7 +106,8 @@ TEST(TessPlay, SubmitWithPlacesEmptyCostsALifeAndTryAgainGoesOnWithTheSameLevel)
     EXPECT_EQ(app.engine().findAllWithTag("atPlace").size(), 3u);
     // The rest of the picture, and the level is won.
     auto placement = app.placement();
-    for (size_t n = 3; n < placement.size(); ++n) ASSERT_TRUE(app.putOn(placement[n].second, placement[n].first));
+    for (size_t n = 3; n < placement.size(); ++n)
+        ASSERT_TRUE(app.putOn(placement[n].second, placement[n].first));
     ASSERT_TRUE(app.submit());
     EXPECT_TRUE(app.active("CorrectScreen"));
 }
@@ -115,8 +117,10 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
         int score, best, runOuts;
         int newScore, newBest;
     };
-    for (const Case& c : {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
-        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " + std::to_string(c.runOuts));
+    for (const Case& c :
+         {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " +
+                     std::to_string(c.runOuts));
         TessApp app;
         app.prefs().setInt("Tess2Score", c.score);
         app.prefs().setInt("Tess2Highscore", c.best);
@@ -137,6 +141,51 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
         EXPECT_EQ(app.prefs().getInt("Tess2Life", 0), lives);
         EXPECT_EQ(app.text("TimePoints"), "+ 3");
         EXPECT_EQ(scale(app), 1);
+    }
+}
+
+// The bar runs out in one frame and its cost comes in the next: a Submit or a pause pressed in between stops
+// the game before it. A won level costs no life (its Next would open a level lost at once), and a paused
+// one loses its life only once it goes on.
+TEST(TessPlay, APressInTheFrameTheBarRunsOutComesFirst) {
+    {
+        SCOPED_TRACE("a win");
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, 1));
+        fill(app, 7);
+        app.soundsStarted();
+        ASSERT_TRUE(app.press("SubmitButton"));
+        app.manager()->TimeLeft = -0.01f;  // ran out in the frame of the press
+        app.release();
+        EXPECT_TRUE(app.active("CorrectScreen"));
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+        EXPECT_EQ(hearts(app), "dim dim full ");
+        EXPECT_EQ(app.prefs().getInt("Tess2Score", -9), 3);
+        app.wait(1);
+        EXPECT_TRUE(app.soundsStarted().empty());
+        ASSERT_TRUE(app.tap("NextButton"));
+        app.wait(1);
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+    }
+    {
+        SCOPED_TRACE("a pause");
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, 1));
+        ASSERT_TRUE(app.press("PauseButton"));
+        app.manager()->TimeLeft = -0.01f;
+        app.release();
+        app.wait(1);
+        EXPECT_TRUE(app.active("PauseScreen"));
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+        app.key(eng::Key::Back);
+        EXPECT_FALSE(app.active("PauseScreen"));
+        EXPECT_TRUE(app.active("IncorrectScreen"));
+        EXPECT_TRUE(app.active("RestartButton"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 0);
+        EXPECT_EQ(scale(app), 0);
     }
 }
 
@@ -246,6 +295,54 @@ TEST(TessPlay, APieceThatNoPlaceKeepsGoesHome) {
     EXPECT_EQ(app.piece(down)->get<eng::ui::Rect>()->anchoredPosition.y, at.y);
 }
 
+TEST(TessPlay, ADraggedPieceFollowsThePointerSeeThroughOverTheBoard) {
+    TessApp app;
+    ASSERT_TRUE(app.play(kPyramid));
+    const size_t k = app.placement()[0].second;
+    eng::Node* p = app.piece(k);
+    auto* drag = p->get<Tess2DragDrop>();
+    ASSERT_TRUE(app.showInPalette(p));
+    const eng::Vec2 from = app.shapeCentre(p);
+    ASSERT_TRUE(app.pressAt(from));
+    ASSERT_TRUE(app.moveAt(from + eng::Vec2{-150, 330}));
+    // Over everything, at the same spot under the pointer, a little see-through and letting the drop
+    // through to the place beneath.
+    EXPECT_EQ(p->parent(), drag->onShadow.get());
+    const eng::Vec2 now = app.shapeCentre(p);
+    EXPECT_NEAR(now.x, from.x - 150, 1);
+    EXPECT_NEAR(now.y, from.y + 330, 1);
+    EXPECT_FLOAT_EQ(drag->canvasGroup->alpha, 0.6f);
+    EXPECT_FALSE(drag->canvasGroup->blocksRaycasts);
+    app.release();
+    EXPECT_FLOAT_EQ(drag->canvasGroup->alpha, 1);
+    EXPECT_TRUE(drag->canvasGroup->blocksRaycasts);
+}
+
+// A triangle or a hexagon is hit in its shape, not its rectangle: a drop near a corner of a place, where a
+// later neighbour's rectangle lies on top, still lands on the place the child sees under the pointer.
+TEST(TessPlay, ADropLandsOnTheShapeUnderThePointerWhereRectanglesOverlap) {
+    struct Case {
+        int level;
+        size_t place, neighbour;
+        eng::Vec2 at;  // in fractions of the place's rectangle
+    };
+    for (const Case& c : {Case{kPyramid, 1, 4, {0.62f, 0.2f}}, Case{kFlower, 0, 3, {0.8f, 0.8f}}}) {
+        SCOPED_TRACE(c.level);
+        TessApp app;
+        ASSERT_TRUE(app.play(c.level));
+        size_t piece = 0;
+        for (auto [i, k] : app.placement())
+            if (i == c.place) piece = k;
+        const eng::ui::Bounds box = app.place(c.place)->get<eng::ui::Rect>()->screenRect();
+        const eng::Vec2 at{box.min.x + c.at.x * box.width(), box.min.y + c.at.y * box.height()};
+        ASSERT_TRUE(app.place(c.neighbour)->get<eng::ui::Rect>()->screenRect().hits(at));
+        ASSERT_GT(app.place(c.neighbour)->order(), app.place(c.place)->order());
+        ASSERT_TRUE(app.dropAt(piece, at));
+        EXPECT_EQ(app.piece(piece)->tag(), "atPlace");
+        EXPECT_EQ(app.place(c.place)->get<Tess2ItemSlot>()->holding.get(), app.piece(piece));
+    }
+}
+
 TEST(TessPlay, APlaceThatHoldsAPieceTakesNoOther) {
     TessApp app;
     ASSERT_TRUE(app.play(kFlower));
@@ -285,6 +382,7 @@ TEST(TessPlay, ADropOfSomethingThatIsNotAPieceDoesNothing) {
 TEST(TessPlay, TheSameTemplateMayComeTwiceAndNoTemplatesBuildNothing) {
     TessApp app;
     ASSERT_TRUE(app.play(3));
+    EXPECT_EQ(app.prefs().getInt("Tess2LevelExclusion", -1), 3);  // written, but it steers nothing
     app.engine().random().rig({3.0});
     app.manager()->Next();
     app.frames(1);
