@@ -244,8 +244,18 @@ TEST_F(TrainLevel, ATrainThatReachesAnOpenGapFallsAndTheGameEndsOnce) {
     for (auto& bg : game().backgrounds) EXPECT_FALSE(bg->get<BgMovementScript>()->enabled());
     // Nothing under the panel can be pressed while it grows in, and afterwards it takes the presses.
     EXPECT_TRUE(app.active("PreventClickImage"));
+    // The next question's right option is in view beside the panel: a press on it answers nothing, while
+    // the panel grows in and once it is up.
+    eng::Node* next = option(question(1), "correct");
+    ASSERT_LT(onScreen(next).max.x, 1920);
+    ASSERT_TRUE(pressOn(next));
+    app.release();
     app.wait(1.05);
     EXPECT_NEAR(app.node("GameOverPanel")->localScale().x, 1, 1e-4);
+    ASSERT_TRUE(pressOn(next));
+    app.release();
+    EXPECT_EQ(ScoreManagerLvl2::sm->correctcounter, 0);
+    EXPECT_TRUE(next->get<eng::ui::Image>()->raycastTarget);
     EXPECT_EQ(app.text("ScoreOnCompletion"), "0");
     EXPECT_EQ(timeScale(), 1);  // the time runs on: the train falls away
     app.wait(3);
