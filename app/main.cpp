@@ -14,13 +14,6 @@
 
 namespace {
 
-// The window, unless --headless asks for none. Scenario files play headless too unless their run ends in a
-// picture, which is taken in a real window.
-std::unique_ptr<eng::Frontend> chooseFrontend(const eng::AppOptions& options) {
-    const bool window = !options.headless && (options.scenarios.empty() || options.screenshot);
-    return window ? eng::makeWindowFrontend() : eng::makeHeadlessFrontend();
-}
-
 int run(const eng::AppOptions& options) {
     eng::SceneCatalogue catalogue;
     buildCatalogue(catalogue);
@@ -30,7 +23,8 @@ int run(const eng::AppOptions& options) {
     }
     if (options.monkey) return eng::runMonkey(catalogue, options, std::cout, std::cerr);
 
-    std::unique_ptr<eng::Frontend> front = chooseFrontend(options);
+    std::unique_ptr<eng::Frontend> front =
+        options.wantsWindow() ? eng::makeWindowFrontend() : eng::makeHeadlessFrontend();
     if (!options.scenarios.empty()) return front->playScenarios(options.scenarios, catalogue, options);
     eng::App app(std::move(catalogue), options);
     return front->run(app, options);

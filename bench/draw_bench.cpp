@@ -87,6 +87,9 @@ BENCHMARK(BM_DrawListOfMixedScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawListOfAppScene, HomeScreen, std::string("HomeScreen"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawListOfAppScene, EQFr1, std::string("EQFr1"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawListOfAppScene, MulLevel2, std::string("MulLevel2"))->Unit(benchmark::kMicrosecond);
+// The field seen in perspective: its ground, floors and fences projected cell by cell every frame.
+BENCHMARK_CAPTURE(BM_DrawListOfAppScene, SheepGameScene, std::string("SheepGameScene"))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace eng
 

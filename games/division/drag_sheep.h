@@ -40,10 +40,10 @@ public:
     }
 };
 
-// The part of the view a dragged sheep's feet stay in, in reference pixels: inside the edges and below the
-// labels along the top, so that it can always be seen and picked up again.
+// The part of the view a dragged sheep's feet stay in, in reference pixels: inside the edges, above the
+// Submit button and below the labels along the top, so that it can always be seen and picked up again.
 struct InSight {
-    static constexpr float kLeft = 60, kRight = 1860, kBottom = 40, kTop = 820;
+    static constexpr float kLeft = 60, kRight = 1860, kBottom = 160, kTop = 820;
 };
 
 }  // namespace division

@@ -65,7 +65,8 @@ void FencePositions::onTriggerEnter(const eng::Contact& contact) {
 }
 
 void FencePositions::onTriggerExit(const eng::Contact& contact) {
-    std::erase_if(turnedAway_, [&](const eng::Ref<eng::Node>& n) { return !n || n.get() == contact.other.get(); });
+    std::erase_if(turnedAway_,
+                  [&](const eng::Ref<eng::Node>& n) { return !n || n.get() == contact.other.get(); });
     if (turnedAway_.empty() && Full) Full->setActive(false);
 }
 

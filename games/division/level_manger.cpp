@@ -92,8 +92,8 @@ void LevelManger::update(float dt) {
         for (int k = 2; k <= m && same; ++k) same = penned(k) == c1;
         equal = same;
         if (same && c1 == n / m && o == n % m)
-            setLabel(divText, std::to_string(n) + " \u00f7 " + std::to_string(m) + " = " + std::to_string(n / m) +
-                                  "\nRemainder = " + std::to_string(n % m));
+            setLabel(divText, std::to_string(n) + " \u00f7 " + std::to_string(m) + " = " +
+                                  std::to_string(n / m) + "\nRemainder = " + std::to_string(n % m));
         else
             setLabel(divText, emptyDivision());
     }
@@ -121,8 +121,8 @@ void LevelManger::update(float dt) {
 void LevelManger::Submit() {
     // A shown panel means the answer is judged already (or play is paused): nothing to score twice.
     if (panelShown() || leaving_) return;
-    const std::string full = std::to_string(n) + " \u00f7 " + std::to_string(m) + " = " + std::to_string(n / m) +
-                             " \n With a remainder of  " + std::to_string(n % m);
+    const std::string full = std::to_string(n) + " \u00f7 " + std::to_string(m) + " = " +
+                             std::to_string(n / m) + " \n With a remainder of  " + std::to_string(n % m);
     setLabel(correctDivision, full);
     setLabel(incoCorrectDivision, full);
     if (m < 2 || m > 6) return;

@@ -52,9 +52,13 @@ eng::Routine UFOScript::EnableLightsDisplayNumber() {
     co_await eng::wait(kAliensAt - kLightsAt);
     startRoutine(EnableAliens());
     co_await eng::wait(kDisplayAt - kAliensAt);
+    // Sent away before it asked (three quick right aliens): the display stays dark on the rising saucer, and
+    // its question does not talk over the next UFO.
+    if (takingOff_) co_return;
     showChild(kDisplay, true);
     if (auto* sound = sounds()) sound->Playdooropensound();
     co_await eng::wait(kQuestionAt - kDisplayAt);
+    if (takingOff_) co_return;
     // A wrong voice may have taken the speech source since the arrival: the question is this UFO's own.
     if (auto* sound = sounds(); sound && sound->speechAudioSrc) {
         sound->speechAudioSrc->setClip(currSpeechAudio);

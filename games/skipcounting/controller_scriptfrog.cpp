@@ -224,6 +224,8 @@ void ControllerScriptfrog::describe(eng::Describe<ControllerScriptfrog>& d) {
         .field("isAnsweredWrongly", &C::isAnsweredWrongly)
         .field("invokeOnce", &C::invokeOnce)
         .field("isGameOver", &C::isGameOver)
+        .field("initPosition", &C::initPosition)
+        .field("initRotation", &C::initRotation)
         .op("OnClickplay", &C::OnClickplay)
         .op("RandomTargetPosition", &C::RandomTargetPosition)
         .op("InvokePosition", &C::InvokePosition)

@@ -173,6 +173,7 @@ void TouchScript::resetpos() {
 void TouchScript::describe(eng::Describe<TouchScript>& d) {
     using T = TouchScript;
     d.name("TouchScript")
+        .field("dir", &T::dir)
         .field("i", &T::i)
         .field("value", &T::value)
         .op("Tap", &T::Tap)

@@ -12,6 +12,8 @@ constexpr float kLeaf = 0.55f;
 }  // namespace
 
 const std::vector<Creature>& creatures() {
+    // Each creature: its name, kind and speed, and below them its wrong names.
+    // clang-format off
     static const std::vector<Creature> all = {
         // The first creature of a game: five that look nothing alike.
         {"Green Sea Turtle", Kind::SeaTurtle, kSea,
@@ -68,6 +70,7 @@ const std::vector<Creature>& creatures() {
          {"Cabbage White Caterpillar", "Puss Moth Caterpillar", "Swallowtail Caterpillar",
           "Monarch Caterpillar"}},
     };
+    // clang-format on
     return all;
 }
 

@@ -25,11 +25,11 @@ public:
     eng::Ref<eng::Node> wrongParticle;
     eng::Ref<eng::Node> correctParticle;
     eng::Ref<eng::Node> pauseButton;
-    std::string caterPillarname;  // the creature tapped last (only ever logged)
-    std::string boxName;          // the name box tapped last
+    std::string caterPillarname;                   // the creature tapped last (only ever logged)
+    std::string boxName;                           // the name box tapped last
     std::vector<eng::Ref<eng::Node>> tortoiseArr;  // 0-19: four bands of five; 20 on: the rest
     std::vector<std::string> answerOptions;
-    std::vector<std::string> fourRandom;  // the right name first, then the wrong ones
+    std::vector<std::string> fourRandom;              // the right name first, then the wrong ones
     std::vector<eng::Ref<eng::ui::Label>> fourTexts;  // each label's parent is its name box
     bool isAnswerSelected = false;
     int rndmNo = 0;

@@ -3,9 +3,9 @@
 // with it (a floor turned 90 degrees about x, a wall, a fence side). Unlike a sprite, which always faces the
 // screen, it is seen in perspective. Drawn with sprites and shapes, in the same order.
 //
-// `tiles` repeats the picture across the rectangle (whole numbers, at least 1 each way). Each tile is cut into
-// `subdivisions` x `subdivisions` cells whose corners are projected one by one: a picture mapped onto two
-// large triangles would bend along their shared edge and swim as the camera moves.
+// `tiles` repeats the picture across the rectangle (whole numbers, at least 1 each way). Each tile is cut
+// into `subdivisions` x `subdivisions` cells whose corners are projected one by one: a picture mapped onto
+// two large triangles would bend along their shared edge and swim as the camera moves.
 
 #include <string>
 #include <vector>

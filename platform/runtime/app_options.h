@@ -38,6 +38,10 @@ struct AppOptions {
     std::filesystem::path settingsFile;
     // Whether diagnostic lines also go to standard error (they are always captured).
     bool echoLog = true;
+
+    // Whether the run takes the window front end: unless --headless asks for none. Scenario files play
+    // headless too unless their run ends in a picture, which is taken in a real window.
+    bool wantsWindow() const { return !headless && (scenarios.empty() || screenshot); }
 };
 
 }  // namespace eng

@@ -51,7 +51,8 @@ Problem Player::place(const NodeQuery& query, Vec2& out) {
     std::string why;
     auto p = screenPlace(engine(), *found.node, why);
     if (!p) return "expected " + query.text + " on screen, found " + why;
-    if (!driver_.inView(*p)) return "expected " + query.text + " inside the view, found it at " + describe(*p);
+    if (!driver_.inView(*p))
+        return "expected " + query.text + " inside the view, found it at " + describe(*p);
     out = *p;
     return std::nullopt;
 }

@@ -60,7 +60,8 @@ TEST_F(WorldQuadProjection, GridCornersLandWhereTheCameraSeesThemAndTilesRestart
     // The far corner of the whole quad.
     const eng::QuadVertex& farCorner = mesh.triangles[mesh.triangles.size() - 4];  // c of the last cell
     expected = camera->worldToScreen(ground->transformPoint({2, 3, 0}));
-    const float maxError = std::fmax(std::fabs(farCorner.screen.x - expected.x), std::fabs(farCorner.screen.y - expected.y));
+    const float maxError =
+        std::fmax(std::fabs(farCorner.screen.x - expected.x), std::fabs(farCorner.screen.y - expected.y));
     EXPECT_LT(maxError, 1e-2f);
     EXPECT_EQ(farCorner.uv, Vec2(1, 1));
     // Foreshortening: the near row of tiles is drawn larger than the far one, and a tile's size is the

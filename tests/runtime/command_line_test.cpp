@@ -58,6 +58,29 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(none.options.seed);
 }
 
+// The window is taken unless --headless asks for none; scenario files play headless unless their run ends in
+// a picture.
+TEST(CommandLine, PicksTheWindowUnlessHeadlessOrAScriptWithoutAPicture) {
+    struct Case {
+        Args args;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--headless"}, false},
+        {{"--scene", "PV2Home", "--screenshot", "shot.png"}, true},
+        {{"--scenario", "a.scn"}, false},
+        {{"--scenario", "a.scn", "--screenshot", "shot.png"}, true},
+    };
+    for (const Case& c : cases) {
+        ParsedCommandLine p = tryParseCommandLine(c.args);
+        ASSERT_FALSE(p.exitCode) << p.message;
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        EXPECT_EQ(p.options.wantsWindow(), c.window) << line;
+    }
+}
+
 TEST(CommandLine, HelpPrintsTheUsageAndStopsWithZero) {
     for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"--headless", "--help", "--bogus"}}) {
         ParsedCommandLine p = tryParseCommandLine(args);

@@ -10,13 +10,13 @@
 #include "games/division/upright.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/core/engine.h"
 #include "platform/physics3d/body3d.h"
 #include "platform/physics3d/collider3d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/world_quad.h"
+#include "platform/ui/button.h"
 
 namespace division::field {
 
@@ -25,7 +25,7 @@ constexpr int kGroundOrder = -30000;  // under everything that stands
 constexpr float kFenceHeight = 0.11f;
 
 eng::WorldQuad* flat(eng::Engine& e, eng::Node* parent, const std::string& name, eng::Vec3 at, eng::Vec2 size,
-                     const std::string& picture, eng::Vec2 tiles, int order) {
+                     const std::string& picture, eng::Vec2 tiles, int order, int cuts) {
     eng::Node* n = e.createNode(name, parent);
     n->setLocalPosition(at);
     n->setLocalEulerAngles({90, 0, 0});
@@ -34,7 +34,7 @@ eng::WorldQuad* flat(eng::Engine& e, eng::Node* parent, const std::string& name,
     q->size = size;
     q->tiles = tiles;
     q->sortingOrder = order;
-    q->subdivisions = 6;
+    q->subdivisions = cuts;
     return q;
 }
 
@@ -52,7 +52,8 @@ eng::Node* standing(eng::Engine& e, eng::Node* parent, const std::string& name, 
     return n;
 }
 
-void fenceSide(eng::Engine& e, eng::Node* farm, const std::string& name, eng::Vec3 at, float yaw, float length) {
+void fenceSide(eng::Engine& e, eng::Node* farm, const std::string& name, eng::Vec3 at, float yaw,
+               float length) {
     eng::Node* n = e.createNode(name, farm);
     n->setLocalPosition(at);
     n->setLocalEulerAngles({0, yaw, 0});
@@ -96,12 +97,12 @@ void buildCameraAndGround(eng::Engine& e) {
     c->farClip = 60;
     c->background = eng::Color::rgb(0x5BC0F8);
 
-    flat(e, nullptr, "Ground", {0, 0, -1}, {16, 14}, kArt + "grass.svg", {12, 10}, kGroundOrder);
+    flat(e, nullptr, "Ground", {0, 0, -1}, {16, 14}, kArt + "grass.svg", {12, 10}, kGroundOrder, 2);
     // Round the field: trees along the far side, bales and a trough at the ends.
     eng::Node* around = e.createNode("Around");
     for (int i = 0; i < 7; ++i)
-        standing(e, around, "Tree" + std::to_string(i), {-3.3f + 1.1f * float(i), 0, 0.9f + 0.35f * float(i % 2)},
-                 1.1f, kArt + "tree.svg");
+        standing(e, around, "Tree" + std::to_string(i),
+                 {-3.3f + 1.1f * float(i), 0, 0.9f + 0.35f * float(i % 2)}, 1.1f, kArt + "tree.svg");
     standing(e, around, "Hay1", {-2.45f, 0, -2.7f}, 0.42f, kArt + "hay.svg");
     standing(e, around, "Hay2", {-2.6f, 0, -2.25f}, 0.36f, kArt + "hay.svg");
     standing(e, around, "Trough", {2.45f, 0, -2.6f}, 0.42f, kArt + "trough.svg");
@@ -147,7 +148,7 @@ eng::Node* buildFarmSet(eng::Engine& e, int m, float x) {
         auto* fence = farm->add<FencePositions>();
 
         flat(e, farm, "Floor", {0, 0.004f, 0}, {w - 0.02f, d - 0.02f}, kArt + "farm_floor.svg",
-             {std::max(1.0f, std::round(w / 0.4f)), 2}, kGroundOrder + 1);
+             {std::max(1.0f, std::round(w / 0.4f)), 2}, kGroundOrder + 1, 3);
         fenceSide(e, farm, "FenceNear", {0, kFenceHeight / 2, d / 2}, 0, w);
         fenceSide(e, farm, "FenceFar", {0, kFenceHeight / 2, -d / 2}, 0, w);
         fenceSide(e, farm, "FenceLeft", {-w / 2, kFenceHeight / 2, 0}, 90, d);

@@ -17,7 +17,7 @@ inline const std::string kSounds = "games/division/sounds";
 // Where the camera stands and looks.
 inline constexpr float kCameraY = 2.5f, kCameraZ = -5.4f, kCameraPitch = 39, kFieldOfView = 37;
 // The two rows of sheep start here (row 2 nearer the camera).
-inline constexpr float kRowX = -1.55f, kRow1Z = -3.2f, kRow2Z = -3.55f;
+inline constexpr float kRowX = -1.55f, kRow1Z = -2.95f, kRow2Z = -3.3f;
 inline constexpr float kSheepSize = 0.24f;
 
 // The slots each farm has, for a set of m farms: room for the largest share of sheep the draw allows.

@@ -4,11 +4,11 @@
 #include "games/division/scenes/scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/core/engine.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
 #include "platform/physics3d/physics3d.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -32,7 +32,8 @@ void hud(eng::Engine& e, LevelManger& lm) {
     lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -42, 500, 54), "", 38);
 
     // The division, top middle.
-    auto* division = kit::picture(e, canvas, "DivisionPlate", px(960, 960, 520, 210), kit::art("button_panel"));
+    auto* division =
+        kit::picture(e, canvas, "DivisionPlate", px(960, 960, 520, 210), kit::art("button_panel"));
     lm.divText = parts::text(e, &division->node(), "DivText", ui::at(0, 12, 480, 170), "", 50);
 
     // Lives, timer and pause, top right.
@@ -49,11 +50,14 @@ void hud(eng::Engine& e, LevelManger& lm) {
     parts::iconButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}), "pause", lm,
                       "Pause");
 
-    parts::wordButton(e, canvas, "SubmitButton", px(1700, 90, 330, 130), "Submit", 60, lm, "Submit");
+    parts::wordButton(e, canvas, "SubmitButton", px(1750, 78, 300, 120), "Submit", 58, lm, "Submit");
 }
 
 kit::Panel card(const std::string& name, const std::string& title) {
-    return {.name = name, .card = ui::at(0, 0, 1000, 640), .title = title, .titlePlace = ui::at(0, 196, 800, 100),
+    return {.name = name,
+            .card = ui::at(0, 0, 1000, 640),
+            .title = title,
+            .titlePlace = ui::at(0, 196, 800, 100),
             .titleStyle = {.size = 76}};
 }
 
@@ -68,14 +72,15 @@ void panels(eng::Engine& e, LevelManger& lm) {
     lm.correctScreen = right.root;
 
     kit::PanelParts wrong = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!"));
-    lm.incoCorrectDivision = parts::text(e, wrong.card, "IncoCorrectDivision", ui::at(0, 78, 860, 130), "", 50);
+    lm.incoCorrectDivision =
+        parts::text(e, wrong.card, "IncoCorrectDivision", ui::at(0, 78, 860, 130), "", 50);
     lm.incorrectS = parts::text(e, wrong.card, "IncorrectS", ui::at(0, -28, 700, 60), "", 44);
     lm.incorrectHS = parts::text(e, wrong.card, "IncorrectHS", ui::at(0, -82, 700, 60), "", 44);
-    lm.again = &parts::wordButton(e, wrong.card, "RetryButton", ui::at(-60, -184, 360, 112), "Try again", 52, lm,
-                                  "Retry")
+    lm.again = &parts::wordButton(e, wrong.card, "RetryButton", ui::at(-60, -184, 360, 112), "Try again", 52,
+                                  lm, "Retry")
                     ->node();
-    lm.restart = &parts::wordButton(e, wrong.card, "RestartButton", ui::at(-60, -184, 360, 112), "Restart", 52,
-                                    lm, "Restart")
+    lm.restart = &parts::wordButton(e, wrong.card, "RestartButton", ui::at(-60, -184, 360, 112), "Restart",
+                                    52, lm, "Restart")
                       ->node();
     parts::iconButton(e, wrong.card, "MenuButton", ui::at(250, -184, 124, 124), "home", lm, "MainMenu");
     lm.incorrectScreen = wrong.root;

@@ -6,11 +6,11 @@
 #include "games/division/sheep_music.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/core/engine.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/video/video_player.h"
@@ -39,10 +39,12 @@ void music(eng::Engine& e) {
 }
 
 void howToPlay(eng::Engine& e, eng::Node* canvas, HowToPlay& htp) {
-    kit::PanelParts screen = kit::panel(
-        e, canvas,
-        {.name = "HTPScreen", .card = ui::at(0, 0, 1500, 900), .title = "How to play",
-         .titlePlace = ui::at(0, 296, 900, 100), .titleStyle = {.size = 72}});
+    kit::PanelParts screen = kit::panel(e, canvas,
+                                        {.name = "HTPScreen",
+                                         .card = ui::at(0, 0, 1500, 900),
+                                         .title = "How to play",
+                                         .titlePlace = ui::at(0, 296, 900, 100),
+                                         .titleStyle = {.size = 72}});
     struct Step {
         const char* picture;
         const char* words;
@@ -57,8 +59,8 @@ void howToPlay(eng::Engine& e, eng::Node* canvas, HowToPlay& htp) {
         const float y = 176 - 116 * float(i);
         kit::picture(e, screen.card, std::string("Step") + std::to_string(i + 1) + "Picture",
                      ui::at(-560, y, 104, 104), kArt + steps[i].picture);
-        auto* l = parts::text(e, screen.card, std::string("Step") + std::to_string(i + 1), ui::at(80, y, 1120, 110),
-                              steps[i].words, 38, false);
+        auto* l = parts::text(e, screen.card, std::string("Step") + std::to_string(i + 1),
+                              ui::at(80, y, 1120, 110), steps[i].words, 38, false);
         l->alignment = ui::TextAlign::Left;
     }
     parts::text(e, screen.card, "Example", ui::at(0, -286, 1200, 60),
@@ -91,14 +93,17 @@ void buildMenu(eng::Engine& e) {
 
     auto* play = kit::playButton(e, canvas, "PlayButton", px(1450, 560, 280, 280));
     play->onClickCall(*menu, "PlayGame");
-    parts::wordButton(e, canvas, "HowToPlayButton", px(1450, 300, 440, 132), "How to play", 56, *htp, "HowTP");
+    parts::wordButton(e, canvas, "HowToPlayButton", px(1450, 300, 440, 132), "How to play", 56, *htp,
+                      "HowTP");
 
-    menu->volOn = &parts::iconButton(e, canvas, "VolumeOnButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
-                                     "sound_off", *menu, "VolumeOn")
-                       ->node();
-    menu->volOff = &parts::iconButton(e, canvas, "VolumeOffButton",
-                                      ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}), "sound_on", *menu, "VolumeOff")
-                        ->node();
+    menu->volOn =
+        &parts::iconButton(e, canvas, "VolumeOnButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
+                           "sound_off", *menu, "VolumeOn")
+             ->node();
+    menu->volOff =
+        &parts::iconButton(e, canvas, "VolumeOffButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
+                           "sound_on", *menu, "VolumeOff")
+             ->node();
     parts::iconButton(e, canvas, "WebButton", ui::anchoredAt({1, 1}, {-200, -40}, {140, 140}), "web", *menu,
                       "DorlunSite");
     parts::iconButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {140, 140}), "home", *menu,

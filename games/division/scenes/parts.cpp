@@ -1,7 +1,7 @@
 #include "games/division/scenes/parts.h"
 
-#include "platform/kit/parts.h"
 #include "platform/core/engine.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 

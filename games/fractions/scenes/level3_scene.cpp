@@ -111,13 +111,14 @@ void gameOver(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& scor
     kit::PanelParts over = kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game Over"});
     // It waits at scale 0, where it takes no hits, and grows in when the third life is gone.
     over.root->setActive(true);
-    kit::label(e, over.card, "Caption", ui::at(0, 40, 600, 60), "UFOs sent home",
+    // Everything stays on the card's cream face, the buttons inside its dashed edge.
+    kit::label(e, over.card, "Caption", ui::at(0, 50, 600, 60), "UFOs sent home",
                {.size = 44, .bold = false});
     score.completionScore =
-        kit::label(e, over.card, "FinalScore", ui::at(0, -30, 300, 90), "0", {.size = 80});
-    roundButton(e, over.card, "RestartButton", ui::at(-110, -140, 150, 150), "restart", game,
+        kit::label(e, over.card, "FinalScore", ui::at(0, -10, 300, 80), "0", {.size = 72});
+    roundButton(e, over.card, "RestartButton", ui::at(-100, -110, 140, 140), "restart", game,
                 "OnclickRestartbutton");
-    roundButton(e, over.card, "PanelHomeButton", ui::at(110, -140, 150, 150), "home", game,
+    roundButton(e, over.card, "PanelHomeButton", ui::at(100, -110, 140, 140), "home", game,
                 "OnclickHomebutton");
     game.gameOverPanel = over.root;
 }

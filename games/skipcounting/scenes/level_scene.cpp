@@ -2,6 +2,7 @@
 #include <string>
 
 #include "games/skipcounting/controller_scriptfrog.h"
+#include "games/skipcounting/gone_at_game_over.h"
 #include "games/skipcounting/load_scene_script.h"
 #include "games/skipcounting/rotation_script.h"
 #include "games/skipcounting/scenes/assets.h"
@@ -9,6 +10,7 @@
 #include "games/skipcounting/scenes/parts.h"
 #include "games/skipcounting/scenes/scenes.h"
 #include "games/skipcounting/score_managerfrog_game.h"
+#include "games/skipcounting/snake_layer.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "games/skipcounting/touch_script.h"
 #include "platform/anim/animation_clip.h"
@@ -36,7 +38,7 @@ using parts::px;
 
 namespace {
 
-// The pond: a canvas in the world, one world unit to 108 reference pixels, so the frog's hops, the snake's
+// The pond: a canvas in the world, one world unit to 36 reference pixels, so the frog's hops, the snake's
 // trips and the effects share the camera's units and are drawn in the order of the tree.
 eng::Node* pond(eng::Engine& e, eng::Camera& camera) {
     eng::Node* n = e.createNode("Pond");
@@ -185,6 +187,7 @@ Hud hud(eng::Engine& e) {
     h.lives = kit::livesBar(e, canvas, px(1632, layout::kTopY, 236, 66),
                             {.frame = kArt + "lives_frame.svg", .fill = kArt + "lives_hearts.svg"});
     h.pause = kit::roundButton(e, canvas, "PauseButton", px(1850, layout::kTopY, 112, 112), {.icon = "pause"});
+    h.pause->node().add<GoneAtGameOver>();
     return h;
 }
 
@@ -196,13 +199,13 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
                                             {.name = "StartPanel",
                                              .card = ui::at(0, 0, 1000, 600),
                                              .title = "Frog Hop",
-                                             .titlePlace = ui::at(0, 190, 800, 100),
-                                             .titleStyle = {.size = 80}});
-    kit::label(e, start.card, "HowToPlay", ui::at(0, 40, 860, 190),
+                                             .titlePlace = ui::at(0, 178, 800, 90),
+                                             .titleStyle = {.size = 76}});
+    kit::label(e, start.card, "HowToPlay", ui::at(0, 38, 840, 170),
                "Tap the start leaf, then hop along in equal jumps until you reach the target. Be quick, and "
                "mind the snake!",
-               {.size = 44});
-    auto* play = kit::playButton(e, start.card, "PlayButton", ui::at(0, -170, 190, 190));
+               {.size = 42});
+    auto* play = kit::playButton(e, start.card, "PlayButton", ui::at(0, -128, 150, 150));
     play->onClickCall(sound, "PlayButtonSound").onClickCall(game, "OnClickplay").onClickSetActive(*start.root, false);
 
     kit::PanelParts paused = kit::pausePanel(e, canvas, {.name = "PausePanel", .title = "Paused"});
@@ -230,8 +233,8 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
     row(paused.card, -40, true);
 
     kit::PanelParts over = kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game over!"});
-    kit::label(e, over.card, "Cheer", ui::at(0, 20, 700, 70), "Three lives are gone. Hop again?", {.size = 44});
-    row(over.card, -120, false);
+    kit::label(e, over.card, "Cheer", ui::at(0, 28, 640, 64), "Three lives are gone. Hop again?", {.size = 40});
+    row(over.card, -88, false);
     game.GameOverPanel = over.root;
 }
 
@@ -266,6 +269,7 @@ void buildLevelScene(eng::Engine& e) {
                                  kArt + "snake.svg");
     snake->node().setLocalEulerAngles({0, 0, 90});  // heading left, counter-clockwise round the rock
     game->snake = &snake->node();
+    snake->node().add<SnakeLayer>()->leaves = water->findChild("NumberLine");
     game->snakedialogues = snakeBubble(e, *water);
 
     game->frogPrefab = frogTemplate(e);

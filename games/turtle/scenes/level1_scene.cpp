@@ -3,10 +3,10 @@
 #include <string>
 
 #include "games/turtle/character_script.h"
-#include "games/turtle/score_manager_script.h"
 #include "games/turtle/scenes/layout.h"
 #include "games/turtle/scenes/parts.h"
 #include "games/turtle/scenes/scenes.h"
+#include "games/turtle/score_manager_script.h"
 #include "games/turtle/turt_controller_script.h"
 #include "games/turtle/turt_load_scene_script.h"
 #include "games/turtle/turt_sound_manager_script.h"
@@ -84,18 +84,19 @@ void beach(eng::Engine& e) {
         piece(e, "GrassTuft", "grass_tuft.svg", {x, kGrassTop - 0.45f - 0.12f * std::fmod(x + 6, 3.0f)},
               {0.6f, 0.45f}, -12);
     piece(e, "Sun", "sun.svg", {1.9f, 3.9f}, {1.48f, 1.48f}, -12);
-    for (auto [x, y] : {std::array<float, 2>{-4.3f, 3.6f}, {-1.2f, 3.3f}, {3.9f, 4.0f}, {9.5f, 3.4f}, {12.6f, 4.1f}})
+    for (auto [x, y] :
+         {std::array<float, 2>{-4.3f, 3.6f}, {-1.2f, 3.3f}, {3.9f, 4.0f}, {9.5f, 3.4f}, {12.6f, 4.1f}})
         piece(e, "Cloud", "cloud.svg", {x, y}, {2.37f, 1.18f}, -12);
     struct Deco {
         const char* file;
         float x, y;
     };
-    for (const Deco& d : {Deco{"starfish.svg", -4.9f, 1.2f}, Deco{"shell.svg", -1.6f, 0.6f},
-                          Deco{"pebble.svg", 1.3f, 0.75f}, Deco{"starfish.svg", 0.4f, -2.0f},
-                          Deco{"shell.svg", 4.8f, 1.1f}, Deco{"pebble.svg", 7.6f, -2.05f},
-                          Deco{"starfish.svg", 9.8f, 0.7f}, Deco{"shell.svg", 12.4f, -1.95f}})
-        piece(e, "Shell", d.file, {d.x, d.y}, {0.55f, 0.55f * (std::string(d.file) == "pebble.svg" ? 0.62f : 1)},
-              -12);
+    for (const Deco& d :
+         {Deco{"starfish.svg", -4.9f, 1.2f}, Deco{"shell.svg", -1.6f, 0.6f}, Deco{"pebble.svg", 1.3f, 0.75f},
+          Deco{"starfish.svg", 0.4f, -2.0f}, Deco{"shell.svg", 4.8f, 1.1f}, Deco{"pebble.svg", 7.6f, -2.05f},
+          Deco{"starfish.svg", 9.8f, 0.7f}, Deco{"shell.svg", 12.4f, -1.95f}})
+        piece(e, "Shell", d.file, {d.x, d.y},
+              {0.55f, 0.55f * (std::string(d.file) == "pebble.svg" ? 0.62f : 1)}, -12);
     body(e, "Border", nullptr, kBorderCentre, kBorderSize);
     body(e, "Water", "water", kWaterCentre, kLaneEndSize);
     body(e, "BorderNotAnswered", nullptr, kEdgeCentre, kLaneEndSize);
@@ -116,15 +117,16 @@ eng::Node* playCanvas(eng::Engine& e, eng::Camera& camera) {
 std::vector<eng::Ref<eng::ui::Label>> nameBoxes(eng::Engine& e, eng::Node& canvas) {
     std::vector<eng::Ref<eng::ui::Label>> labels;
     for (size_t k = 0; k < kBoxX.size(); ++k) {
-        auto* sign = eng::ui::makeImage(e, &canvas, "NameBox" + std::to_string(k + 1),
-                                        centredAt(kBoxX[k], kBoxY, kBoxSize.x, kBoxSize.y), kArt + "name_box.svg");
+        auto* sign =
+            eng::ui::makeImage(e, &canvas, "NameBox" + std::to_string(k + 1),
+                               centredAt(kBoxX[k], kBoxY, kBoxSize.x, kBoxSize.y), kArt + "name_box.svg");
         // The box takes taps through its hit area, as a world object; its picture takes none.
         sign->raycastTarget = false;
         eng::Node* box = &sign->node();
         box->add<eng::BoxCollider2D>(kBoxSize)->setEnabled(false);
         box->add<CharacterScript>()->isBox = true;
-        auto* label = eng::ui::makeLabel(e, box, "Text", eng::ui::at(0, 4, kBoxSize.x - 50, kBoxSize.y - 30), "",
-                                         36, kInk);
+        auto* label = eng::ui::makeLabel(e, box, "Text", eng::ui::at(0, 4, kBoxSize.x - 50, kBoxSize.y - 30),
+                                         "", 36, kInk);
         label->bold = true;
         labels.push_back(label);
     }

@@ -50,14 +50,11 @@ void buildMainMenu(eng::Engine& e) {
     play->onClickCall(*click, "PlayButtonClickSound");
     play->onClickCall(*loader, "LoadScene", 1);
 
-    roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
-                "home", click)
+    roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}), "home", click)
         ->onClickCall(*loader, "LoadScene", 0);
-    roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
-                "web", click)
+    roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}), "web", click)
         ->onClickCall(*loader, "DorlunSite");
-    roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
-                "quit", click)
+    roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "quit", click)
         ->onClickCall(*loader, "QuitApplication");
 }
 

@@ -1,3 +1,5 @@
+#include "platform/kit/panels.h"
+
 #include <string>
 
 #include "games/turtle/scenes/layout.h"
@@ -6,7 +8,6 @@
 #include "games/turtle/turt_load_scene_script.h"
 #include "games/turtle/turt_sound_manager_script.h"
 #include "platform/core/engine.h"
-#include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
@@ -36,7 +37,8 @@ void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float 
         const char* icon;
         int number;
     };
-    const Way ways[] = {{"RestartButton", "restart", 1}, {"MenuButton", "back", 2}, {"HomeButton", "home", 0}};
+    const Way ways[] = {
+        {"RestartButton", "restart", 1}, {"MenuButton", "back", 2}, {"HomeButton", "home", 0}};
     float x = -220;
     for (const Way& w : ways) {
         auto* b = roundButton(e, card, w.name, eng::ui::at(x, y, 170, 170), w.icon, t.sound);
@@ -54,11 +56,13 @@ eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name
 }
 
 eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    auto [shade, card, title] = eng::kit::startPanel(e, &canvas, panel("StartPanel", "Name the turtle", 180, 76));
-    eng::ui::makeLabel(e, card, "HowToPlay", eng::ui::at(0, 40, 740, 170),
-                       "Creatures are crawling to the water. Tap the sign with the name of each one before it "
-                       "gets there!",
-                       40, eng::kit::kNavy);
+    auto [shade, card, title] =
+        eng::kit::startPanel(e, &canvas, panel("StartPanel", "Name the turtle", 180, 76));
+    eng::ui::makeLabel(
+        e, card, "HowToPlay", eng::ui::at(0, 40, 740, 170),
+        "Creatures are crawling to the water. Tap the sign with the name of each one before it "
+        "gets there!",
+        40, eng::kit::kNavy);
     auto* play = eng::kit::playButton(e, card, "PlayButton", eng::ui::at(0, -150, 170, 170));
     if (t.sound) play->onClickCall(*t.sound, "PlayButtonClickSound");
     if (t.controller) play->onClickCall(*t.controller, "OnclickPlayButton");
@@ -67,8 +71,8 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 }
 
 eng::Node* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t, eng::Node& pausePanel) {
-    auto* pause = roundButton(e, &canvas, "PauseButton", centredAt(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130),
-                              "pause", t.sound);
+    auto* pause = roundButton(e, &canvas, "PauseButton",
+                              centredAt(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130), "pause", t.sound);
     if (t.controller) pause->onClickCall(*t.controller, "ChangeTimescale", 0);
     pause->onClickSetActive(pausePanel, true);
     return &pause->node();

@@ -33,7 +33,8 @@ eng::Node* makeWrongParticle(eng::Engine& engine);
 
 // A round button with an icon; its click plays first.
 eng::ui::Button* roundButton(eng::Engine& engine, eng::Node* parent, const char* name,
-                             const eng::ui::Place& place, const std::string& icon, TurtSoundManagerScript* click);
+                             const eng::ui::Place& place, const std::string& icon,
+                             TurtSoundManagerScript* click);
 
 struct PanelTargets {
     TurtControllerScript* controller = nullptr;

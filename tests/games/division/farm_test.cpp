@@ -171,7 +171,8 @@ TEST(DivisionFarms, ADraggedSheepStaysOnTheVisibleField) {
     DivisionApp app;
     ASSERT_TRUE(app.play(2, 4));
     eng::Node* sheep = app.node("tag:Sheep");
-    for (eng::Vec2 corner : {eng::Vec2{2, 2}, eng::Vec2{1918, 2}, eng::Vec2{2, 1000}, eng::Vec2{1918, 1000}}) {
+    for (eng::Vec2 corner :
+         {eng::Vec2{2, 2}, eng::Vec2{1918, 2}, eng::Vec2{2, 1000}, eng::Vec2{1918, 1000}}) {
         ASSERT_TRUE(app.dragTo("tag:Sheep", corner));
         app.frames(2);
         const eng::Vec2 seen = app.screenOf(sheep->position());

@@ -113,6 +113,8 @@ TEST(DivisionMusic, TheFirstStartAfterTheMenuIsHeardOverQuietMusic) {
     ASSERT_TRUE(app.tap("button:LevelManger.Pause"));
     app.wait(10);
     EXPECT_FLOAT_EQ(music[0]->volume(), 0.05f);
+    // One routine waits for it, however many frames go by.
+    EXPECT_EQ(app.engine().routines().active(), 1u);
     ASSERT_TRUE(app.tap("button:LevelManger.Resume"));
     app.wait(5.2);
     EXPECT_FLOAT_EQ(music[0]->volume(), 0.35f);

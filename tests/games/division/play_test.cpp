@@ -139,8 +139,7 @@ TEST(DivisionPlay, ARightAnswerEarnsThePointsLeftOnTheTimer) {
         EXPECT_EQ(app.prefs().getInt("SheepScore"), score);
         EXPECT_EQ(app.prefs().getInt("SheepHighscore"), score >= 7 ? score : 7);
         EXPECT_EQ(app.text("@LevelManger.correctS"), "Your Score: " + std::to_string(score));
-        EXPECT_EQ(app.text("@LevelManger.correctHS"),
-                  "Highscore: " + std::to_string(score >= 7 ? score : 7));
+        EXPECT_EQ(app.text("@LevelManger.correctHS"), "Highscore: " + std::to_string(score >= 7 ? score : 7));
         EXPECT_EQ(app.engine().time().scale(), 0);
     }
 }

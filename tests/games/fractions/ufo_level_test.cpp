@@ -14,6 +14,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/random.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ TEST(UfoLevel, ARightAlienJumpsAboardFloatsUpAndLightsAHead) {
     eng::Ref<eng::Node> alien(level.alien(k));
     level.app.soundsStarted();
     level.tapAlien(k);
+    // It jumps in front of the others, over their heads.
+    EXPECT_EQ(alien->siblingIndex(), alien->parent()->childCount() - 1);
     level.app.wait(0.5);
     EXPECT_EQ(headsLit(level.ufo()), 0);
     const float y0 = game().targetPos->position().y;
@@ -170,6 +173,29 @@ TEST(UfoLevel, AWrongAlienJumpsBackCostsALifeAndSaysSo) {
     EXPECT_NEAR(scale(game().alienLives[0]), 0, 1e-4);
     EXPECT_NEAR(scale(game().alienLives[1]), 1, 1e-4);
     EXPECT_NEAR(scale(game().gameOverPanel), 0, 1e-4);
+}
+
+// Tapped again while its first jump runs, a wrong alien jumps again, and each finished jump costs a life.
+TEST(UfoLevel, AWrongAlienTappedTwiceInItsJumpCostsTwoLives) {
+    UfoLevel level;
+    level.play({0});
+    level.at(7.8);
+    const size_t k = level.aliens(false)[0];
+    eng::Ref<eng::Node> alien(level.alien(k));
+    const eng::Vec3 home = alien->localPosition();
+    level.tapAlien(k);
+    level.app.wait(0.4);
+    level.tapAlien(k);
+    level.app.wait(0.7);
+    EXPECT_EQ(level.field("ScoreManagerLvl3.wrongCount"), 1);
+    level.app.wait(0.4);
+    EXPECT_EQ(level.field("ScoreManagerLvl3.wrongCount"), 2);
+    level.app.wait(1.1);
+    EXPECT_NEAR(scale(game().alienLives[0]), 0, 1e-4);
+    EXPECT_NEAR(scale(game().alienLives[1]), 0, 1e-4);
+    EXPECT_NEAR(scale(game().alienLives[2]), 1, 1e-4);
+    EXPECT_NEAR(scale(game().gameOverPanel), 0, 1e-4);
+    EXPECT_NEAR((alien->localPosition() - home).length(), 0, 0.5f);  // home again after both
 }
 
 // A wrong voice before the question takes the speech source; the question at 12 s is still the UFO's own.
@@ -245,6 +271,27 @@ TEST(UfoLevel, ThreeRightAliensSendTheUfoAwayInFlamesAndTheNextOneComes) {
     level.at(5.05, t0);
     EXPECT_FALSE(first);
     EXPECT_NEAR(level.app.node("ScoreText")->localScale().x, 1, 1e-4);
+}
+
+// A quick child sends the UFO away before it has shown its fraction and asked: the display stays dark on the
+// rising saucer, and its question is not asked over the next UFO's arrival.
+TEST(UfoLevel, AUfoSentAwayBeforeItsQuestionNeitherShowsNorAsksIt) {
+    UfoLevel level;
+    level.play({0, 1});
+    eng::Ref<UFOScript> first(level.ufo());
+    level.boardThree();
+    ASSERT_LT(level.takeOff - level.arrival, 10);
+    const double arrived = level.arrival;
+    level.app.soundsStarted();
+    level.at(10.05, arrived);
+    EXPECT_FALSE(shown(child(first, 1)));
+    level.at(12.05, arrived);
+    ASSERT_NE(level.ufo(), first.get());  // the next UFO has come
+    const std::vector<std::string> sounds = level.app.soundsStarted();
+    EXPECT_FALSE(contains(sounds, "door_open"));
+    EXPECT_FALSE(contains(sounds, "find_1_2"));
+    EXPECT_FALSE(level.app.playing("find_1_2"));
+    EXPECT_EQ(speech().clip().name(), "find_1_3");  // the next UFO's own question waits on the source
 }
 
 // Four right aliens, or a right alien tapped twice: only the first three boardings count, and the UFO takes
@@ -348,6 +395,30 @@ TEST(UfoLevel, TheGameOverPanelRestartsTheLevelOrGoesHome) {
     }
 }
 
+// The game-over card's words and buttons lie on its cream face, none over its frame.
+TEST(UfoLevel, TheGameOverPanelKeepsItsContentOnTheCard) {
+    UfoLevel level;
+    level.play({0});
+    level.at(7.8);
+    for (size_t k : level.aliens(false)) level.tapAlien(k);
+    level.app.wait(1.5);
+    eng::Node* card = level.app.node("GameOverPanel/Panel");
+    ASSERT_NE(card, nullptr);
+    const eng::ui::Bounds c = card->get<eng::ui::Rect>()->screenRect();
+    // The face of the card's picture: 34 to 758 of its 800 across, 40 to 448 of its 500 down.
+    const eng::Vec2 inset{c.width() * 42 / 800, c.height() * 52 / 500};
+    const eng::ui::Bounds face{c.min + inset, c.max - inset};
+    for (const char* part : {"Title", "Caption", "FinalScore", "RestartButton", "PanelHomeButton"}) {
+        SCOPED_TRACE(part);
+        eng::Node* n = level.app.node(std::string("GameOverPanel/Panel/") + part);
+        ASSERT_NE(n, nullptr);
+        const eng::ui::Bounds b = n->get<eng::ui::Rect>()->screenRect();
+        EXPECT_TRUE(face.contains(b.min) && face.contains(b.max))
+            << "(" << b.min.x << ", " << b.min.y << ")-(" << b.max.x << ", " << b.max.y << ") outside ("
+            << face.min.x << ", " << face.min.y << ")-(" << face.max.x << ", " << face.max.y << ")";
+    }
+}
+
 TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
     // Moments of the arrival timeline, in game seconds after the UFO came.
     for (double moment : {1.0, 4.5, 6.4, 10.5, 12.5}) {
@@ -356,8 +427,14 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         level.play({0});
         level.at(moment);
         UFOScript* ufo = level.ufo();
+        const bool landing = level.app.playing("ufo_landing"), asking = level.app.playing("find_1_2");
+        EXPECT_EQ(landing, moment < 1.2);
+        EXPECT_EQ(asking, moment > 12);
         ASSERT_TRUE(level.app.tap("PauseButton"));
+        EXPECT_FALSE(level.app.playing("ufo_landing"));  // the sounds hold with the game
+        EXPECT_FALSE(level.app.playing("find_1_2"));
         const eng::Vec3 at = ufo->node().position();
+        const eng::Vec3 tilt = ufo->node().localEulerAngles();  // the hover's rock holds too
         const bool lights = shown(child(ufo, 0)), display = shown(child(ufo, 1));
         EXPECT_FLOAT_EQ(level.timeScale(), 0);
         EXPECT_FALSE(ufo->currPrefab->activeSelf());
@@ -366,6 +443,7 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         EXPECT_FLOAT_EQ(scale(game().HomeButton), 1);
         level.app.wait(20);
         EXPECT_EQ(ufo->node().position(), at);
+        EXPECT_EQ(ufo->node().localEulerAngles(), tilt);
         EXPECT_EQ(shown(child(ufo, 0)), lights);
         EXPECT_EQ(shown(child(ufo, 1)), display);
         EXPECT_EQ(level.app.node("tag:correct"), nullptr);
@@ -373,6 +451,8 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         ASSERT_TRUE(level.app.tap("ResumeButton"));
         EXPECT_FLOAT_EQ(level.timeScale(), 1);
         EXPECT_TRUE(ufo->currPrefab->activeSelf());
+        EXPECT_EQ(level.app.playing("ufo_landing"), landing);  // and go on where they stood
+        EXPECT_EQ(level.app.playing("find_1_2"), asking);
         level.app.wait(1.1);
         EXPECT_NEAR(scale(game().unPausebutton), 0, 1e-4);
         EXPECT_NEAR(scale(game().HomeButton), 0, 1e-4);

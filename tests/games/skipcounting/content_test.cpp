@@ -12,6 +12,7 @@
 #include "games/skipcounting/touch_script.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "platform/core/assets.h"
+#include "platform/core/class_info.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
@@ -114,6 +115,48 @@ TEST(ScContent, TheFrogOnALeafLeavesItsNumberInSight) {
         EXPECT_TRUE(apart(frog, screenRect(app.leaf(n)->findChild("Number")))) << n;
         EXPECT_TRUE(screenRect(app.leaf(n)).contains(frog.centre())) << n << ": it sits on its leaf";
     }
+}
+
+// The dashed frame of the kit's panel picture (800x500): what a card's buttons and words must keep inside.
+eng::ui::Bounds insideTheFrame(const eng::ui::Bounds& card) {
+    const float sx = card.width() / 800, sy = card.height() / 500;
+    return {{card.min.x + 52 * sx, card.min.y + 70 * sy}, {card.max.x - 60 * sx, card.max.y - 58 * sy}};
+}
+
+TEST(ScContent, ThePanelsKeepTheirButtonsAndWordsInsideTheirFrames) {
+    ScApp app;
+    ASSERT_TRUE(app.load("SCLevel2"));
+    for (const char* name : {"StartPanel", "PausePanel", "GameOverPanel"}) {
+        eng::Node* root = app.node("Panels")->findChild(name);
+        ASSERT_NE(root, nullptr) << name;
+        root->setActive(true);
+        root->setLocalScale({1, 1, 1});
+        eng::Node* card = root->findChild("Panel");
+        ASSERT_NE(card, nullptr) << name;
+        const eng::ui::Bounds frame = insideTheFrame(screenRect(card));
+        ASSERT_GT(card->childCount(), 1u) << name;
+        for (size_t k = 0; k < card->childCount(); ++k) {
+            const eng::ui::Bounds r = screenRect(card->child(k));
+            EXPECT_TRUE(frame.contains(r.min) && frame.contains(r.max)) << name << "/" << card->child(k)->name();
+        }
+    }
+}
+
+TEST(ScContent, EveryScriptDescribesItsFieldsUnderTheirOwnNames) {
+    const std::pair<const eng::ClassInfo*, std::vector<const char*>> classes[] = {
+        {&ControllerScriptfrog::staticInfo(),
+         {"cs", "frog", "centerObj", "frogPrefab", "vortexParticle", "prevLeaf", "currentLeaf", "splashParticle",
+          "parentCanvas", "GameOverPanel", "pathArr", "snake", "randomstartflag", "changetimerflag", "snakeText",
+          "fillImage", "currTargetPos", "jumpvalue", "TimeLeft", "snakedialogues", "istimerenabled",
+          "isAnsweredWrongly", "invokeOnce", "isGameOver", "initPosition", "initRotation"}},
+        {&TouchScript::staticInfo(), {"dir", "i", "value"}},
+        {&ScoreManagerfrogGame::staticInfo(),
+         {"sm", "wrongCount", "score", "addScore", "noofLives", "lifeBarImage", "Scoretext"}},
+        {&SoundManagerfrog::staticInfo(),
+         {"sm", "frogCroakSound", "splashSound", "snakeHiss", "buttonSound", "wellDonevoice", "asc", "voiceSource"}},
+    };
+    for (const auto& [info, fields] : classes)
+        for (const char* field : fields) EXPECT_NE(info->field(field), nullptr) << info->name << "." << field;
 }
 
 template <class F>

@@ -136,16 +136,17 @@ TEST(TurtBorders, EachBorderActsOnTheCreatureThatTouchedItInItsOwnState) {
         bool ends;
         int stars;  // lost
     };
-    for (const Case& c : {Case{"Border", Fate::NamedRightly, true, 0}, Case{"Border", Fate::Crawling, false, 0},
-                          Case{"Border", Fate::NamedWrongly, false, 0},
-                          Case{"BorderNotAnswered", Fate::Crawling, true, 1},
-                          Case{"BorderNotAnswered", Fate::NamedRightly, false, 0},
-                          Case{"BorderNotAnswered", Fate::NamedWrongly, false, 0}}) {
+    for (const Case& c :
+         {Case{"Border", Fate::NamedRightly, true, 0}, Case{"Border", Fate::Crawling, false, 0},
+          Case{"Border", Fate::NamedWrongly, false, 0}, Case{"BorderNotAnswered", Fate::Crawling, true, 1},
+          Case{"BorderNotAnswered", Fate::NamedRightly, false, 0},
+          Case{"BorderNotAnswered", Fate::NamedWrongly, false, 0}}) {
         TurtApp app;
         ASSERT_TRUE(app.playAndSettle());
         eng::Ref<eng::Node> current = app.creature();
         // Another creature, not the current one, meets the border.
-        eng::Ref<eng::Node> other = app.engine().instantiate(*app.controller()->tortoiseArr[7], app.controller()->parentTortoise);
+        eng::Ref<eng::Node> other =
+            app.engine().instantiate(*app.controller()->tortoiseArr[7], app.controller()->parentTortoise);
         other->get<CharacterScript>()->fate = c.fate;
         other->get<CharacterScript>()->speed = 0;
         app.touch(other, c.body);
@@ -178,7 +179,8 @@ TEST(TurtTaps, TappingTheCreatureOnlyNotesItsName) {
     TurtApp app;
     ASSERT_TRUE(app.playAndSettle());
     eng::Ref<eng::Node> current = app.creature();
-    eng::Ref<eng::Node> other = app.engine().instantiate(*app.controller()->tortoiseArr[2], app.controller()->parentTortoise);
+    eng::Ref<eng::Node> other =
+        app.engine().instantiate(*app.controller()->tortoiseArr[2], app.controller()->parentTortoise);
     other->setPosition({0, 0.5f, 0});
     other->get<CharacterScript>()->speed = 0;
     app.frames(1);

@@ -67,7 +67,8 @@ TEST(TurtBoxes, TheRightNameAndThreeWrongOnesInTheDrawnOrder) {
     const Creature& c = creatures()[0];
     EXPECT_EQ(app.controller()->fourRandom,
               (std::vector<std::string>{c.name, c.wrongNames[0], c.wrongNames[1], c.wrongNames[2]}));
-    EXPECT_EQ(app.boxNames(), (std::vector<std::string>{c.wrongNames[2], c.wrongNames[1], c.wrongNames[0], c.name}));
+    EXPECT_EQ(app.boxNames(),
+              (std::vector<std::string>{c.wrongNames[2], c.wrongNames[1], c.wrongNames[0], c.name}));
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(app.box(k)->name(), app.boxNames()[size_t(k)]) << "a box is named by the name it shows";
         EXPECT_TRUE(app.boxTakesTaps(k));
@@ -94,7 +95,8 @@ TEST(TurtBoxes, TheDrawsShrinkWithTheListsTheyPickFrom) {
         } catch (const eng::RigError&) {
             threw = true;
         }
-        EXPECT_EQ(!threw, c.fits) << c.wrong[0] << c.wrong[1] << c.wrong[2] << " / " << c.boxes[0] << c.boxes[3];
+        EXPECT_EQ(!threw, c.fits) << c.wrong[0] << c.wrong[1] << c.wrong[2] << " / " << c.boxes[0]
+                                  << c.boxes[3];
     }
 }
 
@@ -116,9 +118,9 @@ TEST(TurtBoxes, FourDifferentNamesOneRightInAnOrderThatChanges) {
 
 TEST(TurtBoxes, TooFewNamesLeaveBlankBoxesThatTakeNoTaps) {
     struct Case {
-        size_t keep;       // wrong options the template keeps
-        bool addOwnName;   // and its own name among them
-        size_t named;      // boxes with a name
+        size_t keep;      // wrong options the template keeps
+        bool addOwnName;  // and its own name among them
+        size_t named;     // boxes with a name
     };
     for (const Case& c : {Case{0, false, 1}, Case{1, false, 2}, Case{2, true, 3}, Case{1, true, 2}}) {
         TurtApp app;
@@ -147,8 +149,8 @@ TEST(TurtBands, TooFewTemplatesNeverReachOutsideTheList) {
         size_t templates;
         int score, lo, hi;
     };
-    for (const Case& c : {Case{3, 0, 0, 2}, Case{3, 2, 0, 2}, Case{7, 1, 5, 6}, Case{12, 4, 0, 11},
-                          Case{2, 9, 0, 1}}) {
+    for (const Case& c :
+         {Case{3, 0, 0, 2}, Case{3, 2, 0, 2}, Case{7, 1, 5, 6}, Case{12, 4, 0, 11}, Case{2, 9, 0, 1}}) {
         TurtApp app;
         ASSERT_TRUE(app.play());
         app.controller()->tortoiseArr.resize(c.templates);

@@ -1,6 +1,8 @@
 // The creatures: enough of them, real and distinct names, wrong names a child can be offered, pictures that
 // tell them apart and speeds a child can keep up with.
 
+#include "games/turtle/creatures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <set>
 #include <sstream>
 
-#include "games/turtle/creatures.h"
 #include "platform/core/assets.h"
 #include "platform/render/sprite.h"
 #include "tests/games/turtle/turt_app.h"
@@ -35,7 +36,8 @@ TEST(TurtCreatures, TwentyOneOrMoreWithDistinctNamesAndFairWrongNames) {
         EXPECT_GE(wrong.size(), 3u) << c.name << ": three distinct wrong names at least";
         EXPECT_EQ(wrong.size(), c.wrongNames.size()) << c.name << ": no wrong name twice";
         EXPECT_FALSE(wrong.count(c.name)) << c.name << " is offered as its own wrong name";
-        for (const std::string& w : wrong) EXPECT_TRUE(names.count(w)) << c.name << ": " << w << " is no creature";
+        for (const std::string& w : wrong)
+            EXPECT_TRUE(names.count(w)) << c.name << ": " << w << " is no creature";
         // Names fit on a sign in two lines.
         EXPECT_LE(c.name.size(), 26u) << c.name;
     }
@@ -72,7 +74,8 @@ TEST(TurtCreatures, TheTemplatesFollowTheListAndCrawlSlowlyEnough) {
         ASSERT_TRUE(script);
         EXPECT_FALSE(script->isBox);
         ASSERT_EQ(script->wrongOptions.size(), c.wrongNames.size());
-        for (size_t k = 0; k < c.wrongNames.size(); ++k) EXPECT_EQ(script->wrongOptions[k]->name(), c.wrongNames[k]);
+        for (size_t k = 0; k < c.wrongNames.size(); ++k)
+            EXPECT_EQ(script->wrongOptions[k]->name(), c.wrongNames[k]);
         EXPECT_EQ(arr[i]->get<eng::Sprite>()->picture, "games/turtle/art/" + artName(c.name) + ".svg");
         // From where it comes in to where it leaves, even after all four speed-ups, a creature takes longer
         // than the zoom (6.5 s) and a few seconds for the child to choose.

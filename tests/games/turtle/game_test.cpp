@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "games/turtle/turt_load_scene_script.h"
+#include "platform/core/engine.h"
 #include "tests/games/turtle/turt_app.h"
 
 namespace turtle::test {
