@@ -102,7 +102,8 @@ void LevelManger::update(float dt) {
         TimeLeft -= dt;
         if (TimerBar) TimerBar->setFillAmount(TimeLeft / kTimer);
         setLabel(timePointText, "+ " + std::to_string(timePoint));
-    } else {
+    } else if (!panelShown()) {
+        // A run-out due as a panel comes up waits for play to go on: nothing behind a panel costs a life.
         TimeLeft = kTimer;
         timePoint -= 1;
         life -= 1;
@@ -112,7 +113,7 @@ void LevelManger::update(float dt) {
     }
 
     // The third run-out judges the field as it stands, once.
-    if (timePoint <= 0 && !timedOutJudged_) {
+    if (timePoint <= 0 && !timedOutJudged_ && !panelShown()) {
         timedOutJudged_ = true;
         Submit();
     }

@@ -282,6 +282,38 @@ TEST(DivisionPlay, PauseByButtonOrBackAndNothingBehindAPanelTakesPresses) {
     EXPECT_EQ(app.engine().time().scale(), 0);
 }
 
+// A run-out that falls due while a panel is up waits for play to go on: it costs no life behind a verdict,
+// and the third one, due in the frame the Back key pauses, still judges the field once play resumes.
+TEST(DivisionPlay, ARunOutDueBehindAPanelWaitsForPlay) {
+    {
+        DivisionApp app;
+        ASSERT_TRUE(app.play(2, 2));
+        ASSERT_TRUE(app.penEach(1));
+        app.lm()->TimeLeft = 0;
+        app.lm()->Submit();
+        app.frames(3);
+        EXPECT_TRUE(app.active("@LevelManger.correctScreen"));
+        EXPECT_EQ(app.lm()->life, 3);
+        EXPECT_EQ(app.lm()->timePoint, 3);
+    }
+    DivisionApp app;
+    ASSERT_TRUE(app.play(2, 4));
+    app.runOut();
+    app.runOut();
+    ASSERT_EQ(app.lm()->timePoint, 1);
+    app.lm()->TimeLeft = 0;
+    app.key(eng::Key::Back);
+    app.frames(3);
+    EXPECT_TRUE(app.active("@LevelManger.pauseScreen"));
+    EXPECT_EQ(app.lm()->timePoint, 1);
+    EXPECT_EQ(app.lm()->life, 1);
+    app.key(eng::Key::Back);
+    app.frames(2);
+    EXPECT_EQ(app.lm()->timePoint, 0);
+    EXPECT_TRUE(app.active("@LevelManger.incorrectScreen"));
+    EXPECT_TRUE(app.active("@LevelManger.restart"));
+}
+
 // The sheep outside are counted when Submit runs, not a frame late.
 TEST(DivisionPlay, SubmitCountsTheSheepAsTheyStandWhenItRuns) {
     DivisionApp app;
