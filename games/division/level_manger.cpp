@@ -112,8 +112,8 @@ void LevelManger::update(float dt) {
         lifeMin();
     }
 
-    // The third run-out judges the field as it stands, once.
-    if (timePoint <= 0 && !timedOutJudged_ && !panelShown()) {
+    // The third run-out, or one that takes the last life, judges the field as it stands, once.
+    if ((timePoint <= 0 || life <= 0) && !timedOutJudged_ && !panelShown()) {
         timedOutJudged_ = true;
         Submit();
     }

@@ -235,6 +235,25 @@ TEST(DivisionPlay, ThreeRunOutsJudgeTheFieldOnce) {
     EXPECT_EQ(app.prefs().getInt("SheepScore"), 0);
 }
 
+// Two wrong answers leave one life; the run-out that takes it ends the question there, as the third run-out
+// does, instead of play going on with no heart shown.
+TEST(DivisionPlay, ARunOutThatTakesTheLastLifeJudgesTheField) {
+    DivisionApp app;
+    ASSERT_TRUE(app.play(2, 4));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(app.submit());
+        ASSERT_TRUE(app.tap("button:LevelManger.Retry"));
+    }
+    ASSERT_EQ(app.lm()->life, 1);
+    app.runOut();
+    EXPECT_EQ(app.lm()->timePoint, 2);
+    EXPECT_TRUE(app.active("@LevelManger.incorrectScreen"));
+    EXPECT_TRUE(app.active("@LevelManger.restart"));
+    EXPECT_FALSE(app.active("@LevelManger.again"));
+    app.wait(1);
+    EXPECT_EQ(app.lm()->life, -1);
+}
+
 TEST(DivisionPlay, ThreeRunOutsWithTheRightArrangementScoreNothing) {
     DivisionApp app;
     ASSERT_TRUE(app.play(2, 2));
