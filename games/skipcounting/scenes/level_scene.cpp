@@ -2,6 +2,7 @@
 #include <string>
 
 #include "games/skipcounting/controller_scriptfrog.h"
+#include "games/skipcounting/gone_at_game_over.h"
 #include "games/skipcounting/load_scene_script.h"
 #include "games/skipcounting/rotation_script.h"
 #include "games/skipcounting/scenes/assets.h"
@@ -37,7 +38,7 @@ using parts::px;
 
 namespace {
 
-// The pond: a canvas in the world, one world unit to 108 reference pixels, so the frog's hops, the snake's
+// The pond: a canvas in the world, one world unit to 36 reference pixels, so the frog's hops, the snake's
 // trips and the effects share the camera's units and are drawn in the order of the tree.
 eng::Node* pond(eng::Engine& e, eng::Camera& camera) {
     eng::Node* n = e.createNode("Pond");
@@ -186,6 +187,7 @@ Hud hud(eng::Engine& e) {
     h.lives = kit::livesBar(e, canvas, px(1632, layout::kTopY, 236, 66),
                             {.frame = kArt + "lives_frame.svg", .fill = kArt + "lives_hearts.svg"});
     h.pause = kit::roundButton(e, canvas, "PauseButton", px(1850, layout::kTopY, 112, 112), {.icon = "pause"});
+    h.pause->node().add<GoneAtGameOver>();
     return h;
 }
 
