@@ -27,9 +27,9 @@ void hud(eng::Engine& e, LevelManger& lm) {
     // What the question is, top left.
     auto* counts = kit::picture(e, canvas, "CountsPlate", px(300, 960, 560, 210), kit::art("button_panel"));
     // The plate's face ends above its rim, a seventh of its height from the bottom.
-    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 62, 500, 54), "", 38);
-    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 10, 500, 54), "", 38);
-    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -42, 500, 54), "", 38);
+    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 66, 500, 50), "", 38);
+    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 20, 500, 50), "", 38);
+    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -26, 500, 50), "", 38);
 
     // The division, top middle.
     auto* division =
@@ -55,9 +55,9 @@ void hud(eng::Engine& e, LevelManger& lm) {
 
 kit::Panel card(const std::string& name, const std::string& title) {
     return {.name = name,
-            .card = ui::at(0, 0, 1000, 640),
+            .card = ui::at(0, 0, 1000, 720),
             .title = title,
-            .titlePlace = ui::at(0, 196, 800, 100),
+            .titlePlace = ui::at(0, 226, 800, 100),
             .titleStyle = {.size = 76}};
 }
 
