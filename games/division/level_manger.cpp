@@ -102,7 +102,8 @@ void LevelManger::update(float dt) {
         TimeLeft -= dt;
         if (TimerBar) TimerBar->setFillAmount(TimeLeft / kTimer);
         setLabel(timePointText, "+ " + std::to_string(timePoint));
-    } else {
+    } else if (!panelShown()) {
+        // A run-out due as a panel comes up waits for play to go on: nothing behind a panel costs a life.
         TimeLeft = kTimer;
         timePoint -= 1;
         life -= 1;
@@ -111,8 +112,8 @@ void LevelManger::update(float dt) {
         lifeMin();
     }
 
-    // The third run-out judges the field as it stands, once.
-    if (timePoint <= 0 && !timedOutJudged_) {
+    // The third run-out, or one that takes the last life, judges the field as it stands, once.
+    if ((timePoint <= 0 || life <= 0) && !timedOutJudged_ && !panelShown()) {
         timedOutJudged_ = true;
         Submit();
     }

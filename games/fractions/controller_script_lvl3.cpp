@@ -1,5 +1,6 @@
 #include "games/fractions/controller_script_lvl3.h"
 
+#include "games/fractions/sound_manager_lvl3.h"
 #include "games/fractions/ufo_script.h"
 #include "platform/core/engine.h"
 
@@ -38,6 +39,19 @@ void ControllerScriptLvl3::showAliens(bool shown) {
     currUFO->currPrefab->setActive(shown);
 }
 
+void ControllerScriptLvl3::holdSounds(bool held) {
+    // Sources run on real time: a question or an engine sound half played waits for the resume.
+    auto& sound = SoundManagerLvl3::sm;
+    if (!sound) return;
+    for (eng::AudioSource* source : {sound->asc.get(), sound->speechAudioSrc.get()}) {
+        if (!source) continue;
+        if (held)
+            source->pause();
+        else
+            source->unPause();
+    }
+}
+
 void ControllerScriptLvl3::OnClickPlaybutton() {
     // Once a scene load: a second tap while the button shrinks would bring a second UFO.
     if (played_) return;
@@ -55,6 +69,7 @@ void ControllerScriptLvl3::OnClickPausebutton() {
     setButtonNow(unPausebutton, 1);
     setButtonNow(HomeButton, 1);
     showAliens(false);  // no alien can be tapped while the game stands still
+    holdSounds(true);
 }
 
 void ControllerScriptLvl3::OnClickUnPausebutton() {
@@ -63,6 +78,7 @@ void ControllerScriptLvl3::OnClickUnPausebutton() {
     showButton(HomeButton, false);
     showButton(pauseButton, true);
     showAliens(true);
+    holdSounds(false);
 }
 
 void ControllerScriptLvl3::OnclickHomebutton() { scenes().load(0); }

@@ -65,6 +65,7 @@ private:
     void showButton(eng::Node* button, bool shown);
     void setButtonNow(eng::Node* button, float scale);
     void showAliens(bool shown);
+    void holdSounds(bool held);
     bool played_ = false;
 };
 

@@ -27,6 +27,8 @@ void OnClickAliensScript::onPointerDown(const eng::PointerEvent&) {
     auto& cs = ControllerScriptLvl3::cs;
     if (!cs || !cs->targetPos) return;
     const bool correct = node().hasTag("correct");
+    // The jumper goes in front of its group, so no neighbour's antennae cover its fraction on the way.
+    if (eng::Node* group = node().parent()) node().setSiblingIndex(group->childCount() - 1);
     eng::Ref<OnClickAliensScript> self(this);
     tweens()
         .jump(node(), cs->targetPos->position(), kJumpHeight, 1, kJumpSeconds)

@@ -114,8 +114,13 @@ eng::Routine OnClickOptionScript::WrongAnswer() {
 }
 
 eng::Routine OnClickOptionScript::SpeedChange() {
+    // Two answers within 8.5 s: the later one's fast stretch runs its full time, and after a wrong one the
+    // landscape stays fast until the train falls, so an earlier change that has been overtaken ends quietly.
+    auto& tc = TrainControllerScript::instance;
+    const int change = tc ? tc->beginSpeedChange() : 0;
     setSpeed(kFastSpeed);
     co_await eng::wait(kFastSeconds);
+    if (tc && !tc->latestSpeedChange(change)) co_return;
     setSpeed(kSlowSpeed);
 }
 

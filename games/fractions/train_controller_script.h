@@ -45,6 +45,10 @@ public:
 
     // The game-over steps have run.
     bool over() const { return over_; }
+    // The landscape's speed changes, newest last: one that a later change (a right or a wrong answer
+    // after it) has overtaken does not slow the landscape down at its end.
+    int beginSpeedChange() { return ++speedChanges_; }
+    bool latestSpeedChange(int change) const { return change == speedChanges_; }
 
     static void describe(eng::Describe<TrainControllerScript>& d) {
         d.name("TrainControllerScript")
@@ -75,6 +79,7 @@ private:
 
     bool played_ = false;
     bool over_ = false;
+    int speedChanges_ = 0;
 };
 
 }  // namespace fractions

@@ -13,7 +13,9 @@ public:
 
     void update(float dt) override;
 
-    static void describe(eng::Describe<SnakeLayer>& d) { d.name("SnakeLayer").field("leaves", &SnakeLayer::leaves); }
+    static void describe(eng::Describe<SnakeLayer>& d) {
+        d.name("SnakeLayer").field("leaves", &SnakeLayer::leaves);
+    }
 };
 
 }  // namespace skipcounting

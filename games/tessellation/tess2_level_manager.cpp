@@ -40,6 +40,10 @@ void Tess2LevelManager::update(float dt) {
             Resume();
     }
 
+    // A screen stops the game: a bar that ran out in the frame before a Submit or a pause costs nothing
+    // behind the screen (a won level lost no life), and a paused one costs its life when play goes on.
+    if (resultShown() || active(pauseScreen)) return;
+
     if (TimeLeft > 0) {
         TimeLeft -= dt;
         if (TimerBar) TimerBar->setFillAmount(TimeLeft / kBarSeconds);
@@ -54,7 +58,6 @@ void Tess2LevelManager::update(float dt) {
 
     // The end of a level run out of time or lives comes once: the screen it shows stops the timer, and
     // nothing here runs again until a button leaves it.
-    if (resultShown()) return;
     if (timePoint <= 0 || prefs().getInt(keys::kLife, 0) <= 0) incorrect();
 }
 

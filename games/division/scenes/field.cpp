@@ -100,12 +100,12 @@ void buildCameraAndGround(eng::Engine& e) {
     flat(e, nullptr, "Ground", {0, 0, -1}, {16, 14}, kArt + "grass.svg", {12, 10}, kGroundOrder, 2);
     // Round the field: trees along the far side, bales and a trough at the ends.
     eng::Node* around = e.createNode("Around");
-    for (int i = 0; i < 7; ++i)
-        standing(e, around, "Tree" + std::to_string(i),
-                 {-3.3f + 1.1f * float(i), 0, 0.9f + 0.35f * float(i % 2)}, 1.1f, kArt + "tree.svg");
-    standing(e, around, "Hay1", {-2.45f, 0, -2.7f}, 0.42f, kArt + "hay.svg");
-    standing(e, around, "Hay2", {-2.6f, 0, -2.25f}, 0.36f, kArt + "hay.svg");
-    standing(e, around, "Trough", {2.45f, 0, -2.6f}, 0.42f, kArt + "trough.svg");
+    // Two trees behind the farms, seen whole in the gaps between the labels along the top.
+    for (int i = 0; i < 2; ++i)
+        standing(e, around, "Tree" + std::to_string(i), {i ? 1.0f : -1.0f, 0, -0.8f}, 0.75f, kArt + "tree.svg");
+    standing(e, around, "Hay1", {-2.05f, 0, -2.5f}, 0.3f, kArt + "hay.svg");
+    standing(e, around, "Hay2", {-2.15f, 0, -2.2f}, 0.26f, kArt + "hay.svg");
+    standing(e, around, "Trough", {1.9f, 0, -2.55f}, 0.3f, kArt + "trough.svg");
 }
 
 eng::Node* buildSheepTemplate(eng::Engine& e) {

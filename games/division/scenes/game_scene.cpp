@@ -27,9 +27,9 @@ void hud(eng::Engine& e, LevelManger& lm) {
     // What the question is, top left.
     auto* counts = kit::picture(e, canvas, "CountsPlate", px(300, 960, 560, 210), kit::art("button_panel"));
     // The plate's face ends above its rim, a seventh of its height from the bottom.
-    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 62, 500, 54), "", 38);
-    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 10, 500, 54), "", 38);
-    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -42, 500, 54), "", 38);
+    lm.sheepText = parts::text(e, &counts->node(), "SheepText", ui::at(0, 66, 500, 50), "", 38);
+    lm.farmText = parts::text(e, &counts->node(), "FarmText", ui::at(0, 20, 500, 50), "", 38);
+    lm.sheepLeft = parts::text(e, &counts->node(), "SheepLeft", ui::at(0, -26, 500, 50), "", 38);
 
     // The division, top middle.
     auto* division =
@@ -53,11 +53,11 @@ void hud(eng::Engine& e, LevelManger& lm) {
     parts::wordButton(e, canvas, "SubmitButton", px(1750, 78, 300, 120), "Submit", 58, lm, "Submit");
 }
 
-kit::Panel card(const std::string& name, const std::string& title) {
+kit::Panel card(const std::string& name, const std::string& title, float height = 720) {
     return {.name = name,
-            .card = ui::at(0, 0, 1000, 640),
+            .card = ui::at(0, 0, 1000, height),
             .title = title,
-            .titlePlace = ui::at(0, 196, 800, 100),
+            .titlePlace = ui::at(0, height / 2 - 134, 800, 100),
             .titleStyle = {.size = 76}};
 }
 
@@ -85,9 +85,9 @@ void panels(eng::Engine& e, LevelManger& lm) {
     parts::iconButton(e, wrong.card, "MenuButton", ui::at(250, -184, 124, 124), "home", lm, "MainMenu");
     lm.incorrectScreen = wrong.root;
 
-    kit::PanelParts paused = kit::pausePanel(e, canvas, card("PauseScreen", "Paused"));
-    parts::iconButton(e, paused.card, "ResumeButton", ui::at(-120, -20, 190, 190), "resume", lm, "Resume");
-    parts::iconButton(e, paused.card, "MenuButton", ui::at(120, -20, 190, 190), "home", lm, "MainMenu");
+    kit::PanelParts paused = kit::pausePanel(e, canvas, card("PauseScreen", "Paused", 560));
+    parts::iconButton(e, paused.card, "ResumeButton", ui::at(-120, -50, 190, 190), "resume", lm, "Resume");
+    parts::iconButton(e, paused.card, "MenuButton", ui::at(120, -50, 190, 190), "home", lm, "MainMenu");
     lm.pauseScreen = paused.root;
 }
 }  // namespace

@@ -57,15 +57,17 @@ void howToPlay(eng::Engine& e, eng::Node* canvas, HowToPlay& htp) {
     };
     for (int i = 0; i < 4; ++i) {
         const float y = 176 - 116 * float(i);
+        // Each picture keeps its own shape: the timer bar stays a bar.
         kit::picture(e, screen.card, std::string("Step") + std::to_string(i + 1) + "Picture",
-                     ui::at(-560, y, 104, 104), kArt + steps[i].picture);
+                     ui::at(-560, y, 104, 104), kArt + steps[i].picture)
+            ->preserveAspect = true;
         auto* l = parts::text(e, screen.card, std::string("Step") + std::to_string(i + 1),
-                              ui::at(80, y, 1120, 110), steps[i].words, 38, false);
+                              ui::at(80, y, 1120, 110), steps[i].words, 34, false);
         l->alignment = ui::TextAlign::Left;
     }
     parts::text(e, screen.card, "Example", ui::at(0, -286, 1200, 60),
                 "7 sheep in 2 farms: 3 in each farm and 1 left over.", 42);
-    parts::iconButton(e, screen.card, "CloseButton", ui::at(640, 330, 120, 120), "back", htp, "close");
+    parts::iconButton(e, screen.card, "CloseButton", ui::at(580, 284, 110, 110), "back", htp, "close");
     htp.HTPScreen = screen.root;
 }
 }  // namespace

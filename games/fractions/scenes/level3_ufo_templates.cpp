@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "games/fractions/on_click_aliens_script.h"
@@ -24,6 +25,8 @@ constexpr float kAlienSpacing = 300;
 // The heads sit in the dome's three windows.
 constexpr eng::Vec2 kHeads[3] = {{-92, 96}, {0, 118}, {92, 96}};
 constexpr float kHeadSize = 78;
+// Neighbours in a row differ in colour; the colour follows the place in the row, never the answer.
+constexpr const char* kAlienPictures[] = {"alien", "alien_teal", "alien_pink"};
 
 std::string art(const char* name) { return std::string(kArt) + name + ".svg"; }
 
@@ -68,7 +71,7 @@ eng::Node* alienGroup(eng::Engine& e, size_t number, const UfoQuestion& q) {
         eng::Node* alien = worldElement(e, "Alien " + std::to_string(i + 1), group,
                                         {left + kAlienSpacing * float(i), kAlienRowY}, kAlienSize);
         alien->setTag(face.correct ? "correct" : "wrong");
-        parts::picture(alien, art("alien"), true);
+        parts::picture(alien, art(kAlienPictures[i % std::size(kAlienPictures)]), true);
         alien->add<OnClickAliensScript>();
         // The tummy plate of the picture, a little below its middle.
         eng::Node* plate = worldElement(e, "Fraction", alien, {0, -44}, {110, 60});

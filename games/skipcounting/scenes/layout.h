@@ -1,7 +1,8 @@
 #pragma once
 // Where things stand in the frog scenes, in reference pixels of the 1920x1080 view from its bottom left
-// corner. The pond is a canvas in the world seen by a camera 10 units high, so 108 reference pixels make
-// one world unit (the frog's hops rise 2 units).
+// corner. The pond is a canvas in the world seen by a camera 30 units high, so 36 reference pixels make
+// one world unit: the frog's hops rise 2 units, 72 pixels, well under the 111 between two rows, so a hop
+// stays by the leaves it goes between.
 //
 // The number line winds through the pond in seven rows of fourteen leaves, 2 to 15 along the bottom from
 // left to right, 16 to 29 back from right to left above it, and so on up to 99 at the top right: every two
@@ -11,8 +12,8 @@
 
 namespace skipcounting::layout {
 
-inline constexpr float kViewSize = 5;  // half the camera's view height, in world units
-inline constexpr float kPixelsPerUnit = 108;
+inline constexpr float kViewSize = 15;  // half the camera's view height, in world units
+inline constexpr float kPixelsPerUnit = 36;
 
 inline constexpr int kFirstLeaf = 2, kLastLeaf = 99;
 inline constexpr int kColumns = 14, kRows = 7;

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "games/skipcounting/controller_scriptfrog.h"
+#include "games/skipcounting/final_score.h"
+#include "games/skipcounting/gone_at_game_over.h"
 #include "games/skipcounting/load_scene_script.h"
 #include "games/skipcounting/rotation_script.h"
 #include "games/skipcounting/scenes/assets.h"
@@ -37,7 +39,7 @@ using parts::px;
 
 namespace {
 
-// The pond: a canvas in the world, one world unit to 108 reference pixels, so the frog's hops, the snake's
+// The pond: a canvas in the world, one world unit to 36 reference pixels, so the frog's hops, the snake's
 // trips and the effects share the camera's units and are drawn in the order of the tree.
 eng::Node* pond(eng::Engine& e, eng::Camera& camera) {
     eng::Node* n = e.createNode("Pond");
@@ -186,6 +188,7 @@ Hud hud(eng::Engine& e) {
     h.lives = kit::livesBar(e, canvas, px(1632, layout::kTopY, 236, 66),
                             {.frame = kArt + "lives_frame.svg", .fill = kArt + "lives_hearts.svg"});
     h.pause = kit::roundButton(e, canvas, "PauseButton", px(1850, layout::kTopY, 112, 112), {.icon = "pause"});
+    h.pause->node().add<GoneAtGameOver>();
     return h;
 }
 
@@ -208,31 +211,36 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
 
     kit::PanelParts paused = kit::pausePanel(e, canvas, {.name = "PausePanel", .title = "Paused"});
     pause.onClickCall(sound, "PlayButtonSound").onClickCall(game, "ChangeTimeScale", 0.0f).onClickSetActive(*paused.root, true);
-    auto row = [&](eng::Node* card, float y, bool withResume) {
-        float x = withResume ? -190 : -190;
+    auto row = [&](eng::Node* card, float y, bool withResume, float size) {
+        float x = -190;
         if (withResume) {
-            kit::roundButton(e, card, "ResumeButton", ui::at(x, y, 150, 150), {.icon = "resume"})
+            kit::roundButton(e, card, "ResumeButton", ui::at(x, y, size, size), {.icon = "resume"})
                 ->onClickCall(sound, "PlayButtonSound")
                 .onClickCall(game, "ChangeTimeScale", 1.0f)
                 .onClickSetActive(*paused.root, false);
             x += 190;
         }
-        kit::roundButton(e, card, "RestartButton", ui::at(x, y, 150, 150), {.icon = "restart"})
+        kit::roundButton(e, card, "RestartButton", ui::at(x, y, size, size), {.icon = "restart"})
             ->onClickCall(loader, "LoadScene", 1);
         x += 190;
-        kit::roundButton(e, card, "MenuButton", ui::at(x, y, 150, 150), {.icon = "back"})
+        kit::roundButton(e, card, "MenuButton", ui::at(x, y, size, size), {.icon = "back"})
             ->onClickCall(loader, "LoadScene", 2);
         if (!withResume) {
             x += 190;
-            kit::roundButton(e, card, "HomeButton", ui::at(x, y, 150, 150), {.icon = "home"})
+            kit::roundButton(e, card, "HomeButton", ui::at(x, y, size, size), {.icon = "home"})
                 ->onClickCall(loader, "LoadScene", 0);
         }
     };
-    row(paused.card, -40, true);
+    row(paused.card, -40, true, 150);
 
-    kit::PanelParts over = kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game over!"});
-    kit::label(e, over.card, "Cheer", ui::at(0, 28, 640, 64), "Three lives are gone. Hop again?", {.size = 40});
-    row(over.card, -88, false);
+    kit::PanelParts over = kit::gameOverPanel(e, canvas,
+                                             {.name = "GameOverPanel",
+                                              .card = ui::at(0, 0, 900, 580),
+                                              .title = "Game over!",
+                                              .titlePlace = ui::at(0, 150, 700, 100)});
+    ui::Label* cheer = kit::label(e, over.card, "Cheer", ui::at(0, 28, 720, 110), FinalScore::Text(0), {.size = 42});
+    cheer->node().add<FinalScore>()->text = cheer;
+    row(over.card, -122, false, 150);
     game.GameOverPanel = over.root;
 }
 

@@ -149,7 +149,8 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
             e.look = uint64_t(reinterpret_cast<uintptr_t>(pic.texture)) ^ (uint64_t(pic.width) << 48) ^
                      (uint64_t(pic.height) << 32);
         } else {
-            e.partialOk = item.kind == DrawKind::Box && item.angle == 0 && item.outline <= 0;
+            const bool filled = item.fill != FillKind::None && item.fillAmount < 1.0f;  // drawn as triangles
+            e.partialOk = item.kind == DrawKind::Box && item.angle == 0 && item.outline <= 0 && !filled;
         }
     }
     e.bounds = intersect(e.bounds, clipPixels(item));
@@ -408,17 +409,7 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
         SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(pic.texture, 255);
         SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
-        std::vector<UnitTriangle> tris =
-            fillTriangles(item.fill, item.fillOrigin, item.fillAmount, item.clockwise);
-        std::vector<SDL_Vertex> v;
-        v.reserve(tris.size() * 3);
-        for (const UnitTriangle& t : tris)
-            for (Vec2 u : {t.a, t.b, t.c}) {
-                Vec2 p = corner(item, u);
-                float tu = item.flipX ? 1 - u.x : u.x, tv = item.flipY ? u.y : 1 - u.y;
-                v.push_back({{p.x, p.y}, c, {tu, tv}});
-            }
-        if (!v.empty()) SDL_RenderGeometry(renderer_, pic.texture, v.data(), int(v.size()), nullptr, 0);
+        filledShare(item, pic.texture, c);
     }
 
     if (pic.placeholder) {
@@ -430,6 +421,20 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
             std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
         solid(border);
     }
+}
+
+void Painter::filledShare(const DrawItem& item, SDL_Texture* texture, SDL_Color c) {
+    std::vector<UnitTriangle> tris =
+        fillTriangles(item.fill, item.fillOrigin, item.fillAmount, item.clockwise);
+    std::vector<SDL_Vertex> v;
+    v.reserve(tris.size() * 3);
+    for (const UnitTriangle& t : tris)
+        for (Vec2 u : {t.a, t.b, t.c}) {
+            Vec2 p = corner(item, u);
+            float tu = item.flipX ? 1 - u.x : u.x, tv = item.flipY ? u.y : 1 - u.y;
+            v.push_back({{p.x, p.y}, c, {tu, tv}});
+        }
+    if (!v.empty()) SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
 }
 
 void Painter::mesh(const DrawItem& item, const Picture& pic) {
@@ -458,6 +463,12 @@ void Painter::mesh(const DrawItem& item, const Picture& pic) {
 
 void Painter::solid(const DrawItem& item) {
     SDL_Color c = sdlColor(item.color);
+    // A plain image with a fill (a timer bar with no picture) shows the filled share of its box.
+    if (item.kind == DrawKind::Box && item.outline <= 0 && item.fill != FillKind::None &&
+        item.fillAmount < 1.0f) {
+        filledShare(item, nullptr, c);
+        return;
+    }
     std::vector<Vec2> ring;  // outline of the shape in unit coordinates, counter-clockwise
     if (item.kind == DrawKind::Ellipse) {
         for (int i = 0; i < kEllipseSegments; ++i) {

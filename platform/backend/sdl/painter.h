@@ -60,6 +60,8 @@ private:
     void picture(const DrawItem& item, const Picture& pic);
     void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
+    // The share of the item's box its fill shows: of the texture, or plain colour without one.
+    void filledShare(const DrawItem& item, SDL_Texture* texture, SDL_Color c);
     void mesh(const DrawItem& item, const Picture& pic);
     void label(const DrawItem& item);
     // Clips to what the item may touch (the view, its own clip, the rectangle drawn again); false when

@@ -235,6 +235,25 @@ TEST(DivisionPlay, ThreeRunOutsJudgeTheFieldOnce) {
     EXPECT_EQ(app.prefs().getInt("SheepScore"), 0);
 }
 
+// Two wrong answers leave one life; the run-out that takes it ends the question there, as the third run-out
+// does, instead of play going on with no heart shown.
+TEST(DivisionPlay, ARunOutThatTakesTheLastLifeJudgesTheField) {
+    DivisionApp app;
+    ASSERT_TRUE(app.play(2, 4));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(app.submit());
+        ASSERT_TRUE(app.tap("button:LevelManger.Retry"));
+    }
+    ASSERT_EQ(app.lm()->life, 1);
+    app.runOut();
+    EXPECT_EQ(app.lm()->timePoint, 2);
+    EXPECT_TRUE(app.active("@LevelManger.incorrectScreen"));
+    EXPECT_TRUE(app.active("@LevelManger.restart"));
+    EXPECT_FALSE(app.active("@LevelManger.again"));
+    app.wait(1);
+    EXPECT_EQ(app.lm()->life, -1);
+}
+
 TEST(DivisionPlay, ThreeRunOutsWithTheRightArrangementScoreNothing) {
     DivisionApp app;
     ASSERT_TRUE(app.play(2, 2));
@@ -280,6 +299,38 @@ TEST(DivisionPlay, PauseByButtonOrBackAndNothingBehindAPanelTakesPresses) {
     app.lm()->Submit();
     EXPECT_EQ(app.lm()->life, 2);
     EXPECT_EQ(app.engine().time().scale(), 0);
+}
+
+// A run-out that falls due while a panel is up waits for play to go on: it costs no life behind a verdict,
+// and the third one, due in the frame the Back key pauses, still judges the field once play resumes.
+TEST(DivisionPlay, ARunOutDueBehindAPanelWaitsForPlay) {
+    {
+        DivisionApp app;
+        ASSERT_TRUE(app.play(2, 2));
+        ASSERT_TRUE(app.penEach(1));
+        app.lm()->TimeLeft = 0;
+        app.lm()->Submit();
+        app.frames(3);
+        EXPECT_TRUE(app.active("@LevelManger.correctScreen"));
+        EXPECT_EQ(app.lm()->life, 3);
+        EXPECT_EQ(app.lm()->timePoint, 3);
+    }
+    DivisionApp app;
+    ASSERT_TRUE(app.play(2, 4));
+    app.runOut();
+    app.runOut();
+    ASSERT_EQ(app.lm()->timePoint, 1);
+    app.lm()->TimeLeft = 0;
+    app.key(eng::Key::Back);
+    app.frames(3);
+    EXPECT_TRUE(app.active("@LevelManger.pauseScreen"));
+    EXPECT_EQ(app.lm()->timePoint, 1);
+    EXPECT_EQ(app.lm()->life, 1);
+    app.key(eng::Key::Back);
+    app.frames(2);
+    EXPECT_EQ(app.lm()->timePoint, 0);
+    EXPECT_TRUE(app.active("@LevelManger.incorrectScreen"));
+    EXPECT_TRUE(app.active("@LevelManger.restart"));
 }
 
 // The sheep outside are counted when Submit runs, not a frame late.

@@ -15,6 +15,7 @@
 #include "games/fractions/score_manager_lvl2.h"
 #include "games/fractions/train_controller_script.h"
 #include "games/fractions/wheel_rotation.h"
+#include "platform/anim/animation_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/physics2d/body2d.h"
@@ -143,6 +144,9 @@ TEST_F(TrainLevel, ARightAnswerScoresLaysTheBridgeAndSpeedsTheTrainOn) {
 
     ASSERT_TRUE(pressOn(right));
     EXPECT_EQ(app.newLogLines(), (std::vector<std::string>{"Option 1", "TrainQuestion01 (copy)"}));
+    // The pressed option stops swelling; the others go on.
+    EXPECT_FALSE(right->get<eng::AnimationPlayer>()->isPlaying());
+    EXPECT_TRUE(option(q, "wrong")->get<eng::AnimationPlayer>()->isPlaying());
     EXPECT_EQ(app.text("ScoreText"), "1");
     EXPECT_EQ(app.text("ScoreOnCompletion"), "1");
     // One piece at once, one every half second, each with its sound.
@@ -192,6 +196,8 @@ TEST_F(TrainLevel, AWrongAnswerDropsTheQuestionWithFourBlastsAndEndsWithTheWrong
     app.soundsStarted();
     ASSERT_TRUE(pressOn(wrong));
     EXPECT_TRUE(game().isAnswered);
+    EXPECT_FALSE(wrong->get<eng::AnimationPlayer>()->isPlaying());
+    EXPECT_TRUE(option(q, "correct")->get<eng::AnimationPlayer>()->isPlaying());
     for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(q->child(i)->get<eng::ui::Image>()->raycastTarget);
     EXPECT_EQ(app.text("ScoreText"), "0");
     auto* body = q->get<eng::Body2D>();
@@ -238,13 +244,61 @@ TEST_F(TrainLevel, ATrainThatReachesAnOpenGapFallsAndTheGameEndsOnce) {
     for (auto& bg : game().backgrounds) EXPECT_FALSE(bg->get<BgMovementScript>()->enabled());
     // Nothing under the panel can be pressed while it grows in, and afterwards it takes the presses.
     EXPECT_TRUE(app.active("PreventClickImage"));
+    // The next question's right option is in view beside the panel: a press on it answers nothing, while
+    // the panel grows in and once it is up.
+    eng::Node* next = option(question(1), "correct");
+    ASSERT_LT(onScreen(next).max.x, 1920);
+    ASSERT_TRUE(pressOn(next));
+    app.release();
     app.wait(1.05);
     EXPECT_NEAR(app.node("GameOverPanel")->localScale().x, 1, 1e-4);
+    ASSERT_TRUE(pressOn(next));
+    app.release();
+    EXPECT_EQ(ScoreManagerLvl2::sm->correctcounter, 0);
+    EXPECT_TRUE(next->get<eng::ui::Image>()->raycastTarget);
     EXPECT_EQ(app.text("ScoreOnCompletion"), "0");
     EXPECT_EQ(timeScale(), 1);  // the time runs on: the train falls away
     app.wait(3);
     EXPECT_TRUE(app.newLogLines().empty());
     EXPECT_TRUE(app.soundsStarted().empty());
+}
+
+// A child who answers the next question while the landscape still runs fast from the last one: the later
+// answer decides. After a right one the fast stretch runs its full 8.5 s from 2 s after it; after a wrong one
+// the landscape stays fast until the train falls, not slowed down by the earlier answer's change.
+TEST_F(TrainLevel, AnAnswerDuringTheLastOnesFastStretchDecidesTheSpeed) {
+    struct Case {
+        double second;  // the template of the second question: option 1 is right in 0, wrong in 1
+        bool right;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right ? "right" : "wrong");
+        play({0, c.second, 0});
+        ASSERT_TRUE(pressOn(option(question(0), "correct")));
+        app.release();
+        // 7.9 s later the second question's first option has come in on the right.
+        app.wait(7.9);
+        eng::Node* first = question(1)->child(0);
+        ASSERT_LT(onScreen(first).max.x, 1920);
+        ASSERT_TRUE(pressOn(first));
+        app.release();
+        EXPECT_EQ(game().isAnswered, !c.right);
+        app.wait(2.7);  // 10.6 s after the first answer: its change is over
+        EXPECT_EQ(speed(), 15);
+        if (c.right) {
+            app.wait(7.7);
+            EXPECT_EQ(speed(), 15);
+            app.wait(0.2);  // 10.6 s after the second answer
+            EXPECT_EQ(speed(), 3);
+        } else {
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    EXPECT_EQ(speed(), 15);
+                    return over();
+                },
+                20));
+        }
+    }
 }
 
 // A front that falls through the whole band of heights within one step still ends the game, once.

@@ -134,6 +134,8 @@ TEST(UfoLevel, ARightAlienJumpsAboardFloatsUpAndLightsAHead) {
     eng::Ref<eng::Node> alien(level.alien(k));
     level.app.soundsStarted();
     level.tapAlien(k);
+    // It jumps in front of the others, over their heads.
+    EXPECT_EQ(alien->siblingIndex(), alien->parent()->childCount() - 1);
     level.app.wait(0.5);
     EXPECT_EQ(headsLit(level.ufo()), 0);
     const float y0 = game().targetPos->position().y;
@@ -425,7 +427,12 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         level.play({0});
         level.at(moment);
         UFOScript* ufo = level.ufo();
+        const bool landing = level.app.playing("ufo_landing"), asking = level.app.playing("find_1_2");
+        EXPECT_EQ(landing, moment < 1.2);
+        EXPECT_EQ(asking, moment > 12);
         ASSERT_TRUE(level.app.tap("PauseButton"));
+        EXPECT_FALSE(level.app.playing("ufo_landing"));  // the sounds hold with the game
+        EXPECT_FALSE(level.app.playing("find_1_2"));
         const eng::Vec3 at = ufo->node().position();
         const eng::Vec3 tilt = ufo->node().localEulerAngles();  // the hover's rock holds too
         const bool lights = shown(child(ufo, 0)), display = shown(child(ufo, 1));
@@ -444,6 +451,8 @@ TEST(UfoLevel, PauseHoldsTheArrivalAndHidesTheAliensAtEveryMoment) {
         ASSERT_TRUE(level.app.tap("ResumeButton"));
         EXPECT_FLOAT_EQ(level.timeScale(), 1);
         EXPECT_TRUE(ufo->currPrefab->activeSelf());
+        EXPECT_EQ(level.app.playing("ufo_landing"), landing);  // and go on where they stood
+        EXPECT_EQ(level.app.playing("find_1_2"), asking);
         level.app.wait(1.1);
         EXPECT_NEAR(scale(game().unPausebutton), 0, 1e-4);
         EXPECT_NEAR(scale(game().HomeButton), 0, 1e-4);

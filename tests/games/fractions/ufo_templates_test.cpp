@@ -158,4 +158,23 @@ TEST_F(UfoTemplates, AreBuiltAsTheUfoAndAlienScriptsExpect) {
     }
 }
 
+// Aliens side by side differ in colour, so a child can tell which one jumped; and no colour gives the answer
+// away: over all the UFOs, every colour is worn by right aliens and by wrong ones.
+TEST_F(UfoTemplates, ColoursTellNeighboursApartButNotTheAnswer) {
+    std::map<std::string, std::set<bool>> worn;
+    for (const auto& ref : templates()) {
+        SCOPED_TRACE(ref->name());
+        const eng::Node& group = *ref->get<UFOScript>()->AlienPrefab;
+        for (size_t i = 0; i < group.childCount(); ++i) {
+            const std::string& picture = group.child(i)->get<eng::ui::Image>()->picture;
+            worn[picture].insert(group.child(i)->hasTag("correct"));
+            if (i > 0) {
+                EXPECT_NE(picture, group.child(i - 1)->get<eng::ui::Image>()->picture) << "alien " << i;
+            }
+        }
+    }
+    EXPECT_GE(worn.size(), 2u);
+    for (const auto& [picture, answers] : worn) EXPECT_EQ(answers.size(), 2u) << picture;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "games/skipcounting/final_score.h"
 #include "games/skipcounting/scenes/layout.h"
 #include "games/skipcounting/touch_script.h"
 #include "games/skipcounting/sound_managerfrog.h"
@@ -157,6 +158,14 @@ TEST(ScContent, EveryScriptDescribesItsFieldsUnderTheirOwnNames) {
     };
     for (const auto& [info, fields] : classes)
         for (const char* field : fields) EXPECT_NE(info->field(field), nullptr) << info->name << "." << field;
+}
+
+TEST(ScContent, TheGameOverPanelTellsTheScore) {
+    const std::pair<int, const char*> texts[] = {
+        {0, "Three lives are gone.\nYou scored 0 points. Hop again?"},
+        {1, "Three lives are gone.\nYou scored 1 point. Hop again?"},
+        {125, "Three lives are gone.\nYou scored 125 points. Hop again?"}};
+    for (const auto& [score, text] : texts) EXPECT_EQ(FinalScore::Text(score), text);
 }
 
 template <class F>

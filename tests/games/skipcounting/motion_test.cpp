@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "games/skipcounting/scenes/layout.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "tests/games/skipcounting/sc_app.h"
 
 namespace skipcounting::test {
@@ -70,6 +72,22 @@ TEST(ScMotion, TheFrogHopsTwoUnitsHighInASecondWithItsLegsOut) {
     app.wait(0.1);
     EXPECT_NEAR((frog->position() - to).length(), 0, 1e-3);
     EXPECT_TRUE(frog->findChild("Body")->get<eng::ui::Image>()->picture.ends_with("frog.svg")) << "sitting again";
+
+    // On screen the hop stays between the rows: from 22 to 24, along a row, the frog never looks to be on
+    // its way to a leaf of the row above (the pond's pixels are the view's).
+    app.wait(0.5);
+    eng::Node* body = frog->findChild("Body");
+    const float rowY = app.leaf(24)->position().y;
+    const float pixels = app.leaf(24)->get<eng::ui::Rect>()->screenRect().centre().y -
+                         app.leaf(10)->get<eng::ui::Rect>()->screenRect().centre().y;
+    const float perUnit = pixels / (rowY - app.leaf(10)->position().y);
+    app.tap("24");
+    float top = -1e9f;
+    for (int k = 0; k < 60; ++k, app.frames(1)) top = std::max(top, body->position().y);
+    app.wait(0.1);
+    const float rise = (top - body->position().y) * perUnit;  // above where it sits down on 24
+    EXPECT_GT(rise, 40) << "a hop a child can see";
+    EXPECT_LT(rise, layout::kRowStep * 0.75f);
 }
 
 TEST(ScMotion, ARightLeafAndTheFrogDipAndComeBack) {

@@ -144,6 +144,51 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
     }
 }
 
+// The bar runs out in one frame and its cost comes in the next: a Submit or a pause pressed in between stops
+// the game before it. A won level costs no life (its Next would open a level lost at once), and a paused
+// one loses its life only once it goes on.
+TEST(TessPlay, APressInTheFrameTheBarRunsOutComesFirst) {
+    {
+        SCOPED_TRACE("a win");
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, 1));
+        fill(app, 7);
+        app.soundsStarted();
+        ASSERT_TRUE(app.press("SubmitButton"));
+        app.manager()->TimeLeft = -0.01f;  // ran out in the frame of the press
+        app.release();
+        EXPECT_TRUE(app.active("CorrectScreen"));
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+        EXPECT_EQ(hearts(app), "dim dim full ");
+        EXPECT_EQ(app.prefs().getInt("Tess2Score", -9), 3);
+        app.wait(1);
+        EXPECT_TRUE(app.soundsStarted().empty());
+        ASSERT_TRUE(app.tap("NextButton"));
+        app.wait(1);
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+    }
+    {
+        SCOPED_TRACE("a pause");
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, 1));
+        ASSERT_TRUE(app.press("PauseButton"));
+        app.manager()->TimeLeft = -0.01f;
+        app.release();
+        app.wait(1);
+        EXPECT_TRUE(app.active("PauseScreen"));
+        EXPECT_FALSE(app.active("IncorrectScreen"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 1);
+        app.key(eng::Key::Back);
+        EXPECT_FALSE(app.active("PauseScreen"));
+        EXPECT_TRUE(app.active("IncorrectScreen"));
+        EXPECT_TRUE(app.active("RestartButton"));
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 0);
+        EXPECT_EQ(scale(app), 0);
+    }
+}
+
 TEST(TessPlay, AWrongSubmitOnTheLastLifeShowsRestartOnlyAndTheScoreCarriesOn) {
     TessApp app;
     app.prefs().setInt("Tess2Score", 6);
@@ -248,6 +293,29 @@ TEST(TessPlay, APieceThatNoPlaceKeepsGoesHome) {
     EXPECT_EQ(app.piece(down)->tag(), "atPlace");
     EXPECT_EQ(app.piece(down)->get<eng::ui::Rect>()->anchoredPosition.x, at.x);
     EXPECT_EQ(app.piece(down)->get<eng::ui::Rect>()->anchoredPosition.y, at.y);
+}
+
+TEST(TessPlay, ADraggedPieceFollowsThePointerSeeThroughOverTheBoard) {
+    TessApp app;
+    ASSERT_TRUE(app.play(kPyramid));
+    const size_t k = app.placement()[0].second;
+    eng::Node* p = app.piece(k);
+    auto* drag = p->get<Tess2DragDrop>();
+    ASSERT_TRUE(app.showInPalette(p));
+    const eng::Vec2 from = app.shapeCentre(p);
+    ASSERT_TRUE(app.pressAt(from));
+    ASSERT_TRUE(app.moveAt(from + eng::Vec2{-150, 330}));
+    // Over everything, at the same spot under the pointer, a little see-through and letting the drop
+    // through to the place beneath.
+    EXPECT_EQ(p->parent(), drag->onShadow.get());
+    const eng::Vec2 now = app.shapeCentre(p);
+    EXPECT_NEAR(now.x, from.x - 150, 1);
+    EXPECT_NEAR(now.y, from.y + 330, 1);
+    EXPECT_FLOAT_EQ(drag->canvasGroup->alpha, 0.6f);
+    EXPECT_FALSE(drag->canvasGroup->blocksRaycasts);
+    app.release();
+    EXPECT_FLOAT_EQ(drag->canvasGroup->alpha, 1);
+    EXPECT_TRUE(drag->canvasGroup->blocksRaycasts);
 }
 
 // A triangle or a hexagon is hit in its shape, not its rectangle: a drop near a corner of a place, where a
