@@ -23,14 +23,9 @@ namespace {
 
 const std::vector<GameSlot>& games() {
     static const std::vector<GameSlot> all = {
-        {fractions::registration},
-        {multiplication::registration},
-        {placevalue::registration},
-        {skipcounting::registration},
-        {division::registration},
-        {tessellation::registration},
-        {turtle::registration},
-        {length::registration},
+        {fractions::registration},    {multiplication::registration}, {placevalue::registration},
+        {skipcounting::registration}, {division::registration},       {tessellation::registration},
+        {turtle::registration},       {length::registration},
     };
     return all;
 }

@@ -308,7 +308,8 @@ void BM_HeadlessPlayMultiplication(benchmark::State& state) {
     state.counters["games"] = double(games);
     const uint64_t laidOut = e.system<ui::UiSystem>().nodesLaidOut();
     for (int i = 0; i < 600; ++i) front.frame();
-    state.counters["ui_nodes_laid_out_per_frame"] = double(e.system<ui::UiSystem>().nodesLaidOut() - laidOut) / 600;
+    state.counters["ui_nodes_laid_out_per_frame"] =
+        double(e.system<ui::UiSystem>().nodesLaidOut() - laidOut) / 600;
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(double(frames) * front.frameSeconds(), benchmark::Counter::kIsRate);
 }

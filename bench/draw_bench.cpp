@@ -84,7 +84,8 @@ void BM_DrawListOfMixedScene(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawListOfMixedScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DrawListOfAppScene, HomeScreen, std::string("HomeScreen"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawListOfAppScene, HomeScreen, std::string("HomeScreen"))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawListOfAppScene, EQFr1, std::string("EQFr1"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawListOfAppScene, MulLevel2, std::string("MulLevel2"))->Unit(benchmark::kMicrosecond);
 // The field seen in perspective: its ground, floors and fences projected cell by cell every frame.

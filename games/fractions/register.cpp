@@ -9,7 +9,10 @@ eng::kit::Game registration() {
     return {
         .name = "fractions",
         .card = {.title = "Fractions", .picture = "app/art/topic_fractions.svg"},
-        .scenes = {{"EQFrMM", buildMenu}, {"EQFr1", buildLevel1}, {"EQFr2", buildLevel2}, {"EQFr3", buildLevel3}},
+        .scenes = {{"EQFrMM", buildMenu},
+                   {"EQFr1", buildLevel1},
+                   {"EQFr2", buildLevel2},
+                   {"EQFr3", buildLevel3}},
     };
 }
 

@@ -38,15 +38,24 @@ std::string ControllerScriptfrog::QuestionText(int start, int target, int jump) 
 
 std::pair<int, int> ControllerScriptfrog::TargetRange(int jump) {
     switch (jump) {
-        case 2: return {10, 99};
-        case 3: return {15, 98};
-        case 4: return {20, 99};
-        case 5: return {25, 99};
-        case 6: return {30, 95};
-        case 7: return {35, 97};
-        case 8: return {40, 95};
-        case 9: return {45, 98};
-        default: return {0, 0};
+        case 2:
+            return {10, 99};
+        case 3:
+            return {15, 98};
+        case 4:
+            return {20, 99};
+        case 5:
+            return {25, 99};
+        case 6:
+            return {30, 95};
+        case 7:
+            return {35, 97};
+        case 8:
+            return {40, 95};
+        case 9:
+            return {45, 98};
+        default:
+            return {0, 0};
     }
 }
 
@@ -125,13 +134,21 @@ void ControllerScriptfrog::ChangeTextAccordingtotime() {
     if (!score) return;
     switch (int(TimeLeft)) {  // cut toward zero: the last second reads 0
         case 9:
-        case 8: score->addScore = 5; break;
+        case 8:
+            score->addScore = 5;
+            break;
         case 7:
-        case 6: score->addScore = 4; break;
+        case 6:
+            score->addScore = 4;
+            break;
         case 5:
-        case 4: score->addScore = 3; break;
+        case 4:
+            score->addScore = 3;
+            break;
         case 3:
-        case 2: score->addScore = 2; break;
+        case 2:
+            score->addScore = 2;
+            break;
         case 1:
             score->addScore = 1;
             invokeOnce = true;
@@ -143,7 +160,8 @@ void ControllerScriptfrog::ChangeTextAccordingtotime() {
                 invokeOnce = false;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

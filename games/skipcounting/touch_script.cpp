@@ -89,13 +89,15 @@ void TouchScript::backtostart() {
     c->SpawnFrog();
     value = c->currTargetPos - 5 * c->jumpvalue;
     if (c->snakeText)
-        c->snakeText->text = ControllerScriptfrog::QuestionText(c->jumpvalue + value, c->currTargetPos, c->jumpvalue);
+        c->snakeText->text =
+            ControllerScriptfrog::QuestionText(c->jumpvalue + value, c->currTargetPos, c->jumpvalue);
 }
 
 void TouchScript::Splash() {
     ControllerScriptfrog* c = ControllerScriptfrog::cs;
     if (c && c->splashParticle) {
-        eng::Node* splash = instantiate(*c->splashParticle, node().position(), eng::Quat{}, c->parentCanvas.get());
+        eng::Node* splash =
+            instantiate(*c->splashParticle, node().position(), eng::Quat{}, c->parentCanvas.get());
         destroy(splash, 2);
     }
     play(&SoundManagerfrog::splashSound);
@@ -104,7 +106,8 @@ void TouchScript::Splash() {
 void TouchScript::SpawnParticle() {
     ControllerScriptfrog* c = ControllerScriptfrog::cs;
     if (!c || !c->vortexParticle) return;
-    eng::Node* vortex = instantiate(*c->vortexParticle, node().position(), eng::Quat{}, c->parentCanvas.get());
+    eng::Node* vortex =
+        instantiate(*c->vortexParticle, node().position(), eng::Quat{}, c->parentCanvas.get());
     // Under the frog, so that the frog is seen sinking into it.
     if (c->frog && c->frog->parent() == vortex->parent()) vortex->setSiblingIndex(c->frog->siblingIndex());
     destroy(vortex, 3);
@@ -120,7 +123,8 @@ eng::Routine TouchScript::MoveSnaketoPosition() {
     if (c->frog) tweens().scale(*c->frog, 0.4f, 5);
     c->isAnsweredWrongly = true;
     if (eng::Node* snake = c->snake) {
-        if (eng::Vec3 d = pointUpAlong(*snake, flat(leaf.position() - snake->position())); !(d == eng::Vec3{}))
+        if (eng::Vec3 d = pointUpAlong(*snake, flat(leaf.position() - snake->position()));
+            !(d == eng::Vec3{}))
             dir = d;
         tweens().move(*snake, leaf.position(), 2.3);
     }
@@ -133,7 +137,8 @@ eng::Routine TouchScript::MoveSnaketoPosition() {
 
     if (!(c = ControllerScriptfrog::cs)) co_return;
     if (eng::Node* snake = c->snake) {
-        if (eng::Vec3 d = pointUpAlong(*snake, flat(c->initPosition - snake->position())); !(d == eng::Vec3{}))
+        if (eng::Vec3 d = pointUpAlong(*snake, flat(c->initPosition - snake->position()));
+            !(d == eng::Vec3{}))
             dir = d;
         tweens().move(*snake, c->initPosition, 1);
     }
@@ -160,7 +165,8 @@ void TouchScript::resetpos() {
     if (!c) return;
     if (c->frog && c->prevLeaf) {
         const eng::Vec3 to = c->prevLeaf->position();
-        if (eng::Vec3 d = pointUpAlong(*c->frog, flat(to - c->frog->position())); !(d == eng::Vec3{})) dir = d;
+        if (eng::Vec3 d = pointUpAlong(*c->frog, flat(to - c->frog->position())); !(d == eng::Vec3{}))
+            dir = d;
         c->JumpFrogTo(to);
     }
     play(&SoundManagerfrog::frogCroakSound);

@@ -13,6 +13,8 @@ std::filesystem::path assetRoot() {
 #endif
 }
 
-std::filesystem::path assetPath(std::string_view relative) { return assetRoot() / std::filesystem::path(relative); }
+std::filesystem::path assetPath(std::string_view relative) {
+    return assetRoot() / std::filesystem::path(relative);
+}
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // Where the app's pictures and sounds live. Paths in scenes are relative to the project root
-// ("games/fractions/art/eagle.svg"); the root is $MG_DATA_DIR when set, else the source tree the app was built
-// from.
+// ("games/fractions/art/eagle.svg"); the root is $MG_DATA_DIR when set, else the source tree the app was
+// built from.
 
 #include <filesystem>
 #include <string_view>

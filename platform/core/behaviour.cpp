@@ -50,9 +50,13 @@ void Behaviour::scheduleRepeating(std::string_view operation, float delay, float
 
 void Behaviour::cancelSchedules() { engine().scheduler().cancelOwnedBy(*this); }
 
-bool Behaviour::isScheduled(std::string_view operation) const { return engine().scheduler().has(*this, operation); }
+bool Behaviour::isScheduled(std::string_view operation) const {
+    return engine().scheduler().has(*this, operation);
+}
 
-bool Behaviour::run(std::string_view operation, const Value& arg) { return engine().run(*this, operation, arg); }
+bool Behaviour::run(std::string_view operation, const Value& arg) {
+    return engine().run(*this, operation, arg);
+}
 
 Time& Behaviour::time() const { return engine().time(); }
 SceneManager& Behaviour::scenes() const { return engine().scenes(); }

@@ -75,21 +75,44 @@ const ClassInfo* findClass(std::string_view name) {
 
 bool convertArg(const Value& in, ArgKind kind, Value& out) {
     switch (kind) {
-        case ArgKind::None: out = std::monostate{}; return true;
+        case ArgKind::None:
+            out = std::monostate{};
+            return true;
         case ArgKind::Int:
-            if (auto* i = std::get_if<int>(&in)) { out = *i; return true; }
-            if (auto* f = std::get_if<float>(&in)) { out = int(*f); return *f == float(int(*f)); }
+            if (auto* i = std::get_if<int>(&in)) {
+                out = *i;
+                return true;
+            }
+            if (auto* f = std::get_if<float>(&in)) {
+                out = int(*f);
+                return *f == float(int(*f));
+            }
             return false;
         case ArgKind::Float:
-            if (auto* f = std::get_if<float>(&in)) { out = *f; return true; }
-            if (auto* i = std::get_if<int>(&in)) { out = float(*i); return true; }
+            if (auto* f = std::get_if<float>(&in)) {
+                out = *f;
+                return true;
+            }
+            if (auto* i = std::get_if<int>(&in)) {
+                out = float(*i);
+                return true;
+            }
             return false;
         case ArgKind::Bool:
-            if (auto* b = std::get_if<bool>(&in)) { out = *b; return true; }
-            if (auto* i = std::get_if<int>(&in)) { out = *i != 0; return true; }
+            if (auto* b = std::get_if<bool>(&in)) {
+                out = *b;
+                return true;
+            }
+            if (auto* i = std::get_if<int>(&in)) {
+                out = *i != 0;
+                return true;
+            }
             return false;
         case ArgKind::Text:
-            if (auto* t = std::get_if<std::string>(&in)) { out = *t; return true; }
+            if (auto* t = std::get_if<std::string>(&in)) {
+                out = *t;
+                return true;
+            }
             if (isNone(in)) return false;
             out = toString(in);
             return true;

@@ -121,30 +121,35 @@ template <class E>
 struct IsPlainList<std::vector<E>>
     : std::bool_constant<std::is_same_v<E, int> || std::is_same_v<E, float> || std::is_same_v<E, double> ||
                          std::is_same_v<E, bool> || std::is_same_v<E, std::string>> {};
-// What a field may be: a value a scenario can read (a number, bool, string, enum, Vec2, Vec3, Color, or a list
-// of plain values, read as text), a clip or list of clips, or a reference or list of references, which a copy
-// remaps. Anything else (a raw pointer, a map, a struct) could be neither read nor remapped, so it does not
-// compile.
+// What a field may be: a value a scenario can read (a number, bool, string, enum, Vec2, Vec3, Color, or a
+// list of plain values, read as text), a clip or list of clips, or a reference or list of references, which a
+// copy remaps. Anything else (a raw pointer, a map, a struct) could be neither read nor remapped, so it does
+// not compile.
 template <class F>
-concept FieldType =
-    IsRef<F>::value || IsRefVector<F>::value || IsPlainList<F>::value || std::is_enum_v<F> ||
+concept FieldType = IsRef<F>::value || IsRefVector<F>::value || IsPlainList<F>::value || std::is_enum_v<F> ||
     std::is_same_v<F, Clip> || std::is_same_v<F, std::vector<Clip>> || std::is_same_v<F, int> ||
     std::is_same_v<F, float> || std::is_same_v<F, double> || std::is_same_v<F, bool> ||
-    std::is_same_v<F, std::string> || std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Color>;
+    std::is_same_v<F, std::string> || std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> ||
+    std::is_same_v<F, Color>;
 // A class-wide field is a plain value or a reference; a raw pointer (a class's slot for its instance, say)
 // could not be read, so it does not compile.
 template <class F>
-concept ClassWideFieldType = IsRef<F>::value || std::is_enum_v<F> || std::is_same_v<F, int> ||
-                             std::is_same_v<F, float> || std::is_same_v<F, double> || std::is_same_v<F, bool> ||
-                             std::is_same_v<F, std::string>;
+concept ClassWideFieldType =
+    IsRef<F>::value || std::is_enum_v<F> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
+    std::is_same_v<F, double> || std::is_same_v<F, bool> || std::is_same_v<F, std::string>;
 template <class A>
 constexpr ArgKind argKind() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::Text;
-    else static_assert(sizeof(D) == 0, "operations take at most one int, float, bool or string");
+    if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::Text;
+    else
+        static_assert(sizeof(D) == 0, "operations take at most one int, float, bool or string");
 }
 }  // namespace detail
 
@@ -265,23 +270,20 @@ public:
     }
 
     Describe& op(std::string name, void (T::*fn)()) {
-        info_.operations.push_back({std::move(name), ArgKind::None,
-                                    [fn](Component& c, const Value&) { (self(c).*fn)(); }});
+        info_.operations.push_back(
+            {std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (self(c).*fn)(); }});
         return *this;
     }
     template <class A>
     Describe& op(std::string name, void (T::*fn)(A)) {
         using D = std::decay_t<A>;
-        info_.operations.push_back({std::move(name), detail::argKind<A>(), [fn](Component& c, const Value& v) {
-                                        (self(c).*fn)(std::get<D>(v));
-                                    }});
+        info_.operations.push_back({std::move(name), detail::argKind<A>(),
+                                    [fn](Component& c, const Value& v) { (self(c).*fn)(std::get<D>(v)); }});
         return *this;
     }
     // Operations whose return value callers ignore (routines started by name, counters).
     template <class R>
-    Describe& op(std::string name, R (T::*fn)())
-        requires(!std::is_void_v<R>)
-    {
+    Describe& op(std::string name, R (T::*fn)()) requires(!std::is_void_v<R>) {
         info_.operations.push_back({std::move(name), ArgKind::None, [fn](Component& c, const Value&) {
                                         if constexpr (std::is_same_v<R, Routine>)
                                             startRoutineOn(c, (self(c).*fn)());

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <string_view>
 #include <type_traits>
 
@@ -115,8 +114,8 @@ public:
             // A behaviour whose class declares update (itself or a base other than Behaviour) steps each
             // frame; one that does not never needs a frame for its own sake.
             if constexpr (requires { &T::update; })
-                c.stepsEachFrame = !std::is_same_v<typename detail::MemberOwner<decltype(&T::update)>::type,
-                                                   Behaviour>;
+                c.stepsEachFrame =
+                    !std::is_same_v<typename detail::MemberOwner<decltype(&T::update)>::type, Behaviour>;
             return c;
         }();
         static const bool registered = (registerClass(info), true);

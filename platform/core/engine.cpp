@@ -1,8 +1,7 @@
 #include "platform/core/engine.h"
 
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 
@@ -17,11 +16,7 @@ void forEachInTree(Node& n, const F& f) {
 }  // namespace
 
 Engine::Engine(SceneCatalogue& catalogue)
-    : catalogue_(catalogue),
-      prefs_(log_),
-      device_(log_),
-      scenes_(catalogue, log_),
-      tweens_(effectsRandom_) {}
+    : catalogue_(catalogue), prefs_(log_), device_(log_), scenes_(catalogue, log_), tweens_(effectsRandom_) {}
 
 Engine::~Engine() {
     // Free the tree while the systems still exist, so components can let go of them.
@@ -161,7 +156,8 @@ void Engine::runUpdates() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->enabled() || b->node().destroyed() || !b->node().activeInScene()) continue;
+        if (!b || !b->started_ || !b->enabled() || b->node().destroyed() || !b->node().activeInScene())
+            continue;
         b->update(dt);
     }
 }
@@ -360,7 +356,8 @@ void Engine::purgeDestroyed() {
     auto compGone = [](Component* c) { return !c || c->node_->destroyed_; };
     nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(), nodeGone), nodes_.end());
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), compGone), behaviours_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), compGone), pendingStart_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), compGone),
+                        pendingStart_.end());
     for (auto& p : pendingAwake_)
         if (p && p->node_->destroyed_) p = nullptr;
 }
@@ -389,7 +386,8 @@ void Engine::removeDestroyed() {
     for (size_t i = 0; i < doomedComponents_.size(); ++i) {
         Component* c = doomedComponents_[i];
         Node& n = c->node();
-        auto it = std::find_if(n.components_.begin(), n.components_.end(), [&](auto& p) { return p.get() == c; });
+        auto it =
+            std::find_if(n.components_.begin(), n.components_.end(), [&](auto& p) { return p.get() == c; });
         if (it == n.components_.end()) continue;
         if (c->enabledNotified_) c->onDisable();
         if (c->awoken_) c->onDestroy();
@@ -421,7 +419,8 @@ void Engine::removeDestroyed() {
     if (listsDirty_) {
         nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), nullptr), nodes_.end());
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                            pendingStart_.end());
         listsDirty_ = false;
     }
 }

@@ -177,7 +177,7 @@ private:
     InputState input_;
     std::vector<std::unique_ptr<System>> systems_;
     mutable std::vector<System*> bySlot_;  // systemSlot<S>() -> the system of type S, once looked up
-    std::vector<System*> stepOrder_;  // systems_ by order(), fixed for the length of a frame
+    std::vector<System*> stepOrder_;       // systems_ by order(), fixed for the length of a frame
     bool systemsChanged_ = false;
 
     std::vector<std::unique_ptr<Node>> roots_;      // the scene's and the kept-alive roots
@@ -186,7 +186,7 @@ private:
     std::vector<Behaviour*> behaviours_;            // live behaviours, creation order
     std::vector<Behaviour*> pendingStart_;
     std::vector<Component*> pendingAwake_;
-    std::vector<Node*> doomed_;                     // destroyed this frame, freed at step 7
+    std::vector<Node*> doomed_;  // destroyed this frame, freed at step 7
     std::vector<Component*> doomedComponents_;
     struct DelayedDestroy {
         Ref<Node> node;

@@ -11,8 +11,8 @@ class Node;
 // A contact or trigger overlap with another node's collider.
 struct Contact {
     Ref<Node> other;
-    Vec2 point;        // world point of the first contact (2D), or the other's position
-    Vec2 normal;       // pointing from this collider towards the other (2D contacts)
+    Vec2 point;   // world point of the first contact (2D), or the other's position
+    Vec2 normal;  // pointing from this collider towards the other (2D contacts)
     Vec3 relativeVelocity;
 };
 
@@ -21,9 +21,9 @@ struct PointerEvent {
     Vec2 position;
     Vec2 pressPosition;
     Vec2 delta;
-    Ref<Node> pressed;   // the node the pointer went down on
-    Ref<Node> dragged;   // the node being dragged, for drop
-    Ref<Node> hovered;   // the node under the pointer now
+    Ref<Node> pressed;  // the node the pointer went down on
+    Ref<Node> dragged;  // the node being dragged, for drop
+    Ref<Node> hovered;  // the node under the pointer now
 };
 
 }  // namespace eng

@@ -10,11 +10,11 @@ enum class Key { Space, Back };
 
 struct InputState {
     Vec2 pointer;
-    bool pointerDown = false;         // held now
-    bool pointerPressed = false;      // went down this frame
-    bool pointerReleased = false;     // went up this frame
-    bool spacePressed = false;        // this frame
-    bool backPressed = false;         // this frame
+    bool pointerDown = false;      // held now
+    bool pointerPressed = false;   // went down this frame
+    bool pointerReleased = false;  // went up this frame
+    bool spacePressed = false;     // this frame
+    bool backPressed = false;      // this frame
     bool keyPressed(Key k) const { return k == Key::Space ? spacePressed : backPressed; }
 };
 

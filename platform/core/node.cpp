@@ -114,7 +114,9 @@ Vec3 Node::inverseTransformPoint(Vec3 world) const {
 
 Vec3 Node::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
-void Node::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world; }
+void Node::setPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
 
 void Node::rotateAround(Vec3 point, Vec3 axis, float degrees) {
     if (axis.length() == 0) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Lifetime tracking for nodes and components. A Ref<T> reads as null once its object is gone, so a script
-// that keeps a reference to a destroyed wall or a class-wide slot that points into a scene that was left never
-// touches freed memory.
+// that keeps a reference to a destroyed wall or a class-wide slot that points into a scene that was left
+// never touches freed memory.
 
 #include <cstdint>
 #include <utility>

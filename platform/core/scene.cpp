@@ -4,7 +4,9 @@
 
 namespace eng {
 
-void SceneCatalogue::add(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneCatalogue::add(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneCatalogue::has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 

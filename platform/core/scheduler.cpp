@@ -1,9 +1,8 @@
 #include "platform/core/scheduler.h"
 
-#include <limits>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"

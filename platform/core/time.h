@@ -7,8 +7,8 @@ namespace eng {
 
 class Time {
 public:
-    static constexpr double kFixedStep = 0.02;   // physics step, in game seconds
-    static constexpr double kMaxFrame = 0.1;     // longer real frames are clamped
+    static constexpr double kFixedStep = 0.02;  // physics step, in game seconds
+    static constexpr double kMaxFrame = 0.1;    // longer real frames are clamped
 
     float scale() const { return scale_; }
     void setScale(float s) { scale_ = s < 0 ? 0 : s; }

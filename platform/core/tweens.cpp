@@ -10,12 +10,18 @@ namespace eng {
 
 float ease(Ease e, float t) {
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InQuad: return t * t;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
@@ -23,8 +29,14 @@ float ease(Ease e, float t) {
         case Ease::OutBounce: {
             const float n = 7.5625f, d = 2.75f;
             if (t < 1 / d) return n * t * t;
-            if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-            if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+            if (t < 2 / d) {
+                t -= 1.5f / d;
+                return n * t * t + 0.75f;
+            }
+            if (t < 2.5f / d) {
+                t -= 2.25f / d;
+                return n * t * t + 0.9375f;
+            }
             t -= 2.625f / d;
             return n * t * t + 0.984375f;
         }
@@ -207,8 +219,12 @@ std::function<void(float)> moveAxis(Node& n, Axis axis, bool local, float to) {
 Tween Tweens::moveLocalY(Node& n, float y, double duration) {
     return add(n, duration, moveAxis(n, Axis::Y, true, y));
 }
-Tween Tweens::moveX(Node& n, float x, double duration) { return add(n, duration, moveAxis(n, Axis::X, false, x)); }
-Tween Tweens::moveY(Node& n, float y, double duration) { return add(n, duration, moveAxis(n, Axis::Y, false, y)); }
+Tween Tweens::moveX(Node& n, float x, double duration) {
+    return add(n, duration, moveAxis(n, Axis::X, false, x));
+}
+Tween Tweens::moveY(Node& n, float y, double duration) {
+    return add(n, duration, moveAxis(n, Axis::Y, false, y));
+}
 Tween Tweens::scale(Node& n, Vec3 to, double duration) {
     Vec3 from = n.localScale();
     return add(n, duration, [&n, from, to](float t) { n.setLocalScale(lerp(from, to, t)); });
@@ -232,7 +248,8 @@ Tween Tweens::rotateLocal(Node& n, Vec3 euler, double duration) {
 }
 Tween Tweens::rotateBy(Node& n, Vec3 euler, double duration) {
     Quat from = n.localRotation();
-    return add(n, duration, [&n, from, euler](float t) { n.setLocalRotation(from * Quat::euler(euler * t)); });
+    return add(n, duration,
+               [&n, from, euler](float t) { n.setLocalRotation(from * Quat::euler(euler * t)); });
 }
 
 Tween Tweens::shakePosition(Node& n, double duration, Vec3 strength, int vibrato, float randomness,

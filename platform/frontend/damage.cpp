@@ -22,8 +22,9 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
 bool overlaps(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).empty(); }
 
 bool contains(const PixelRect& outer, const PixelRect& inner) {
-    return inner.empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-                             inner.y + inner.h <= outer.y + outer.h);
+    return inner.empty() ||
+           (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+            inner.y + inner.h <= outer.y + outer.h);
 }
 
 void subtract(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& out) {
@@ -66,7 +67,8 @@ void mergeOverlapping(std::vector<PixelRect>& rects) {
 
 }  // namespace
 
-std::vector<PixelRect> damagedRects(const std::vector<DrawItem>& before, const std::vector<ItemExtent>& beforeExt,
+std::vector<PixelRect> damagedRects(const std::vector<DrawItem>& before,
+                                    const std::vector<ItemExtent>& beforeExt,
                                     const std::vector<DrawItem>& now, const std::vector<ItemExtent>& nowExt,
                                     size_t maxRects) {
     std::vector<PixelRect> rects;

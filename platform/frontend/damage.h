@@ -22,16 +22,17 @@ void subtract(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect
 
 // What an item puts on screen, as the painter resolved it for one frame.
 struct ItemExtent {
-    PixelRect bounds;        // every pixel it may touch (empty when it draws nothing)
-    bool partialOk = true;   // drawn within a clip it gives exactly its unclipped pixels there
-    uint64_t look = 0;       // anything besides the item that decides its pixels (the raster it was drawn from)
+    PixelRect bounds;       // every pixel it may touch (empty when it draws nothing)
+    bool partialOk = true;  // drawn within a clip it gives exactly its unclipped pixels there
+    uint64_t look = 0;  // anything besides the item that decides its pixels (the raster it was drawn from)
     bool operator==(const ItemExtent&) const = default;
 };
 
 // The rectangles of `now` to draw again over a screen showing `before` (each list with the extents its
 // items had when painted). Rectangles are merged where they overlap and grown to hold, whole, every item
 // that cannot be drawn in part; at most `maxRects` come back (more are merged into one).
-std::vector<PixelRect> damagedRects(const std::vector<DrawItem>& before, const std::vector<ItemExtent>& beforeExt,
+std::vector<PixelRect> damagedRects(const std::vector<DrawItem>& before,
+                                    const std::vector<ItemExtent>& beforeExt,
                                     const std::vector<DrawItem>& now, const std::vector<ItemExtent>& nowExt,
                                     size_t maxRects = 8);
 

@@ -36,7 +36,7 @@ struct DrawLayer {
     // Canvas: the root canvas drawn. Particles: the root canvas the effect is below, or null.
     const ui::Canvas* canvas = nullptr;
     int sortingOrder = 0;
-    bool overlay = false;  // drawn over the world: a screen-overlay canvas, or an effect below one
+    bool overlay = false;    // drawn over the world: a screen-overlay canvas, or an effect below one
     uint32_t hierarchy = 0;  // place in the depth-first walk of the scene
 };
 

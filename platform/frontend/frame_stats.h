@@ -27,11 +27,12 @@ public:
     // 0 paints over 16.7 ms"
     std::string summary() const {
         char line[256];
-        std::snprintf(line, sizeof line,
-                      "frames: %zu drawn; interval ms median %.1f, p95 %.1f, max %.1f; paint ms median %.1f, p95 "
-                      "%.1f, max %.1f; %zu paints over 16.7 ms",
-                      count(), at(intervals_, 0.5), at(intervals_, 0.95), at(intervals_, 1), at(paints_, 0.5),
-                      at(paints_, 0.95), at(paints_, 1), slowPaints());
+        std::snprintf(
+            line, sizeof line,
+            "frames: %zu drawn; interval ms median %.1f, p95 %.1f, max %.1f; paint ms median %.1f, p95 "
+            "%.1f, max %.1f; %zu paints over 16.7 ms",
+            count(), at(intervals_, 0.5), at(intervals_, 0.95), at(intervals_, 1), at(paints_, 0.5),
+            at(paints_, 0.95), at(paints_, 1), slowPaints());
         return line;
     }
 

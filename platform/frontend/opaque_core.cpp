@@ -22,7 +22,8 @@ CoreRect opaqueCore(const uint32_t* pixels, int width, int height, int pitch) {
         while (b < height && opaque(x, b)) ++b;
         top[x] = t, bottom[x] = b;
     }
-    // Grown from the middle column a column at a time, on the side that keeps more height; the best area seen.
+    // Grown from the middle column a column at a time, on the side that keeps more height; the best area
+    // seen.
     int l = width / 2, r = l + 1;
     if (bottom[l] <= top[l]) return {};
     int t = top[l], b = bottom[l];

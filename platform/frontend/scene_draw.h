@@ -154,7 +154,8 @@ inline void quad(const View& view, const Camera& cam, const DrawLayer& d, std::v
 
 // An effect's particles where its node is: through the main camera, or as the canvas above it shows it
 // (through the canvas's camera, or in screen pixels under an overlay).
-inline void particles(const View& view, const Camera* mainCam, const DrawLayer& d, std::vector<DrawItem>& out) {
+inline void particles(const View& view, const Camera* mainCam, const DrawLayer& d,
+                      std::vector<DrawItem>& out) {
     const ParticleEffect& fx = *d.effect;
     const Node& n = *d.node;
     const bool screenPixels = d.canvas && d.canvas->renderMode == ui::RenderMode::ScreenOverlay;
@@ -185,7 +186,8 @@ inline void particles(const View& view, const Camera* mainCam, const DrawLayer& 
 inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const AspectLookup& aspectOf,
                    const Videos* videos, std::vector<DrawItem>& out) {
     // The canvas's own turn, once for all its elements.
-    const Quat canvasInverse = begin != end && begin->canvas ? begin->canvas->node().rotation().inverse() : Quat{};
+    const Quat canvasInverse =
+        begin != end && begin->canvas ? begin->canvas->node().rotation().inverse() : Quat{};
     for (const ui::UiElement* ep = begin; ep != end; ++ep) {
         const ui::UiElement& e = *ep;
         if (!e.node || e.alpha <= 0) continue;
@@ -245,7 +247,8 @@ inline void buildDrawList(Engine& engine, DrawList& out, const AspectLookup& asp
     const Quat camInverse = cam ? cam->node().rotation().inverse() : Quat{};
     static thread_local std::vector<DrawLayer> layers;  // kept between frames: steady frames allocate nothing
     collectDrawOrder(engine, layers);
-    // The UI system lays the canvases out at the end of every frame; each root canvas's elements lie together.
+    // The UI system lays the canvases out at the end of every frame; each root canvas's elements lie
+    // together.
     const ui::UiSystem* uiSystem = engine.findSystem<ui::UiSystem>();
     const std::vector<ui::UiElement>* elements = uiSystem ? &uiSystem->elements() : nullptr;
     const Videos* videos = showingVideos(engine);

@@ -23,7 +23,8 @@ Node* dragTargetAbove(Node* n) {
         for (auto& c : n->components()) {
             if (!c->enabled()) continue;
             if (c->handlesDrags() || dynamic_cast<ui::ScrollView*>(c.get())) return n;
-            if (auto* canvas = dynamic_cast<ui::Canvas*>(c.get()); canvas && canvas->isRoot()) rootCanvas = true;
+            if (auto* canvas = dynamic_cast<ui::Canvas*>(c.get()); canvas && canvas->isRoot())
+                rootCanvas = true;
         }
         if (rootCanvas) return nullptr;
     }

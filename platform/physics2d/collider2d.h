@@ -71,7 +71,7 @@ private:
 
     Physics2D* system_ = nullptr;
     b2Fixture* fixture_ = nullptr;
-    uint32_t id_ = 0;  // unique while in the world; names the collider in pairs
+    uint32_t id_ = 0;       // unique while in the world; names the collider in pairs
     Node* home_ = nullptr;  // the node of the body it is part of
     Vec2 builtScale_;       // the node's scale the fixture was made for
     // A part of an ancestor's body: its place (metres) and turn (radians) in the body's frame when built.

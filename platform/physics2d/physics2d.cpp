@@ -349,7 +349,8 @@ void Physics2D::refreshShapes(Record& r) {
             if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
         } else if (!c->dirty_) {
             const Placement p = placement(*c, r);  // a part moved, turned or grew within its body
-            if (p.scale == c->builtScale_ && p.centre == c->builtCentre_ && p.angle == c->builtAngle_) continue;
+            if (p.scale == c->builtScale_ && p.centre == c->builtCentre_ && p.angle == c->builtAngle_)
+                continue;
         }
         unbuild(*c);
         build(*c, r);
@@ -509,7 +510,8 @@ std::vector<Node*> Physics2D::pickAll(Vec2 worldPoint) {
         for (Collider2D* c : r.colliders) {
             Node* n = &c->node();  // a part of a compound body is picked as itself
             if (!c->fixture_->GetShape()->TestPoint(xf, point)) continue;
-            if (std::any_of(hits.begin() + long(first), hits.end(), [n](const Hit& h) { return h.node == n; }))
+            if (std::any_of(hits.begin() + long(first), hits.end(),
+                            [n](const Hit& h) { return h.node == n; }))
                 continue;
             hits.push_back({n, n->position().z});
         }

@@ -42,7 +42,8 @@ FileResult runScenarioFile(const std::filesystem::path& file, const SceneCatalog
 }
 
 int runScenarioFiles(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,
-                     const AppOptions& options, std::ostream& out, std::ostream& err, const PlayerSetup& setup) {
+                     const AppOptions& options, std::ostream& out, std::ostream& err,
+                     const PlayerSetup& setup) {
     int passed = 0, failed = 0;
     int status = 0;
     for (const auto& file : files) {

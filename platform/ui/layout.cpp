@@ -328,8 +328,8 @@ void Layout::placeRect(Rect& r, Node& n, const Frame& p, Frame& f, const Map& ma
     // place in the new parent), which then stands. A rectangle never laid out takes a non-zero position the
     // same way, so a copy made at a given place appears there.
     const Vec3 local = n.localPosition();
-    const bool moved = r.placed_ ? !(local == r.lastLocal_) && r.anchoredPosition == r.lastAnchored_
-                                 : !(local == Vec3{});
+    const bool moved =
+        r.placed_ ? !(local == r.lastLocal_) && r.anchoredPosition == r.lastAnchored_ : !(local == Vec3{});
     if (moved) {
         const Vec2 want = map.fromWorld(p.toWorld(local));
         const float dx = want.x - (minX + w * 0.5f), dy = want.y - (minY + h * 0.5f);
@@ -443,8 +443,8 @@ struct Layout::Entry {
     int parent = -1;     // the parent's entry; -1 for the canvas node
     size_t sibling = 0;  // its index among its parent's children
     size_t children = 0;
-    size_t end = 0;     // one past the subtree's last entry
-    int element = -1;   // its element in the canvas's list, or -1
+    size_t end = 0;    // one past the subtree's last entry
+    int element = -1;  // its element in the canvas's list, or -1
 
     bool same(const Node& n) const {
         if (!(localPosition == n.localPosition()) || !(localRotation == n.localRotation()) ||
@@ -456,7 +456,8 @@ struct Layout::Entry {
                 return false;
         }
         if (const Group* g = group) {
-            if (alpha != g->alpha || blocks != g->blocksRaycasts || interactable != g->interactable) return false;
+            if (alpha != g->alpha || blocks != g->blocksRaycasts || interactable != g->interactable)
+                return false;
         }
         return !image || raycastTarget == image->raycastTarget;
     }

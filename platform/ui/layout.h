@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/math.h"
-
 #include "platform/ui/ui_element.h"
 
 namespace eng::ui {

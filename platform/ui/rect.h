@@ -75,7 +75,7 @@ private:
     Bounds bounds_;
     Bounds screen_;
     Vec2 unit_{1, 1};
-    Vec3 lastLocal_;  // the local position the layout last wrote; anything else was put there by a script
+    Vec3 lastLocal_;     // the local position the layout last wrote; anything else was put there by a script
     Vec2 lastAnchored_;  // the anchored position the layout last placed; anything else was written since
     bool placed_ = false;
 };

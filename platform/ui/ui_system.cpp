@@ -19,7 +19,8 @@ namespace {
 bool takesHitsNow(const UiElement& e) {
     if (!e.node->activeInScene() || !e.target->activeInScene()) return false;
     // A button is hit through its picture; a button without one (a bare label) takes hits by itself.
-    const bool hits = e.image ? e.image->enabled() && e.image->raycastTarget : e.button && e.button->enabled();
+    const bool hits =
+        e.image ? e.image->enabled() && e.image->raycastTarget : e.button && e.button->enabled();
     if (!hits) return false;
     for (const Node* n = e.node; n; n = n->parent())
         for (auto& c : n->components())

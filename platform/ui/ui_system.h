@@ -1,10 +1,10 @@
 #pragma once
 // Keeps the UI laid out and knows the canvases. At the end of each frame every active root canvas whose
 // layout would change is laid out again, so the list of elements (back to front) is what the front end draws
-// next; a press is hit-tested against that list, which is what the child sees. Elements that appear, vanish or change their parts mark
-// the layout stale, and it is redone before the next first-run step and before the next hit test. Changes
-// made to rectangles from outside the frame loop take effect on the next frame, or at once through
-// Rect::refresh().
+// next; a press is hit-tested against that list, which is what the child sees. Elements that appear, vanish
+// or change their parts mark the layout stale, and it is redone before the next first-run step and before the
+// next hit test. Changes made to rectangles from outside the frame loop take effect on the next frame, or at
+// once through Rect::refresh().
 
 #include <cstdint>
 #include <vector>

@@ -171,7 +171,9 @@ TEST(Load, AnUnknownRequestDoesNotCancelAnEarlierGoodOne) {
 class WithLifeField : public Script<WithLifeField> {
 public:
     std::vector<Ref<Node>> life;
-    static void describe(Describe<WithLifeField>& d) { d.name("WithLifeField").field("life", &WithLifeField::life); }
+    static void describe(Describe<WithLifeField>& d) {
+        d.name("WithLifeField").field("life", &WithLifeField::life);
+    }
 };
 
 TEST(Destroy, ARefToAScriptWithAFieldNamedLifeFollowsTheScript) {

@@ -71,29 +71,41 @@ TEST_F(StillTest, WhatKeepsFramesComingAndWhatOnlySetsADeadline) {
         {"a script with its own update", [&] { e.createNode("Wheel")->add<Spinner>(); }, 0},
         {"a routine waiting for the next frame", [&] { menu->startRoutine(frameByFrame()); }, 0},
         {"a routine waiting 2 s", [&] { menu->startRoutine(waitThenNote(2, done)); }, 2},
-        {"a routine waiting 2 s at half speed", [&] {
+        {"a routine waiting 2 s at half speed",
+         [&] {
              e.time().setScale(0.5f);
              menu->startRoutine(waitThenNote(2, done));
-         }, 4},
-        {"a routine waiting while paused", [&] {
+         },
+         4},
+        {"a routine waiting while paused",
+         [&] {
              e.time().setScale(0);
              menu->startRoutine(waitThenNote(2, done));
-         }, kForever},
+         },
+         kForever},
         {"a schedule in 3 s", [&] { menu->schedule("Open", 3); }, 3},
         {"a delayed destroy", [&] { e.destroy(e.createNode("Old"), 1.5); }, 1.5},
         {"a particle effect", [&] { e.createNode("Splash")->add<ParticleEffect>(); }, 0},
-        {"a falling body", [&] {
+        {"a falling body",
+         [&] {
              Node* ball = e.createNode("Ball");
              ball->add<Body2D>();
              ball->add<CircleCollider2D>(0.5f);
-         }, 0},
-        {"a held pointer", [&] { e.inputQueue().pointerDown({10, 10}); }, 0},
-        {"a sound of 0.5 s", [&] {
+         },
+         0},
+        {"a held pointer",
+         [&] {
+             e.inputQueue().pointerDown({10, 10});
+         },
+         0},
+        {"a sound of 0.5 s",
+         [&] {
              Clip c = Clip(std::make_shared<ClipData>(ClipData{"ding", "memory/ding.wav", 0.5}));
              auto* src = e.createNode("Speaker")->add<AudioSource>();
              src->setClip(c);
              src->play();
-         }, 0.5},
+         },
+         0.5},
         {"a stopped animation player", [&] { e.createNode("Puppet")->add<AnimationPlayer>(); }, kForever},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // Tweens in game time: a zero-length one applies at once even while paused; a frozen one writes nothing; a
-// node's destruction ends its tweens without completing them; killOn ends them where they stand or at the end.
+// node's destruction ends its tweens without completing them; killOn ends them where they stand or at the
+// end.
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ TEST_F(TweenTest, FrozenTweenLeavesLaterWritesStanding) {
     core.frames(30);
     e.time().setScale(0);
     core.frames(1);
-    e.tweens().scale(*box, 1.0f, 0);              // a zero-length tween on the same property
-    box->setPosition({-4, 0, 0});                // and a direct set
+    e.tweens().scale(*box, 1.0f, 0);  // a zero-length tween on the same property
+    box->setPosition({-4, 0, 0});     // and a direct set
     core.frames(10);
     EXPECT_EQ(box->localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(box->position(), (Vec3{-4, 0, 0}));
@@ -99,7 +100,8 @@ TEST_F(TweenTest, KillOnEndsEveryTweenOfTheNodeWhereItStandsOrAtItsEnd) {
         core.frames(30);
         e.tweens().killOn(*box, complete);
         EXPECT_EQ(completed, complete ? 1 : 0);
-        EXPECT_EQ(e.tweens().active(), complete ? 2u : 1u) << "the other node's tween and the follow-up run on";
+        EXPECT_EQ(e.tweens().active(), complete ? 2u : 1u)
+            << "the other node's tween and the follow-up run on";
         if (complete) {
             EXPECT_FLOAT_EQ(box->position().x, 10);
             EXPECT_EQ(box->localScale(), (Vec3{3, 3, 3}));

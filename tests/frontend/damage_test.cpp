@@ -1,11 +1,11 @@
 // What a new draw list changes on a screen that shows the last one.
 
+#include "platform/frontend/damage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/frontend/damage.h"
 
 namespace eng::window {
 namespace {
@@ -35,7 +35,9 @@ TEST(Damage, OnlyWhatDiffersIsDrawnAgain) {
         {"one moved: where it was and where it is",
          {{box(0), box(105), box(200)}, {at(0), at(105), at(200)}},
          {{100, 0, 15, 10}}},
-        {"same item, another raster", {before.items, {at(0), {{100, 0, 10, 10}, true, 7}, at(200)}}, {{100, 0, 10, 10}}},
+        {"same item, another raster",
+         {before.items, {at(0), {{100, 0, 10, 10}, true, 7}, at(200)}},
+         {{100, 0, 10, 10}}},
         {"one added in the middle: the rest keep their places",
          {{box(0), box(100), box(50), box(200)}, {at(0), at(100), at(50), at(200)}},
          {{50, 0, 10, 10}}},
@@ -74,9 +76,9 @@ TEST(Damage, SubtractingLeavesWhatTheCutMisses) {
         std::vector<PixelRect> want;
     };
     const Case cases[] = {
-        {{0, 0, 10, 10}, {20, 20, 5, 5}, {{0, 0, 10, 10}}},                                    // apart
-        {{0, 0, 10, 10}, {-5, -5, 30, 30}, {}},                                                // covered
-        {{0, 0, 10, 10}, {0, 0, 4, 10}, {{4, 0, 6, 10}}},                                      // a side
+        {{0, 0, 10, 10}, {20, 20, 5, 5}, {{0, 0, 10, 10}}},  // apart
+        {{0, 0, 10, 10}, {-5, -5, 30, 30}, {}},              // covered
+        {{0, 0, 10, 10}, {0, 0, 4, 10}, {{4, 0, 6, 10}}},    // a side
         {{0, 0, 10, 10}, {2, 3, 4, 5}, {{0, 0, 10, 3}, {0, 8, 10, 2}, {0, 3, 2, 5}, {6, 3, 4, 5}}},  // a hole
     };
     for (const Case& c : cases) {
@@ -90,7 +92,8 @@ TEST(Damage, AnItemDrawnOnlyWholeIsDrawnWholeWhereverTouched) {
     // A scaled picture under a small change: the rectangle grows over all of it, and then over what it meets.
     const Frame before{{box(0), box(50), box(300)}, {at(0, 100, false), at(50), at(95, 10, false)}};
     const Frame now{{box(0), box(51), box(300)}, {at(0, 100, false), at(51), at(95, 10, false)}};
-    EXPECT_EQ(damagedRects(before.items, before.ext, now.items, now.ext), (std::vector<PixelRect>{{0, 0, 105, 10}}));
+    EXPECT_EQ(damagedRects(before.items, before.ext, now.items, now.ext),
+              (std::vector<PixelRect>{{0, 0, 105, 10}}));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The opaque inside of a translucent picture, which the window copies instead of blending.
 
+#include "platform/frontend/opaque_core.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/frontend/opaque_core.h"
 
 namespace eng::window {
 namespace {
@@ -29,9 +29,7 @@ TEST(OpaqueCore, FindsTheOpaqueInsideAndOnlyOpaquePixels) {
         {"all opaque", {"####", "####", "####"}, {0, 0, 4, 3}},
         {"a panel with soft corners", {"+####+", "######", "######", "+####+"}, {1, 0, 4, 4}},
         {"clear in the middle", {"####", "#..#", "####"}, {}},
-        {"a notch keeps the wider part",
-         {"..######", "########", "########", "########"},
-         {2, 0, 6, 4}},
+        {"a notch keeps the wider part", {"..######", "########", "########", "########"}, {2, 0, 6, 4}},
         {"a tall narrow part beside a wide low one",
          {"..##....", "..##....", "########", "########"},
          {0, 2, 8, 2}},
@@ -41,7 +39,8 @@ TEST(OpaqueCore, FindsTheOpaqueInsideAndOnlyOpaquePixels) {
         EXPECT_EQ(got, c.want) << c.what << ": got " << got.x << "," << got.y << " " << got.w << "x" << got.h;
         // Whatever comes back is opaque throughout.
         for (int y = got.y; y < got.y + got.h; ++y)
-            for (int x = got.x; x < got.x + got.w; ++x) EXPECT_EQ(c.rows[size_t(y)][size_t(x)], '#') << c.what;
+            for (int x = got.x; x < got.x + got.w; ++x)
+                EXPECT_EQ(c.rows[size_t(y)][size_t(x)], '#') << c.what;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/render/view.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
 #include "platform/ui/group.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_system.h"
 #include "tests/ui/ui_fixture.h"
@@ -137,7 +137,7 @@ TEST_F(UiLayout, WorldSpaceCanvasIsSeenThroughTheCamera) {
 // A copy flies into a slot: re-parented, then placed by its anchored position in the slot, which must stand.
 TEST_F(UiLayout, AnchoredPositionWrittenAfterAReparentStands) {
     eng::ui::Rect* slot = rect(eng::ui::anchoredAt({1, 0}, {-150, 150}, {200, 200}));  // centre 1670, 250
-    eng::ui::Rect* token = rect(eng::ui::at(-400, 100, 80, 80));                         // centre 560, 640
+    eng::ui::Rect* token = rect(eng::ui::at(-400, 100, 80, 80));                       // centre 560, 640
     frame();
     struct Case {
         const char* what;
@@ -224,8 +224,8 @@ TEST_F(UiLayout, SwitchingACanvasBetweenScreenAndWorldKeepsItsChildrenInPlace) {
 }
 
 // At the end of a frame the layout is redone only for what changed: the subtree of a node that moved or whose
-// fields were written, the whole canvas when the shape of its tree changed, every canvas for a new view. Every
-// change is still seen by the next frame's drawing list.
+// fields were written, the whole canvas when the shape of its tree changed, every canvas for a new view.
+// Every change is still seen by the next frame's drawing list.
 TEST_F(UiLayout, OnlyWhatChangedIsLaidOutAgain) {
     auto& ui = engine.system<eng::ui::UiSystem>();
     eng::Node* other = eng::ui::makeCanvas(engine, "Other", 1);
@@ -253,13 +253,35 @@ TEST_F(UiLayout, OnlyWhatChangedIsLaidOutAgain) {
         std::function<bool()> seen;
     };
     const std::vector<Case> cases = {
-        {"panel moved", [&] { panel->node().setPosition({500, 300, 0}); }, 3,
-         [&] { return find("L")->screen.centre() == Vec2{500, 300}; }},
-        {"anchored position written", [&] { lr->anchoredPosition = {40, 0}; }, 1,
-         [&] { return find("L")->screen.centre() == Vec2{540, 300}; }},
-        {"size written", [&] { lr->sizeDelta = {0, 0}; }, 1, [&] { return find("L")->screen.width() == 0; }},
-        {"panel scaled", [&] { panel->node().setLocalScale({2, 2, 1}); }, 3,
-         [&] { return find("L")->screen.centre() == Vec2{580, 300}; }},
+        {"panel moved",
+         [&] {
+             panel->node().setPosition({500, 300, 0});
+         },
+         3,
+         [&] {
+             return find("L")->screen.centre() == Vec2{500, 300};
+         }},
+        {"anchored position written",
+         [&] {
+             lr->anchoredPosition = {40, 0};
+         },
+         1,
+         [&] {
+             return find("L")->screen.centre() == Vec2{540, 300};
+         }},
+        {"size written",
+         [&] {
+             lr->sizeDelta = {0, 0};
+         },
+         1, [&] { return find("L")->screen.width() == 0; }},
+        {"panel scaled",
+         [&] {
+             panel->node().setLocalScale({2, 2, 1});
+         },
+         3,
+         [&] {
+             return find("L")->screen.centre() == Vec2{580, 300};
+         }},
         {"group shaded", [&] { group->alpha = 0.5f; }, 3, [&] { return find("L")->alpha == 0.5f; }},
         {"moved into a child", [&] { label->node().setParent(bare, false); }, 4,
          [&] { return find("L") && find("L")->node->parent() == bare; }},
@@ -267,8 +289,14 @@ TEST_F(UiLayout, OnlyWhatChangedIsLaidOutAgain) {
          [&] { return find("L")->node->siblingIndex() == 1; }},
         {"sibling order", [&] { label->node().setSiblingIndex(0); }, 4,
          [&] { return find("L")->node->siblingIndex() == 0; }},
-        {"a new view", [&] { eng::view(engine) = {1280, 720}; }, 6,
-         [&] { return find("Still")->screen.centre() == Vec2{640, 360}; }},
+        {"a new view",
+         [&] {
+             eng::view(engine) = {1280, 720};
+         },
+         6,
+         [&] {
+             return find("Still")->screen.centre() == Vec2{640, 360};
+         }},
     };
     for (const Case& c : cases) {
         c.change();

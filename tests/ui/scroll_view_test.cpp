@@ -69,9 +69,9 @@ TEST_F(UiScrollView, DragOnAButtonInsideScrollsInsteadOfClicking) {
 // part of it (its picture) that does not handle drags itself; the list's own background still scrolls it.
 TEST_F(UiScrollView, DragGoesToTheElementThatHandlesItAlone) {
     eng::Node* content = &view->content->node();
-    eng::Node* piece =
-        &eng::ui::makeImage(engine, content, "Piece", eng::ui::anchoredAt({0, 0.5f}, {150, 0}, {200, 200}), "")
-             ->node();
+    eng::Node* piece = &eng::ui::makeImage(engine, content, "Piece",
+                                           eng::ui::anchoredAt({0, 0.5f}, {150, 0}, {200, 200}), "")
+                            ->node();
     record(*piece);
     eng::ui::makeImage(engine, piece, "Face", eng::ui::at(0, 40, 100, 60), "");
     struct Case {
@@ -81,7 +81,9 @@ TEST_F(UiScrollView, DragGoesToTheElementThatHandlesItAlone) {
         Journal heard;
     };
     const Case cases[] = {
-        {"on the piece", {700, 500}, 0,
+        {"on the piece",
+         {700, 500},
+         0,
          {"Piece:down", "Piece:beginDrag", "Piece:drag", "Piece:drag", "Piece:up", "Piece:endDrag"}},
         {"on its face", {710, 580}, 0, {"Piece:beginDrag", "Piece:drag", "Piece:drag", "Piece:endDrag"}},
         {"on the list", {1000, 540}, 0.1f, {}},

@@ -102,7 +102,8 @@ void buildCameraAndGround(eng::Engine& e) {
     eng::Node* around = e.createNode("Around");
     // Two trees behind the farms, seen whole in the gaps between the labels along the top.
     for (int i = 0; i < 2; ++i)
-        standing(e, around, "Tree" + std::to_string(i), {i ? 1.0f : -1.0f, 0, -0.8f}, 0.75f, kArt + "tree.svg");
+        standing(e, around, "Tree" + std::to_string(i), {i ? 1.0f : -1.0f, 0, -0.8f}, 0.75f,
+                 kArt + "tree.svg");
     standing(e, around, "Hay1", {-2.05f, 0, -2.5f}, 0.3f, kArt + "hay.svg");
     standing(e, around, "Hay2", {-2.15f, 0, -2.2f}, 0.26f, kArt + "hay.svg");
     standing(e, around, "Trough", {1.9f, 0, -2.55f}, 0.3f, kArt + "trough.svg");

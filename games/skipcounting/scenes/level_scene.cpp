@@ -50,8 +50,10 @@ eng::Node* pond(eng::Engine& e, eng::Camera& camera) {
     const float s = 1 / layout::kPixelsPerUnit;
     n->setLocalScale({s, s, s});
     parts::picture(e, n, "Water", ui::fill(), kArt + "background.svg");
-    parts::picture(e, n, "Bank", px(layout::kFrogHome.x, layout::kFrogHome.y + 30, 150, 110), kArt + "bank.svg");
-    parts::picture(e, n, "Rock", px(layout::kSnakeCentre.x, layout::kSnakeCentre.y, 110, 90), kArt + "rock.svg");
+    parts::picture(e, n, "Bank", px(layout::kFrogHome.x, layout::kFrogHome.y + 30, 150, 110),
+                   kArt + "bank.svg");
+    parts::picture(e, n, "Rock", px(layout::kSnakeCentre.x, layout::kSnakeCentre.y, 110, 90),
+                   kArt + "rock.svg");
     return n;
 }
 
@@ -61,10 +63,11 @@ std::vector<eng::Ref<eng::Node>> leaves(eng::Engine& e, eng::Node& pond) {
     std::vector<eng::Ref<eng::Node>> all;
     for (int n = layout::kFirstLeaf; n <= layout::kLastLeaf; ++n) {
         const eng::Vec2 at = layout::leafAt(n);
-        auto* leaf = ui::makeImage(e, line, std::to_string(n), px(at.x, at.y, layout::kLeafSize, layout::kLeafSize),
-                                   kArt + "leaf.svg");
+        auto* leaf = ui::makeImage(e, line, std::to_string(n),
+                                   px(at.x, at.y, layout::kLeafSize, layout::kLeafSize), kArt + "leaf.svg");
         leaf->raycastTarget = true;
-        kit::label(e, &leaf->node(), "Number", ui::at(0, -8, 90, 34), std::to_string(n), {.size = 44})->wrap = false;
+        kit::label(e, &leaf->node(), "Number", ui::at(0, -8, 90, 34), std::to_string(n), {.size = 44})->wrap =
+            false;
         leaf->node().add<TouchScript>();
         all.push_back(&leaf->node());
     }
@@ -91,7 +94,8 @@ eng::Node* frogTemplate(eng::Engine& e) {
     eng::Node* frog = e.createTemplate("Frog");
     ui::apply(*frog->add<ui::Rect>(), px(layout::kFrogHome.x, layout::kFrogHome.y, 10, 10));
     // The frog sits towards the far edge of its leaf, facing the way it hopped, so the leaf's number shows.
-    parts::picture(e, frog, "Body", ui::at(0, layout::kFrogSeat, layout::kFrogSize, layout::kFrogSize), kArt + "frog.svg");
+    parts::picture(e, frog, "Body", ui::at(0, layout::kFrogSeat, layout::kFrogSize, layout::kFrogSize),
+                   kArt + "frog.svg");
     frog->add<eng::AnimationPlayer>(hopClip(), false);
     return frog;
 }
@@ -175,19 +179,22 @@ Hud hud(eng::Engine& e) {
     Hud h;
     h.score = kit::scoreBoard(e, canvas, px(190, layout::kTopY, 280, 100),
                               {.textPlace = ui::at(0, 6, 250, 80), .text = "0", .style = {.size = 56}});
-    auto* plate = parts::picture(e, canvas, "QuestionPlate", px(955, layout::kTopY, 1070, 104), kit::art("button_panel"));
+    auto* plate = parts::picture(e, canvas, "QuestionPlate", px(955, layout::kTopY, 1070, 104),
+                                 kit::art("button_panel"));
     plate->color = kit::kCream;
     h.question = kit::label(e, &plate->node(), "QuestionText", ui::at(0, 6, 1030, 80), "", {.size = 48});
     h.question->wrap = false;
 
-    auto* frame = parts::picture(e, canvas, "TimerFrame", px(960, layout::kTimerY, 904, 56), kArt + "timer_frame.svg");
+    auto* frame =
+        parts::picture(e, canvas, "TimerFrame", px(960, layout::kTimerY, 904, 56), kArt + "timer_frame.svg");
     h.timer = ui::makeImage(e, &frame->node(), "TimerBar", ui::at(0, 0, 872, 26), "", kit::kOrange);
     h.timer->raycastTarget = false;
     h.timer->fillMethod = ui::FillMethod::Horizontal;
 
     h.lives = kit::livesBar(e, canvas, px(1632, layout::kTopY, 236, 66),
                             {.frame = kArt + "lives_frame.svg", .fill = kArt + "lives_hearts.svg"});
-    h.pause = kit::roundButton(e, canvas, "PauseButton", px(1850, layout::kTopY, 112, 112), {.icon = "pause"});
+    h.pause =
+        kit::roundButton(e, canvas, "PauseButton", px(1850, layout::kTopY, 112, 112), {.icon = "pause"});
     h.pause->node().add<GoneAtGameOver>();
     return h;
 }
@@ -207,10 +214,14 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
                "mind the snake!",
                {.size = 42});
     auto* play = kit::playButton(e, start.card, "PlayButton", ui::at(0, -128, 150, 150));
-    play->onClickCall(sound, "PlayButtonSound").onClickCall(game, "OnClickplay").onClickSetActive(*start.root, false);
+    play->onClickCall(sound, "PlayButtonSound")
+        .onClickCall(game, "OnClickplay")
+        .onClickSetActive(*start.root, false);
 
     kit::PanelParts paused = kit::pausePanel(e, canvas, {.name = "PausePanel", .title = "Paused"});
-    pause.onClickCall(sound, "PlayButtonSound").onClickCall(game, "ChangeTimeScale", 0.0f).onClickSetActive(*paused.root, true);
+    pause.onClickCall(sound, "PlayButtonSound")
+        .onClickCall(game, "ChangeTimeScale", 0.0f)
+        .onClickSetActive(*paused.root, true);
     auto row = [&](eng::Node* card, float y, bool withResume, float size) {
         float x = -190;
         if (withResume) {
@@ -234,11 +245,12 @@ void panels(eng::Engine& e, ControllerScriptfrog& game, SoundManagerfrog& sound,
     row(paused.card, -40, true, 150);
 
     kit::PanelParts over = kit::gameOverPanel(e, canvas,
-                                             {.name = "GameOverPanel",
-                                              .card = ui::at(0, 0, 900, 580),
-                                              .title = "Game over!",
-                                              .titlePlace = ui::at(0, 150, 700, 100)});
-    ui::Label* cheer = kit::label(e, over.card, "Cheer", ui::at(0, 28, 720, 110), FinalScore::Text(0), {.size = 42});
+                                              {.name = "GameOverPanel",
+                                               .card = ui::at(0, 0, 900, 580),
+                                               .title = "Game over!",
+                                               .titlePlace = ui::at(0, 150, 700, 100)});
+    ui::Label* cheer =
+        kit::label(e, over.card, "Cheer", ui::at(0, 28, 720, 110), FinalScore::Text(0), {.size = 42});
     cheer->node().add<FinalScore>()->text = cheer;
     row(over.card, -122, false, 150);
     game.GameOverPanel = over.root;
@@ -268,7 +280,8 @@ void buildLevelScene(eng::Engine& e) {
     game->parentCanvas = water;
     game->pathArr = leaves(e, *water);
 
-    game->centerObj = ui::makeRect(e, water, "SnakeCentre", px(layout::kSnakeCentre.x, layout::kSnakeCentre.y, 10, 10));
+    game->centerObj =
+        ui::makeRect(e, water, "SnakeCentre", px(layout::kSnakeCentre.x, layout::kSnakeCentre.y, 10, 10));
     auto* snake = parts::picture(e, water, "Snake",
                                  px(layout::kSnakeCentre.x, layout::kSnakeCentre.y + layout::kSnakeRadius,
                                     layout::kSnakeSize, layout::kSnakeSize),

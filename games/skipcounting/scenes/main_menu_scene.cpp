@@ -24,7 +24,8 @@ void buildMainMenuScene(eng::Engine& e) {
 
     parts::picture(e, canvas, "Background", ui::fill(), kArt + "menu_background.svg");
     auto* banner = parts::picture(e, canvas, "Banner", px(960, 900, 1000, 240), kit::art("title_banner"));
-    kit::label(e, &banner->node(), "Title", ui::at(0, 36, 720, 120), "Frog Hop", {.size = 92, .color = kit::kWhite});
+    kit::label(e, &banner->node(), "Title", ui::at(0, 36, 720, 120), "Frog Hop",
+               {.size = 92, .color = kit::kWhite});
     kit::label(e, canvas, "Subtitle", px(960, 720, 1300, 70), "Count in equal jumps along the number line!",
                {.size = 50});
 
@@ -32,7 +33,9 @@ void buildMainMenuScene(eng::Engine& e) {
     auto* flower = parts::picture(e, canvas, "Flower", px(1560, 330, 260, 260), kArt + "flower.svg");
     flower->node().add<RotationScript>()->speed = 25;
     parts::picture(e, canvas, "Frog", px(520, 330, 300, 300), kArt + "frog.svg");
-    parts::picture(e, canvas, "Snake", px(300, 160, 220, 220), kArt + "snake.svg")->node().setLocalEulerAngles({0, 0, -60});
+    parts::picture(e, canvas, "Snake", px(300, 160, 220, 220), kArt + "snake.svg")
+        ->node()
+        .setLocalEulerAngles({0, 0, -60});
 
     kit::playButton(e, canvas, "PlayButton", px(960, 380, 280, 280))->onClickCall(*loader, "LoadScene", 1);
     kit::roundButton(e, canvas, "HomeButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), {.icon = "home"})

@@ -16,7 +16,9 @@ class Image;
 namespace skipcounting::parts {
 
 // A place centred at (x, y) reference pixels from the parent's bottom left corner.
-inline eng::ui::Place px(float x, float y, float w, float h) { return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}}; }
+inline eng::ui::Place px(float x, float y, float w, float h) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
+}
 
 // A picture that takes no hits.
 eng::ui::Image* picture(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "platform/backend/sdl/raster_jobs.h"
-#include "platform/frontend/size_bucket.h"
-#include "platform/frontend/svg_size.h"
 #include "platform/backend/sdl/texture_upload.h"
 #include "platform/core/assets.h"
+#include "platform/frontend/size_bucket.h"
+#include "platform/frontend/svg_size.h"
 #include "platform/services/log.h"
 
 namespace eng::window {

@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/frontend/lru_budget.h"
 #include "platform/backend/sdl/raster_jobs.h"
 #include "platform/core/math.h"
+#include "platform/frontend/lru_budget.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -107,8 +107,7 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
         int px = int(std::lround(item.fontSize * vp_.scale));
         if (px <= 0) return e;
         // The size of the text's picture; the label draws it again from the cache.
-        TextPicture t = text_.get(
-            item.source, px, labelRgb(item), item.bold, labelWrap(item), item.alignX);
+        TextPicture t = text_.get(item.source, px, labelRgb(item), item.bold, labelWrap(item), item.alignX);
         if (!t.texture) return e;
         const SDL_FRect dst = labelRect(item, t);
         if (item.angle == 0) {
@@ -134,8 +133,9 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
         e.partialOk = false;
         e.look = uint64_t(reinterpret_cast<uintptr_t>(pic.texture));
     } else {
-        e.bounds = boundsOf({corner(item, {0, 0}), corner(item, {1, 0}), corner(item, {0, 1}), corner(item, {1, 1})},
-                            kBoundsPad);
+        e.bounds =
+            boundsOf({corner(item, {0, 0}), corner(item, {1, 0}), corner(item, {0, 1}), corner(item, {1, 1})},
+                     kBoundsPad);
         if (item.kind == DrawKind::Picture && item.video) {
             e.partialOk = false;  // scaled
         } else if (item.kind == DrawKind::Picture && !item.source.empty()) {
@@ -145,7 +145,8 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
             // Only a picture copied at its own size gives the same pixels when clipped; SDL rounds the
             // source of a clipped scaled copy anew.
             e.partialOk = plain && !pic.placeholder && item.angle == 0 && !flip &&
-                          std::fabs(pw - float(pic.width)) <= 1.0f && std::fabs(ph - float(pic.height)) <= 1.0f;
+                          std::fabs(pw - float(pic.width)) <= 1.0f &&
+                          std::fabs(ph - float(pic.height)) <= 1.0f;
             e.look = uint64_t(reinterpret_cast<uintptr_t>(pic.texture)) ^ (uint64_t(pic.width) << 48) ^
                      (uint64_t(pic.height) << 32);
         } else {
@@ -175,8 +176,8 @@ void Painter::resolve(const DrawList& list) {
         if (item.kind == DrawKind::Picture && extents_[i].partialOk && pic.opaque && pic.texture &&
             sdlColor(item.color).a == 255) {
             const Vec2 centre = toPixels(vp_, item.centre);
-            PixelRect r{int(std::round(centre.x - pic.width / 2.0f)), int(std::round(centre.y - pic.height / 2.0f)),
-                        pic.width, pic.height};
+            PixelRect r{int(std::round(centre.x - pic.width / 2.0f)),
+                        int(std::round(centre.y - pic.height / 2.0f)), pic.width, pic.height};
             r = intersect(r, clipPixels(item));
             if (!r.empty()) covers_.push_back(r);
         }
@@ -389,10 +390,8 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
             // Untinted at its own size: the opaque inside is copied, only the ring around it is blended.
             const int x = int(dst.x), y = int(dst.y), w = pic.width, h = pic.height;
             const int cx = pic.coreX, cy = pic.coreY, cw = pic.coreW, ch = pic.coreH;
-            const SDL_Rect ring[] = {{0, 0, w, cy},
-                                     {0, cy + ch, w, h - cy - ch},
-                                     {0, cy, cx, ch},
-                                     {cx + cw, cy, w - cx - cw, ch}};
+            const SDL_Rect ring[] = {
+                {0, 0, w, cy}, {0, cy + ch, w, h - cy - ch}, {0, cy, cx, ch}, {cx + cw, cy, w - cx - cw, ch}};
             for (const SDL_Rect& src : ring) {
                 if (src.w <= 0 || src.h <= 0) continue;
                 const SDL_Rect to{x + src.x, y + src.y, src.w, src.h};
@@ -541,7 +540,8 @@ bool Painter::translucentBox(const SDL_FRect& r, SDL_Color c) {
 }
 
 uint32_t Painter::labelRgb(const DrawItem& item) {
-    return (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) | channel(item.color.b);
+    return (uint32_t(channel(item.color.r)) << 16) | (uint32_t(channel(item.color.g)) << 8) |
+           channel(item.color.b);
 }
 
 int Painter::labelWrap(const DrawItem& item) const {

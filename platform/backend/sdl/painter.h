@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/backend/sdl/art_cache.h"
-#include "platform/frontend/damage.h"
 #include "platform/backend/sdl/text_cache.h"
 #include "platform/backend/sdl/video_textures.h"
+#include "platform/frontend/damage.h"
 #include "platform/frontend/draw_list.h"
 #include "platform/frontend/lru_budget.h"
 #include "platform/frontend/view_mapping.h"
@@ -33,9 +33,9 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts);
 
-    // Clears to black (the letterbox bars), then draws the list into the view and nowhere else. `onScreen`, when given, is
-    // the list the previous paint drew and the window still shows: a renderer that keeps its pixels between
-    // frames (the software one) then draws again only the rectangles the new list changes.
+    // Clears to black (the letterbox bars), then draws the list into the view and nowhere else. `onScreen`,
+    // when given, is the list the previous paint drew and the window still shows: a renderer that keeps its
+    // pixels between frames (the software one) then draws again only the rectangles the new list changes.
     void paint(const DrawList& list, const Viewport& viewport, const DrawList* onScreen = nullptr);
     // Puts what paint drew on the display: after a partial paint only its rectangles.
     void present();
@@ -86,7 +86,7 @@ private:
     Viewport vp_;
     int outW_ = 0, outH_ = 0;
     bool clipOn_ = false;
-    PixelRect clip_;                 // the clip set, when clipOn_
+    PixelRect clip_;                    // the clip set, when clipOn_
     const PixelRect* frame_ = nullptr;  // the rectangle being drawn again, in a partial paint
     // This frame's pictures and extents, item by item, and those of the list on screen.
     std::vector<Picture> pictures_;
@@ -99,7 +99,7 @@ private:
     std::vector<PixelRect> damage_;
     bool partial_ = false;
     bool bars_ = false;  // the view leaves bars in the output, which nothing may draw over
-    bool software_;  // SDL's software renderer, whose slow paths the painter steers around
+    bool software_;      // SDL's software renderer, whose slow paths the painter steers around
     static constexpr size_t kShadeTextureArea = 256 * 256;
     static constexpr size_t kShadeBudget = size_t(12) << 20;
     using ShadeKey = std::tuple<int, int, uint32_t>;

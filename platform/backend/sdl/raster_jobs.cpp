@@ -10,8 +10,8 @@
 #include <thread>
 #include <utility>
 
-#include "platform/frontend/svg_size.h"
 #include "platform/backend/sdl/texture_upload.h"
+#include "platform/frontend/svg_size.h"
 
 namespace eng::window {
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,7 +39,8 @@ SDL_RWops* memoryWriter(std::vector<unsigned char>& out) {
 }
 
 // Writes every byte and closes, so a full disk or /dev/full is an error and not a cut picture.
-bool writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes, std::string& error) {
+bool writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes,
+               std::string& error) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot write " + file.string() + ": " + std::strerror(errno);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 namespace eng::window {
 
 bool surfaceOpaque(SDL_Surface* s) {
@@ -19,7 +18,8 @@ bool surfaceOpaque(SDL_Surface* s) {
 }
 
 CoreRect opaqueCore(SDL_Surface* s) {
-    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) || s->w <= 0 || s->h <= 0) return {};
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) || s->w <= 0 || s->h <= 0)
+        return {};
     return opaqueCore(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
 }
 

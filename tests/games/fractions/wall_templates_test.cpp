@@ -7,13 +7,13 @@
 #include <string>
 
 #include "games/fractions/controller_script.h"
-#include "tests/games/fractions/fraction.h"
 #include "games/fractions/move_walls_script.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "tests/games/fractions/fraction.h"
 #include "tests/games/fractions/fractions_app.h"
 
 namespace {

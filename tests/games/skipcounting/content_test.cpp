@@ -10,8 +10,8 @@
 
 #include "games/skipcounting/final_score.h"
 #include "games/skipcounting/scenes/layout.h"
-#include "games/skipcounting/touch_script.h"
 #include "games/skipcounting/sound_managerfrog.h"
+#include "games/skipcounting/touch_script.h"
 #include "platform/core/assets.h"
 #include "platform/core/class_info.h"
 #include "platform/core/engine.h"
@@ -138,7 +138,8 @@ TEST(ScContent, ThePanelsKeepTheirButtonsAndWordsInsideTheirFrames) {
         ASSERT_GT(card->childCount(), 1u) << name;
         for (size_t k = 0; k < card->childCount(); ++k) {
             const eng::ui::Bounds r = screenRect(card->child(k));
-            EXPECT_TRUE(frame.contains(r.min) && frame.contains(r.max)) << name << "/" << card->child(k)->name();
+            EXPECT_TRUE(frame.contains(r.min) && frame.contains(r.max))
+                << name << "/" << card->child(k)->name();
         }
     }
 }
@@ -146,15 +147,38 @@ TEST(ScContent, ThePanelsKeepTheirButtonsAndWordsInsideTheirFrames) {
 TEST(ScContent, EveryScriptDescribesItsFieldsUnderTheirOwnNames) {
     const std::pair<const eng::ClassInfo*, std::vector<const char*>> classes[] = {
         {&ControllerScriptfrog::staticInfo(),
-         {"cs", "frog", "centerObj", "frogPrefab", "vortexParticle", "prevLeaf", "currentLeaf", "splashParticle",
-          "parentCanvas", "GameOverPanel", "pathArr", "snake", "randomstartflag", "changetimerflag", "snakeText",
-          "fillImage", "currTargetPos", "jumpvalue", "TimeLeft", "snakedialogues", "istimerenabled",
-          "isAnsweredWrongly", "invokeOnce", "isGameOver", "initPosition", "initRotation"}},
+         {"cs",
+          "frog",
+          "centerObj",
+          "frogPrefab",
+          "vortexParticle",
+          "prevLeaf",
+          "currentLeaf",
+          "splashParticle",
+          "parentCanvas",
+          "GameOverPanel",
+          "pathArr",
+          "snake",
+          "randomstartflag",
+          "changetimerflag",
+          "snakeText",
+          "fillImage",
+          "currTargetPos",
+          "jumpvalue",
+          "TimeLeft",
+          "snakedialogues",
+          "istimerenabled",
+          "isAnsweredWrongly",
+          "invokeOnce",
+          "isGameOver",
+          "initPosition",
+          "initRotation"}},
         {&TouchScript::staticInfo(), {"dir", "i", "value"}},
         {&ScoreManagerfrogGame::staticInfo(),
          {"sm", "wrongCount", "score", "addScore", "noofLives", "lifeBarImage", "Scoretext"}},
         {&SoundManagerfrog::staticInfo(),
-         {"sm", "frogCroakSound", "splashSound", "snakeHiss", "buttonSound", "wellDonevoice", "asc", "voiceSource"}},
+         {"sm", "frogCroakSound", "splashSound", "snakeHiss", "buttonSound", "wellDonevoice", "asc",
+          "voiceSource"}},
     };
     for (const auto& [info, fields] : classes)
         for (const char* field : fields) EXPECT_NE(info->field(field), nullptr) << info->name << "." << field;

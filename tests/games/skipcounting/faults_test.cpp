@@ -133,9 +133,16 @@ TEST(ScTurn, TheFrogFacesTheLeafItJumpsTo) {
 }
 
 TEST(ScLeafNames, OnlyAWholeNameOfDigitsIsANumber) {
-    const std::pair<const char*, std::optional<int>> names[] = {
-        {"37", 37}, {"2", 2}, {"99", 99}, {"", std::nullopt}, {"Leaf", std::nullopt}, {"3a", std::nullopt},
-        {"-5", std::nullopt}, {" 7", std::nullopt}, {"7 (copy)", std::nullopt}, {"99999999999", std::nullopt}};
+    const std::pair<const char*, std::optional<int>> names[] = {{"37", 37},
+                                                                {"2", 2},
+                                                                {"99", 99},
+                                                                {"", std::nullopt},
+                                                                {"Leaf", std::nullopt},
+                                                                {"3a", std::nullopt},
+                                                                {"-5", std::nullopt},
+                                                                {" 7", std::nullopt},
+                                                                {"7 (copy)", std::nullopt},
+                                                                {"99999999999", std::nullopt}};
     for (const auto& [name, number] : names) EXPECT_EQ(TouchScript::LeafNumber(name), number) << name;
 }
 

@@ -29,7 +29,8 @@ TEST(ScMotion, TheSnakeCirclesCounterClockwiseAtTwentyDegreesASecond) {
     app.wait(1);
     const float after = angleAbout(centre, game->snake->position());
     EXPECT_NEAR(after - before, 20, 0.05);
-    EXPECT_NEAR(std::fmod(game->snake->eulerAngles().z - turnBefore + 360, 360), 20, 0.05) << "it turns as it goes";
+    EXPECT_NEAR(std::fmod(game->snake->eulerAngles().z - turnBefore + 360, 360), 20, 0.05)
+        << "it turns as it goes";
     EXPECT_NEAR((game->snake->position() - centre).length(), radius, 1e-3);
 }
 
@@ -45,7 +46,8 @@ TEST(ScMotion, TheSnakeCirclesUnderTheLeavesAndAttacksOverThem) {
     EXPECT_LT(snake->siblingIndex(), line->siblingIndex()) << "still at home";
     app.wait(0.2);
     EXPECT_GT(snake->siblingIndex(), line->siblingIndex()) << "on its way to the frog";
-    EXPECT_LT(snake->siblingIndex(), app.game()->frog->siblingIndex()) << "the frog stays in sight until eaten";
+    EXPECT_LT(snake->siblingIndex(), app.game()->frog->siblingIndex())
+        << "the frog stays in sight until eaten";
     app.wait(3.8);
     EXPECT_GT(snake->siblingIndex(), line->siblingIndex()) << "on its way home";
     app.wait(0.2);
@@ -64,14 +66,16 @@ TEST(ScMotion, TheFrogHopsTwoUnitsHighInASecondWithItsLegsOut) {
         const eng::Vec3 p = frog->position();
         const float u = std::clamp(float(k + 2) / 60, 0.0f, 1.0f);
         highest = std::max(highest, p.y - (from.y + (to.y - from.y) * u));
-        leaping = leaping || frog->findChild("Body")->get<eng::ui::Image>()->picture.ends_with("frog_jump.svg");
+        leaping =
+            leaping || frog->findChild("Body")->get<eng::ui::Image>()->picture.ends_with("frog_jump.svg");
         app.frames(1);
     }
     EXPECT_NEAR(highest, 2, 0.05);
     EXPECT_TRUE(leaping);
     app.wait(0.1);
     EXPECT_NEAR((frog->position() - to).length(), 0, 1e-3);
-    EXPECT_TRUE(frog->findChild("Body")->get<eng::ui::Image>()->picture.ends_with("frog.svg")) << "sitting again";
+    EXPECT_TRUE(frog->findChild("Body")->get<eng::ui::Image>()->picture.ends_with("frog.svg"))
+        << "sitting again";
 
     // On screen the hop stays between the rows: from 22 to 24, along a row, the frog never looks to be on
     // its way to a leaf of the row above (the pond's pixels are the view's).

@@ -60,8 +60,9 @@ TEST(ScQuestion, EachJumpSizeDrawsItsTargetFromItsRangeBothEndsIncluded) {
             game->RandomTargetPosition();
             EXPECT_EQ(game->currTargetPos, target);
             EXPECT_EQ(TouchScript::value, target - 5 * r.jump);
-            EXPECT_EQ(game->snakeText->text, "Start from: " + std::to_string(target - 4 * r.jump) + " Reach " +
-                                                 std::to_string(target) + " in jumps of " + std::to_string(r.jump));
+            EXPECT_EQ(game->snakeText->text, "Start from: " + std::to_string(target - 4 * r.jump) +
+                                                 " Reach " + std::to_string(target) + " in jumps of " +
+                                                 std::to_string(r.jump));
         }
         for (int outside : {r.from - 1, r.to + 1}) {
             app.engine().random().rig({double(r.jump), double(outside)});

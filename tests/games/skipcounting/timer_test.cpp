@@ -36,7 +36,8 @@ TEST(ScTimer, ARightTapEarnsByTheWholeSecondsLeft) {
         app.tap("22");
         EXPECT_EQ(app.score()->score, p.points) << p.left;
         EXPECT_EQ(app.text("@ScoreManagerfrogGame.Scoretext"), std::to_string(p.points));
-        EXPECT_NEAR(app.game()->TimeLeft, 10 - 2 * kFrame, 1e-4) << "a right tap starts the timer again (the tap took two frames)";
+        EXPECT_NEAR(app.game()->TimeLeft, 10 - 2 * kFrame, 1e-4)
+            << "a right tap starts the timer again (the tap took two frames)";
     }
 }
 
@@ -88,7 +89,8 @@ TEST(ScTimer, TheTimerAndTheCirclingStandStillThroughAnAttack) {
         const eng::Vec3 snakeAt = game->snake->position();
         app.wait(1.4);
         EXPECT_FLOAT_EQ(game->TimeLeft, left);
-        EXPECT_NEAR((game->snake->position() - snakeAt).length(), 0, 1e-4) << "no circling before the snake goes";
+        EXPECT_NEAR((game->snake->position() - snakeAt).length(), 0, 1e-4)
+            << "no circling before the snake goes";
         app.wait(4.0);
         EXPECT_FLOAT_EQ(game->TimeLeft, left);
         app.wait(0.2);  // 5.6 s: a fresh frog, and the timer starts again at 10 s
