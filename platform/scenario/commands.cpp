@@ -184,7 +184,7 @@ void oneWord(const Args& a, Command& c) { c.word = a[0]; }
 void oneNode(const Args& a, Command& c) { c.nodes = {nodeArg(a[0])}; }
 void twoNumbers(const Args& a, Command& c) { c.numbers = {numberArg(a[0], "X"), numberArg(a[1], "Y")}; }
 
-const CommandSpec kCommands[] = {
+const CommandRow kCommands[] = {
     {"seed N", "seeds the game's random generator (and drops rigged values not yet drawn)",
      [](const Args& a, Command& c) {
          auto n = parseUnsigned(a[0]);
@@ -470,7 +470,7 @@ struct Literal {
 };
 
 struct Form {
-    const CommandSpec* spec = nullptr;
+    const CommandRow* row = nullptr;
     std::vector<Literal> literals;
     size_t required = 0;
     size_t optional = 0;
@@ -482,12 +482,12 @@ bool isLiteral(std::string_view word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-Form formOf(const CommandSpec& spec) {
+Form formOf(const CommandRow& row) {
     Form f;
-    f.spec = &spec;
+    f.row = &row;
     size_t pos = 0;
     int depth = 0;
-    std::string_view usage = spec.usage;
+    std::string_view usage = row.usage;
     while (!usage.empty()) {
         size_t blank = usage.find(' ');
         std::string_view word = usage.substr(0, blank);
@@ -521,7 +521,7 @@ Form formOf(const CommandSpec& spec) {
 const std::vector<Form>& forms() {
     static const std::vector<Form> all = [] {
         std::vector<Form> out;
-        for (const CommandSpec& spec : kCommands) out.push_back(formOf(spec));
+        for (const CommandRow& row : kCommands) out.push_back(formOf(row));
         return out;
     }();
     return all;
@@ -567,7 +567,7 @@ std::string joinOr(const std::vector<std::string>& items, const char* last) {
 
 }  // namespace
 
-std::span<const CommandSpec> commandTable() { return kCommands; }
+std::span<const CommandRow> commandTable() { return kCommands; }
 
 Command parseCommandWords(const Args& words) {
     std::vector<const Form*> fitting;
@@ -587,13 +587,13 @@ Command parseCommandWords(const Args& words) {
                              [i](const Literal& l) { return l.pos == i && !l.prefix; }))
                 args.push_back(words[i]);
         Command c;
-        c.spec = f->spec;
-        f->spec->parse(args, c);
+        c.row = f->row;
+        f->row->parse(args, c);
         return c;
     }
     std::vector<std::string> usages;
-    for (const Form* f : fitting) usages.emplace_back(f->spec->usage);
-    std::string help = fitting.size() == 1 ? " (" + std::string(fitting[0]->spec->help) + ")" : "";
+    for (const Form* f : fitting) usages.emplace_back(f->row->usage);
+    std::string help = fitting.size() == 1 ? " (" + std::string(fitting[0]->row->help) + ")" : "";
     bad("wrong number of arguments; usage: " + joinOr(usages, "  or  ") + help);
 }
 

@@ -22,7 +22,7 @@ struct ScenarioSyntaxError {
     std::string reason;
 };
 
-struct CommandSpec {
+struct CommandRow {
     std::string_view usage;
     std::string_view help;  // what it does, in one line (docs/scenarios.md says it at length)
     // Reads the arguments (the words that are not literal, in order; their number already checked).
@@ -31,9 +31,9 @@ struct CommandSpec {
     Problem (*run)(const Command& c, Player& p);
 };
 
-std::span<const CommandSpec> commandTable();
+std::span<const CommandRow> commandTable();
 
-// Reads one line's words into a command (spec and arguments); throws ScenarioSyntaxError.
+// Reads one line's words into a command (row and arguments); throws ScenarioSyntaxError.
 Command parseCommandWords(const std::vector<std::string>& words);
 
 // The largest time `wait` (and --at) accepts, in seconds, and the most frames `frames` runs: one hour.

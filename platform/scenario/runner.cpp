@@ -14,7 +14,7 @@ FileResult runScript(const ScenarioScript& script, Player& player, std::ostream&
     for (const Command& c : script.commands) {
         const std::string where = script.file + ":" + std::to_string(c.line) + ": ";
         try {
-            if (Problem problem = c.spec->run(c, player)) {
+            if (Problem problem = c.row->run(c, player)) {
                 err << where << *problem << std::endl;
                 return FileResult::Failed;
             }

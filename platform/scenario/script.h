@@ -11,11 +11,11 @@
 
 namespace eng {
 
-struct CommandSpec;
+struct CommandRow;
 
 struct Command {
     // The row of the command table this line is (commands.h): its usage names it, e.g. "tap at X Y".
-    const CommandSpec* spec = nullptr;
+    const CommandRow* row = nullptr;
     int line = 0;
     // The scene, prefs key, tag or name to count, log line, expected text or field value.
     std::string word;

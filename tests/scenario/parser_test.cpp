@@ -253,7 +253,7 @@ tap at[0]
         "tap NODE",
     };
     ASSERT_EQ(cmds.size(), usages.size());
-    for (size_t i = 0; i < usages.size(); ++i) EXPECT_EQ(cmds[i].spec->usage, usages[i]) << "command " << i;
+    for (size_t i = 0; i < usages.size(); ++i) EXPECT_EQ(cmds[i].row->usage, usages[i]) << "command " << i;
 
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_EQ(cmds[0].seed, 42u);
@@ -310,8 +310,8 @@ TEST(ScenarioParser, EveryCommandIsInTheReference) {
     std::stringstream doc;
     doc << in.rdbuf();
     ASSERT_FALSE(doc.str().empty());
-    for (const CommandSpec& spec : commandTable())
-        EXPECT_NE(doc.str().find("| `" + std::string(spec.usage) + "` |"), std::string::npos) << spec.usage;
+    for (const CommandRow& row : commandTable())
+        EXPECT_NE(doc.str().find("| `" + std::string(row.usage) + "` |"), std::string::npos) << row.usage;
 }
 
 TEST(ScenarioParser, FileThatCannotBeReadSaysSo) {
