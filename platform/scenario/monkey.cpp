@@ -16,6 +16,8 @@
 #include "platform/runtime/decimal.h"
 #include "platform/scenario/player.h"
 #include "platform/scenario/ui_lookup.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_system.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -120,12 +122,21 @@ private:
         return {uniform(0, size.x), uniform(0, size.y)};
     }
 
+    // The middles of the buttons a child can see and press: a button shrunk to nothing or covered by
+    // something else is live but out of reach, and tapping it would only waste the monkey's taps.
     std::vector<Vec2> buttonPlaces() {
         std::vector<Vec2> places;
+        auto* ui = engine().findSystem<ui::UiSystem>();
+        if (ui) ui->ensureLaidOut();
         for (Node* n : liveButtons(engine())) {
             std::string why;
-            if (auto p = screenPlace(engine(), *n, why); p && player_->driver().inView(*p))
-                places.push_back(*p);
+            auto p = screenPlace(engine(), *n, why);
+            if (!p || !player_->driver().inView(*p)) continue;
+            if (ui && n->get<ui::Rect>()) {
+                const ui::UiElement* hit = ui->hitTest(*p);
+                if (!hit || hit->target != n) continue;
+            }
+            places.push_back(*p);
         }
         return places;
     }

@@ -109,6 +109,24 @@ TEST(Monkey, EachFaultFailsWithTheSeedTheStepAndTheReplay) {
     }
 }
 
+// Games keep their pause and game-over buttons live but shrunk to nothing until they are needed: the way
+// out must still be found among the buttons a child can see.
+TEST(Monkey, LeavesByTheVisibleButtonAmongManyShrunkToNothing) {
+    SceneCatalogue c = room({"Leave"});
+    c.add("Room", [](Engine& e) {
+        Node* canvas = ui::makeCanvas(e, "Canvas");
+        auto* trouble = canvas->add<Trouble>();
+        for (int i = 0; i < 300; ++i) {
+            ui::Button* hidden = ui::makeButton(e, canvas, "Hidden", ui::at(0, 0, 300, 300), "", "");
+            hidden->onClickCall(*trouble, "Nothing");
+            hidden->node().setLocalScale({0, 0, 1});
+        }
+        ui::makeButton(e, canvas, "Leave", ui::at(500, 0, 300, 300), "", "")->onClickCall(*trouble, "Leave");
+    });
+    MonkeyRun r = monkey(c, 0, 3);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST(Monkey, SceneThatCannotStartStopsWithTwo) {
     SceneCatalogue empty;
     MonkeyRun r = monkey(empty, 1, 1);
