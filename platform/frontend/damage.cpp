@@ -1,6 +1,8 @@
 #include "platform/frontend/damage.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace eng::window {
 
@@ -25,6 +27,52 @@ bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.empty() ||
            (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
             inner.y + inner.h <= outer.y + outer.h);
+}
+
+namespace {
+
+bool near(float a, float b) { return std::fabs(a - b) < 0.5f; }
+
+// Two triangles that share a diagonal and together fill an upright rectangle.
+bool makeUprightRectangle(const Vec2* a, const Vec2* b) {
+    std::array<Vec2, 6> all{a[0], a[1], a[2], b[0], b[1], b[2]};
+    std::array<Vec2, 6> distinct{};
+    size_t n = 0;
+    for (Vec2 p : all) {
+        bool seen = false;
+        for (size_t i = 0; i < n; ++i) seen = seen || (near(p.x, distinct[i].x) && near(p.y, distinct[i].y));
+        if (!seen) distinct[n++] = p;
+    }
+    if (n != 4) return false;
+    // Four corners on two columns and two rows, two on each.
+    const float x0 = distinct[0].x, y0 = distinct[0].y;
+    int onX0 = 0, onY0 = 0;
+    float x1 = x0, y1 = y0;
+    for (size_t i = 0; i < 4; ++i) {
+        if (near(distinct[i].x, x0))
+            ++onX0;
+        else
+            x1 = distinct[i].x;
+        if (near(distinct[i].y, y0))
+            ++onY0;
+        else
+            y1 = distinct[i].y;
+    }
+    if (onX0 != 2 || onY0 != 2) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (!(near(distinct[i].x, x0) || near(distinct[i].x, x1)) ||
+            !(near(distinct[i].y, y0) || near(distinct[i].y, y1)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool trianglesDrawSameInPart(const std::vector<Vec2>& corners) {
+    const size_t triangles = corners.size() / 3;
+    for (size_t t = 0; t + 1 < triangles; ++t)
+        if (makeUprightRectangle(&corners[t * 3], &corners[t * 3 + 3])) return false;
+    return true;
 }
 
 void subtract(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& out) {

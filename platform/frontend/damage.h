@@ -28,6 +28,12 @@ struct ItemExtent {
     bool operator==(const ItemExtent&) const = default;
 };
 
+// Whether triangles (three corners each, in output pixels) give exactly their unclipped pixels when drawn
+// within a clip. A triangle is rasterised from its own corners wherever the clip cuts it, but two neighbours
+// that together make an upright rectangle may be copied as one scaled picture instead, and a clipped scaled
+// copy rounds its source anew: such a pair (corners within half a pixel) makes the answer no.
+bool trianglesDrawSameInPart(const std::vector<Vec2>& corners);
+
 // The rectangles of `now` to draw again over a screen showing `before` (each list with the extents its
 // items had when painted). Rectangles are merged where they overlap and grown to hold, whole, every item
 // that cannot be drawn in part; at most `maxRects` come back (more are merged into one).

@@ -96,5 +96,31 @@ TEST(Damage, AnItemDrawnOnlyWholeIsDrawnWholeWhereverTouched) {
               (std::vector<PixelRect>{{0, 0, 105, 10}}));
 }
 
+TEST(Damage, TrianglesDrawInPartUnlessTwoMakeAnUprightRectangle) {
+    // Two triangles of a quad, split along the diagonal from a to c.
+    auto quad = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) { return std::vector<Vec2>{a, b, c, a, c, d}; };
+    auto join = [](std::vector<Vec2> a, const std::vector<Vec2>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Vec2> corners;
+        bool same;
+    };
+    const Case cases[] = {
+        {"one triangle", {{0, 0}, {10, 0}, {0, 10}}, true},
+        {"a ground's row in perspective", quad({0, 100}, {40, 0}, {60, 0}, {100, 100}), true},
+        // A column edge straight down the middle of the view is upright, yet its quad is no rectangle.
+        {"a quad with one upright side", quad({50, 100}, {50, 0}, {70, 0}, {90, 100}), true},
+        {"an upright quad", quad({0, 0}, {10, 0}, {10, 10}, {0, 10}), false},
+        {"an upright quad off by less than half a pixel", quad({0, 0}, {10.3f, 0}, {10, 10.2f}, {0, 10}),
+         false},
+        {"an upright quad after a slanted one",
+         join(quad({0, 100}, {40, 0}, {60, 0}, {100, 100}), quad({0, 0}, {10, 0}, {10, 10}, {0, 10})), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(trianglesDrawSameInPart(c.corners), c.same) << c.what;
+}
+
 }  // namespace
 }  // namespace eng::window

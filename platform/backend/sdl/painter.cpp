@@ -125,12 +125,15 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
     } else if (item.kind == DrawKind::Mesh) {
         if (item.mesh.empty() || (!item.source.empty() && !pic.texture)) return e;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        meshCorners_.clear();
         for (const QuadVertex& q : item.mesh) {
             const Vec2 p = toPixels(vp_, q.screen);
+            meshCorners_.push_back(p);
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
         e.bounds = boundsOf({{x0, y0}, {x1, y1}}, kBoundsPad);
-        e.partialOk = false;
+        // A ground seen in perspective is drawn again only where something on it moved.
+        e.partialOk = trianglesDrawSameInPart(meshCorners_);
         e.look = uint64_t(reinterpret_cast<uintptr_t>(pic.texture));
     } else {
         e.bounds =

@@ -93,6 +93,7 @@ private:
     std::vector<ItemExtent> extents_, shownExtents_;
     std::vector<PixelRect> covers_;  // where opaque pictures replace every pixel this frame
     std::vector<PixelRect> clearBars_, clearView_;
+    std::vector<Vec2> meshCorners_;  // a mesh's corners in output pixels, while its extent is found
     Viewport shownVp_;
     int shownW_ = 0, shownH_ = 0;
     bool shownValid_ = false;
