@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace eng {
 
@@ -53,7 +54,7 @@ void VideoStream::run() {
             std::lock_guard lock(mutex_);
             if (stop_) return;
         }
-        auto frame = std::make_shared<VideoFrame>();
+        std::shared_ptr<VideoFrame> frame = newFrame();
         samples.clear();
         const bool listened = sound_ && sound_->listened.load();
         const bool got = decoder.next(*frame, listened ? &samples : nullptr);
@@ -80,6 +81,24 @@ void VideoStream::run() {
         changed_.wait(lock, [&] { return stop_; });
         return;
     }
+}
+
+std::shared_ptr<VideoFrame> VideoStream::newFrame() {
+    auto frame = std::make_unique<VideoFrame>();
+    {
+        std::lock_guard lock(spares_->mutex);
+        if (!spares_->buffers.empty()) {
+            frame->pixels = std::move(spares_->buffers.back());
+            spares_->buffers.pop_back();
+        }
+    }
+    return std::shared_ptr<VideoFrame>(frame.release(), [spares = spares_](VideoFrame* done) {
+        {
+            std::lock_guard lock(spares->mutex);
+            if (spares->buffers.size() < kSpares) spares->buffers.push_back(std::move(done->pixels));
+        }
+        delete done;
+    });
 }
 
 bool VideoStream::push(std::shared_ptr<VideoFrame> frame) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/sample_stream.h"
 #include "platform/video/video_decoder.h"
@@ -42,7 +43,18 @@ public:
     bool ended() const;
 
 private:
+    // Pixel buffers of pictures let go, kept for the next ones: a fresh megabyte for every picture would be
+    // zeroed page by page and handed back to the system 30 times a second.
+    struct SparePixels {
+        std::mutex mutex;
+        std::vector<std::vector<uint32_t>> buffers;
+    };
+    static constexpr size_t kSpares = kAhead + 2;
+
     void run();
+    // A picture to decode into, with a spare buffer when there is one; its buffer comes back when the last
+    // holder lets it go, even after the stream is gone.
+    std::shared_ptr<VideoFrame> newFrame();
     bool push(std::shared_ptr<VideoFrame> frame);
     void pushSound(const std::vector<int16_t>& samples);
 
@@ -50,6 +62,7 @@ private:
     std::atomic<bool> looping_;
     std::shared_ptr<SampleStream> sound_;
     const uint64_t id_;
+    std::shared_ptr<SparePixels> spares_ = std::make_shared<SparePixels>();
     std::atomic<State> state_{State::Opening};
     std::string error_;  // written by the thread before the state leaves Opening
     VideoInfo info_;     // likewise
