@@ -107,6 +107,15 @@ inline int svgRasterHeight(Vec2 declared, int width) {
     return int(std::ceil(declared.y * (float(width) / declared.x) - 1e-4f));
 }
 
+// Whether a raster is of another shape than the box it is drawn into: it was made as wide as the box (or as
+// high), yet the other side misses by more than a pixel. Such a picture is scaled at every paint, however
+// long it stays; a raster off on both sides is only waiting for its size to settle.
+inline bool rasterOfAnotherShape(Vec2 boxPixels, int width, int height) {
+    const bool wide = std::fabs(std::fabs(boxPixels.x) - float(width)) <= 1.0f;
+    const bool high = std::fabs(std::fabs(boxPixels.y) - float(height)) <= 1.0f;
+    return wide != high;
+}
+
 // The same picture cut down to the band of pixel rows [row, row + rows) of its raster `width` pixels wide:
 // the root's size becomes the band's and its viewBox the band's part of the drawing. Bands are rasterised
 // side by side on several threads, and since the rasteriser covers each pixel row from that row's geometry

@@ -107,6 +107,24 @@ TEST(SvgDeclaredSize, ReadsWidthHeightOrViewBox) {
     }
 }
 
+TEST(RasterOfAnotherShape, OneSideFitsAndTheOtherDoesNot) {
+    struct Case {
+        Vec2 box;
+        int w, h;
+        bool other;
+    };
+    const Case cases[] = {
+        {{560, 340}, 560, 340, false},  // its own size
+        {{560.4f, 339.6f}, 561, 340, false},
+        {{560, 340}, 579, 341, true},  // the frame of another shape: as high as its box, wider
+        {{266.7f, 37.3f}, 267, 34, true},
+        {{560, 340}, 576, 350, false},   // a size bucket, while the box grows
+        {{-560, 340}, 560, 340, false},  // flipped
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rasterOfAnotherShape(c.box, c.w, c.h), c.other) << c.box.x << "x" << c.box.y << " " << c.w;
+}
+
 TEST(SvgBand, CutsTheRootToTheBandsRowsAndKeepsTheDrawing) {
     const std::string svg =
         R"(<?xml version="1.0"?>)"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/frontend/fill_geometry.h"
+#include "platform/frontend/svg_size.h"
 #include "platform/services/log.h"
 
 namespace eng::window {
@@ -48,6 +49,16 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
       shades_(kShadeBudget, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
     const char* check = std::getenv("MG_CHECK_DAMAGE");
     checkDamage_ = check && *check && std::string(check) != "0";
+    const char* trace = std::getenv("MG_TRACE_FRAMES");
+    traceShapes_ = trace && *trace && std::string(trace) != "0";
+}
+
+std::string Painter::shapeSummary() const {
+    constexpr int kManyPaints = 30;
+    std::string line;
+    for (const auto& [path, shape] : otherShapes_)
+        if (shape.paints >= kManyPaints) line += " " + path + " (" + shape.sizes + ")";
+    return line.empty() ? line : "pictures of another shape than their boxes:" + line;
 }
 
 Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
@@ -388,6 +399,13 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
                    float(pic.width), float(pic.height)};
         int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
         const bool ownSize = dst.w == float(pic.width) && dst.h == float(pic.height);
+        if (traceShapes_ && !pic.placeholder && rasterOfAnotherShape({pw, ph}, pic.width, pic.height)) {
+            OtherShape& shape = otherShapes_[item.source];
+            if (shape.paints++ == 0)
+                shape.sizes = "box " + std::to_string(int(std::lround(pw))) + "x" +
+                              std::to_string(int(std::lround(ph))) + ", picture " +
+                              std::to_string(pic.width) + "x" + std::to_string(pic.height);
+        }
         if (item.angle == 0 && flip == 0 && ownSize && pic.core && c.r == 255 && c.g == 255 && c.b == 255 &&
             c.a == 255) {
             // Untinted at its own size: the opaque inside is copied, only the ring around it is blended.

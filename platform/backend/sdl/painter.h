@@ -3,6 +3,8 @@
 // text, letterboxed into the renderer's output.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -51,6 +53,12 @@ public:
     ArtCache& art() { return art_; }
     TextCache& text() { return text_; }
 
+    // With MG_TRACE_FRAMES=1: the pictures drawn in many paints so far into boxes of another shape than
+    // their rasters', which SDL scales and blends every time ("pictures of another shape than their boxes:
+    // ..."), or an empty line when there were none. A picture growing in is drawn at passing sizes for a
+    // few frames; one that keeps its box is drawn many times.
+    std::string shapeSummary() const;
+
 private:
     // Resolves every item's picture and extent for this frame (into pictures_ and extents_).
     void resolve(const DrawList& list);
@@ -80,6 +88,12 @@ private:
     SDL_Renderer* renderer_;
     Log& log_;
     bool checkDamage_ = false;
+    bool traceShapes_ = false;
+    struct OtherShape {
+        std::string sizes;  // its box and raster in pixels, when first seen
+        int paints = 0;
+    };
+    std::map<std::string, OtherShape> otherShapes_;  // by picture file
     ArtCache art_;
     TextCache text_;
     VideoTextures videos_;

@@ -104,7 +104,11 @@ public:
         if (!open()) return 1;
         loop();
         // With MG_TRACE_FRAMES=1 the times of the drawn frames are summed up in one log line at the end.
-        if (traceFrames_) engine_.log().line(frameStats_.summary());
+        if (traceFrames_) {
+            engine_.log().line(frameStats_.summary());
+            if (std::string shapes = session_.painter().shapeSummary(); !shapes.empty())
+                engine_.log().line(shapes);
+        }
         // The mixer goes before the window: the Audio system holds it and is part of the engine, which
         // outlives this run, so it is detached here while SDL is still up.
         if (auto* audio = engine_.findSystem<Audio>()) audio->setOutput(nullptr);

@@ -78,7 +78,11 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
         session.paint(list);
         save();
     }
-    if (traceFrames) std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
+    if (traceFrames) {
+        std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
+        if (std::string shapes = session.painter().shapeSummary(); !shapes.empty())
+            std::fprintf(stderr, "%s\n", shapes.c_str());
+    }
     return status ? status : result;
 }
 
