@@ -19,7 +19,7 @@ eng::kit::Game registration() {
                 // The harder round: the same play with bigger numbers to multiply.
                 {"MulLevel3",
                  [](eng::Engine& e) {
-                     buildPlayScene(e, {11, 15, 3, "Times Launch: big numbers"});
+                     buildPlayScene(e, {11, 15, 3, "Numbers 11 to 15"});
                  }},
             },
     };
