@@ -1,10 +1,10 @@
 #pragma once
-// The monkey: a careless child at the headless app. Random taps anywhere in the view and on live buttons,
-// drags, long presses, the Back and Space keys and waits, for a span of simulated time, seeded so that a
-// failing run can be replayed exactly. It fails on an exception, a node count that keeps growing past a
-// bound over the count after the scene's load, a position that is not a number, or a scene that a child
-// can no longer leave by its visible buttons; a crash or sanitizer report ends the process, after a line
-// that names the seed and the step.
+// The monkey: a careless child at the headless app. Random taps anywhere in the view and on the buttons a
+// child can see and press, drags, long presses, the Back and Space keys and waits, for a span of simulated
+// time, seeded so that a failing run can be replayed exactly. It fails on an exception, a node count that
+// keeps growing past a bound over the count after the scene's load, a position that is not a number, or a
+// scene that a child can no longer leave by its visible buttons; a crash or sanitizer report ends the
+// process, after a line that names the seed and the step.
 
 #include <cstdint>
 #include <iosfwd>
