@@ -33,37 +33,32 @@ namespace {
 
 bool near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 
-// Two triangles that share a diagonal and together fill an upright rectangle.
-bool makeUprightRectangle(const Vec2* a, const Vec2* b) {
-    std::array<Vec2, 6> all{a[0], a[1], a[2], b[0], b[1], b[2]};
-    std::array<Vec2, 6> distinct{};
+// How many different values (within half a pixel) `values` holds, counting up to `most` + 1.
+size_t differentValues(const float* values, size_t count, size_t most) {
+    std::array<float, 6> seen{};
     size_t n = 0;
-    for (Vec2 p : all) {
-        bool seen = false;
-        for (size_t i = 0; i < n; ++i) seen = seen || (near(p.x, distinct[i].x) && near(p.y, distinct[i].y));
-        if (!seen) distinct[n++] = p;
+    for (size_t i = 0; i < count && n <= most; ++i)
+        if (std::none_of(seen.begin(), seen.begin() + n, [&](float v) { return near(v, values[i]); }))
+            seen[n++] = values[i];
+    return n;
+}
+
+// Two triangles that together fill an upright rectangle: four different corners on two columns and two
+// rows, which can only be the rectangle's four corners.
+bool makeUprightRectangle(const Vec2* a, const Vec2* b) {
+    std::array<Vec2, 4> corners{};
+    size_t n = 0;
+    for (const Vec2* p : {a, a + 1, a + 2, b, b + 1, b + 2}) {
+        const bool seen = std::any_of(corners.begin(), corners.begin() + n,
+                                      [&](Vec2 c) { return near(c.x, p->x) && near(c.y, p->y); });
+        if (seen) continue;
+        if (n == corners.size()) return false;
+        corners[n++] = *p;
     }
     if (n != 4) return false;
-    // Four corners on two columns and two rows, two on each.
-    const float x0 = distinct[0].x, y0 = distinct[0].y;
-    int onX0 = 0, onY0 = 0;
-    float x1 = x0, y1 = y0;
-    for (size_t i = 0; i < 4; ++i) {
-        if (near(distinct[i].x, x0))
-            ++onX0;
-        else
-            x1 = distinct[i].x;
-        if (near(distinct[i].y, y0))
-            ++onY0;
-        else
-            y1 = distinct[i].y;
-    }
-    if (onX0 != 2 || onY0 != 2) return false;
-    for (size_t i = 0; i < 4; ++i)
-        if (!(near(distinct[i].x, x0) || near(distinct[i].x, x1)) ||
-            !(near(distinct[i].y, y0) || near(distinct[i].y, y1)))
-            return false;
-    return true;
+    const float xs[] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
+    const float ys[] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
+    return differentValues(xs, 4, 2) == 2 && differentValues(ys, 4, 2) == 2;
 }
 
 }  // namespace
