@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that a change to the painting keeps the pictures: every scenario of the tree is played in the window
 # by two builds, with a screenshot at the same scripted times, and the screenshots are compared pixel by
-# pixel (ImageMagick's `compare -metric AE`). Then every scene of the build list runs for a few seconds in
-# the new build with MG_CHECK_DAMAGE=1, which compares each partial paint with a full one.
+# pixel (ImageMagick's `compare -metric AE`). Then every scene of the build list runs for a few seconds, and
+# every scenario plays, in the new build with MG_CHECK_DAMAGE=1, which paints in part as the window does and
+# compares each partial paint with a full one.
 #
 #   bench/window/same-pictures.sh BASE_BUILD NEW_BUILD [TIMES...]     (default times: 0.5 2 4)
 set -euo pipefail
@@ -48,6 +49,14 @@ while IFS= read -r scene; do
         echo "partial paint differs: $scene: $(grep -m1 'partial paint differs' <<<"$log")"
     fi
 done < <(mg_scenes)
+while IFS= read -r scn; do
+    log="$(MG_CHECK_DAMAGE=1 "$app" --scenario "$scn" --screenshot "$out/damage.png" --at 3600 --window 1280x720 \
+        --software --prefs "$work/prefs.$RANDOM" 2>&1 || true)"
+    if grep -q "partial paint differs" <<<"$log"; then
+        partial=$((partial + 1))
+        echo "partial paint differs: $scn: $(grep -m1 'partial paint differs' <<<"$log")"
+    fi
+done < <(find games app scenarios -name '*.scn' 2>/dev/null | sort)
 
-echo "$compared screenshots compared, $differ differ; $partial scenes with a partial paint unlike a full one"
+echo "$compared screenshots compared, $differ differ; $partial scenes or scenarios with a partial paint unlike a full one"
 ((differ == 0 && partial == 0))

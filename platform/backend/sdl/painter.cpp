@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/frontend/env_flag.h"
 #include "platform/frontend/fill_geometry.h"
 #include "platform/frontend/svg_size.h"
 #include "platform/services/log.h"
@@ -47,10 +48,8 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
       videos_(renderer),
       software_(softwareRenderer(renderer)),
       shades_(kShadeBudget, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
-    const char* check = std::getenv("MG_CHECK_DAMAGE");
-    checkDamage_ = check && *check && std::string(check) != "0";
-    const char* trace = std::getenv("MG_TRACE_FRAMES");
-    traceShapes_ = trace && *trace && std::string(trace) != "0";
+    checkDamage_ = envFlag("MG_CHECK_DAMAGE");
+    traceShapes_ = envFlag("MG_TRACE_FRAMES");
 }
 
 std::string Painter::shapeSummary() const {

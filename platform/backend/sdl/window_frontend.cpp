@@ -24,6 +24,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/window_scenario.h"
 #include "platform/backend/sdl/window_session.h"
+#include "platform/frontend/env_flag.h"
 #include "platform/frontend/frame_pacer.h"
 #include "platform/frontend/frame_stats.h"
 #include "platform/frontend/scene_draw.h"
@@ -36,6 +37,7 @@ namespace eng {
 
 namespace {
 
+using window::envFlag;
 using window::WindowSession;
 using Clock = WindowSession::Clock;
 
@@ -44,11 +46,6 @@ const Clock::time_point kLaunch = Clock::now();
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 double secondsAfterLaunch(Clock::time_point t) { return std::chrono::duration<double>(t - kLaunch).count(); }
-
-bool envFlag(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v && std::string(v) != "0";
-}
 
 // A measurement aid: with MG_TOUR_SECONDS=N the window shows each scene of the build list for N seconds in
 // turn, then quits, so one process can be measured across every scene.

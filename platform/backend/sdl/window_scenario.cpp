@@ -8,10 +8,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/frame_recorder.h"
 #include "platform/backend/sdl/window_session.h"
+#include "platform/frontend/env_flag.h"
 #include "platform/frontend/frame_stats.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/app_options.h"
@@ -30,13 +32,16 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
     session.startPainter(windowLog);
 
     int status = 0;
-    window::DrawList list;
+    // Painted in full, unless MG_CHECK_DAMAGE asks for the window's partial paints, each compared with a full
+    // one: then scripted play checks them too. (The window keeps its pixels only with the software renderer.)
+    const bool paintInPart = window::envFlag("MG_CHECK_DAMAGE");
+    window::DrawList list, shown;
+    bool painted = false;
     bool shot = false;
     std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
     // With MG_TRACE_FRAMES=1 the time of every frame shown (the script's frames follow each other at once, so
     // a frame's interval is all it costs: the step, the painting and the present).
-    const char* trace = std::getenv("MG_TRACE_FRAMES");
-    const bool traceFrames = trace && *trace && std::string(trace) != "0";
+    const bool traceFrames = window::envFlag("MG_TRACE_FRAMES");
     window::FrameStats frameStats;
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastShown{};
@@ -52,10 +57,14 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
         Engine& engine = app.engine();
         const Clock::time_point begun = Clock::now();
         session.build(engine, list);
-        session.paint(list);
+        session.paint(list, paintInPart && painted ? &shown : nullptr);
         if (recorder) recorder->capture(session.window().renderer());
         if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
         session.present();
+        if (paintInPart) {
+            std::swap(shown, list);
+            painted = true;
+        }
         if (traceFrames) {
             const Clock::time_point now = Clock::now();
             if (lastShown != Clock::time_point{})
@@ -75,7 +84,7 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
     };
     int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
     if (options.screenshot && !shot) {
-        session.paint(list);
+        session.paint(painted ? shown : list);
         save();
     }
     if (traceFrames) {
