@@ -33,14 +33,16 @@ namespace {
 
 bool near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 
-// How many different values (within half a pixel) `values` holds, counting up to `most` + 1.
-size_t differentValues(const float* values, size_t count, size_t most) {
-    std::array<float, 6> seen{};
+// Whether four values (within half a pixel) take exactly two different ones.
+bool twoDifferent(const std::array<float, 4>& values) {
+    std::array<float, 3> seen{};
     size_t n = 0;
-    for (size_t i = 0; i < count && n <= most; ++i)
-        if (std::none_of(seen.begin(), seen.begin() + n, [&](float v) { return near(v, values[i]); }))
-            seen[n++] = values[i];
-    return n;
+    for (float value : values) {
+        if (std::any_of(seen.begin(), seen.begin() + n, [&](float v) { return near(v, value); })) continue;
+        if (n == seen.size()) return false;
+        seen[n++] = value;
+    }
+    return n == 2;
 }
 
 // Two triangles that together fill an upright rectangle: four different corners on two columns and two
@@ -56,9 +58,8 @@ bool makeUprightRectangle(const Vec2* a, const Vec2* b) {
         corners[n++] = *p;
     }
     if (n != 4) return false;
-    const float xs[] = {corners[0].x, corners[1].x, corners[2].x, corners[3].x};
-    const float ys[] = {corners[0].y, corners[1].y, corners[2].y, corners[3].y};
-    return differentValues(xs, 4, 2) == 2 && differentValues(ys, 4, 2) == 2;
+    return twoDifferent({corners[0].x, corners[1].x, corners[2].x, corners[3].x}) &&
+           twoDifferent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
 }
 
 }  // namespace
