@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "platform/runtime/decimal.h"
@@ -26,34 +28,12 @@ std::optional<std::string> unusableOutput(const fs::path& file) {
     return std::nullopt;
 }
 
-const std::string& usageText() {
-    static const std::string text =
-        "Usage: mathgames [OPTIONS]\n"
-        "\n"
-        "  --headless             run without a window (the headless front end)\n"
-        "  --scenario FILE...     play one or more scenario files headless, then exit\n"
-        "                         (0: all passed, 1: an expectation failed, 2: a file could not be read or "
-        "parsed)\n"
-        "  --scene NAME           start in the named scene instead of the first of the build list\n"
-        "  --seed N               seed the game's random draws, so a run repeats exactly\n"
-        "  --prefs FILE           keep preferences in FILE instead of the user's data directory\n"
-        "  --website URL          use URL as the maker's website address\n"
-        "  --window WxH           window size in pixels, e.g. --window 1280x720\n"
-        "  --fullscreen           start full screen\n"
-        "  --software             use the software renderer\n"
-        "  --list-scenes          print the build list, one scene a line, and exit\n"
-        "  --monkey SECONDS       headless, tap, drag and press keys at random for SECONDS (with --seed N\n"
-        "                         to replay a run, --scene NAME to start there); 1 on a fault\n"
-        "  --screenshot FILE      save a picture of the window to FILE (at --at T, else after the first "
-        "frame)\n"
-        "  --at T                 the time in seconds for --screenshot; headless without a scenario, stop "
-        "after\n"
-        "                         T seconds (otherwise it runs until the app asks to quit)\n"
-        "  -h, --help             print this text and exit\n";
-    return text;
-}
-
 namespace {
+
+using Values = std::vector<std::string>;
+
+// The column where the help texts start.
+constexpr size_t kHelpColumn = 25;
 
 std::optional<WindowSize> parseWindowSize(std::string_view text) {
     size_t x = text.find('x');
@@ -63,10 +43,6 @@ std::optional<WindowSize> parseWindowSize(std::string_view text) {
     auto h = parseUnsigned(text.substr(x + 1));
     if (!w || !h || *w == 0 || *h == 0 || *w > 16384 || *h > 16384) return std::nullopt;
     return WindowSize{int(*w), int(*h)};
-}
-
-bool isOption(const std::string& word) {
-    return (word.size() > 2 && word.compare(0, 2, "--") == 0) || word == "-h";
 }
 
 std::string typeName(fs::file_type type) {
@@ -85,94 +61,113 @@ std::string typeName(fs::file_type type) {
     }
 }
 
-}  // namespace
+const OptionProblem kFine;
+const OptionProblem kMissing = std::string();
 
-ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
-    ParsedCommandLine result;
-    AppOptions& o = result.options;
-    auto fail = [&](const std::string& reason) {
-        result.exitCode = 2;
-        result.message = "mathgames: " + reason + "\n\n" + usageText();
-        return result;
-    };
+// A value that names something: an empty word counts as missing.
+template <typename T>
+OptionProblem named(const std::string& word, std::optional<T>& into) {
+    if (word.empty()) return kMissing;
+    into = T(word);
+    return kFine;
+}
 
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& opt = args[i];
-        // The value of an option that takes one; a missing value is an error naming the option.
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size() || isOption(args[i + 1])) return nullptr;
-            return &args[++i];
-        };
-        if (opt == "--help" || opt == "-h") {
-            result.exitCode = 0;
-            result.message = usageText();
-            return result;
-        } else if (opt == "--headless") {
-            o.headless = true;
-        } else if (opt == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (opt == "--software") {
-            o.software = true;
-        } else if (opt == "--list-scenes") {
-            o.listScenes = true;
-        } else if (opt == "--scenario") {
-            size_t before = o.scenarios.size();
-            while (i + 1 < args.size() && !isOption(args[i + 1])) o.scenarios.emplace_back(args[++i]);
-            if (o.scenarios.size() == before) return fail("--scenario needs at least one FILE");
-        } else if (opt == "--scene") {
-            const std::string* v = value();
-            if (!v || v->empty()) return fail("--scene needs a scene NAME");
-            o.scene = *v;
-        } else if (opt == "--seed") {
-            const std::string* v = value();
-            if (!v) return fail("--seed needs a number N");
-            auto n = parseUnsigned(*v);
-            if (!n) return fail("--seed needs a whole number of 0 or more, not '" + *v + "'");
-            o.seed = *n;
-        } else if (opt == "--prefs") {
-            const std::string* v = value();
-            if (!v || v->empty()) return fail("--prefs needs a FILE");
-            o.prefs = *v;
-        } else if (opt == "--website") {
-            const std::string* v = value();
-            if (!v || v->empty()) return fail("--website needs a URL");
-            o.website = *v;
-        } else if (opt == "--window") {
-            const std::string* v = value();
-            if (!v) return fail("--window needs a size WxH");
-            auto size = parseWindowSize(*v);
-            if (!size) return fail("--window needs a size WxH such as 1280x720, not '" + *v + "'");
-            o.window = *size;
-        } else if (opt == "--screenshot") {
-            const std::string* v = value();
-            if (!v || v->empty()) return fail("--screenshot needs a FILE");
-            o.screenshot = *v;
-        } else if (opt == "--at") {
-            const std::string* v = value();
-            if (!v) return fail("--at needs a time T in seconds");
-            auto t = parseDecimal(*v);
-            if (!t || *t < 0)
-                return fail("--at needs a time of 0 seconds or more, not '" + shownWord(*v) + "'");
-            if (*t > kMaxAtSeconds)
-                return fail("--at " + shownWord(*v) + " is too large: at most " +
-                            formatDecimal(kMaxAtSeconds) + " seconds");
-            o.at = *t;
-        } else if (opt == "--monkey") {
-            const std::string* v = value();
-            if (!v) return fail("--monkey needs a time SECONDS");
-            auto t = parseDecimal(*v);
-            if (!t || *t < 0)
-                return fail("--monkey needs a time of 0 seconds or more, not '" + shownWord(*v) + "'");
-            if (*t > kMaxAtSeconds)
-                return fail("--monkey " + shownWord(*v) + " is too large: at most " +
-                            formatDecimal(kMaxAtSeconds) + " seconds");
-            o.monkey = *t;
-        } else if (isOption(opt)) {
-            return fail("unknown option '" + shownWord(opt) + "'");
-        } else {
-            return fail("unexpected argument '" + shownWord(opt) + "'");
-        }
-    }
+// A time in seconds from 0 to kMaxAtSeconds, for the option `name`.
+OptionProblem seconds(std::string_view name, const std::string& word, std::optional<double>& into) {
+    auto t = parseDecimal(word);
+    const std::string option(name);
+    if (!t || *t < 0) return option + " needs a time of 0 seconds or more, not '" + shownWord(word) + "'";
+    if (*t > kMaxAtSeconds)
+        return option + " " + shownWord(word) + " is too large: at most " + formatDecimal(kMaxAtSeconds) +
+               " seconds";
+    into = *t;
+    return kFine;
+}
+
+const OptionRow kOptions[] = {
+    {"--headless", "", "", "", "run without a window (the headless front end)",
+     [](const Values&, ParsedCommandLine& out) {
+         out.options.headless = true;
+         return kFine;
+     }},
+    {"--scenario", "", "FILE...", "--scenario needs at least one FILE",
+     "play one or more scenario files headless, then exit\n"
+     "(0: all passed, 1: an expectation failed, 2: a file could not be read or parsed)",
+     [](const Values& v, ParsedCommandLine& out) {
+         out.options.scenarios.insert(out.options.scenarios.end(), v.begin(), v.end());
+         return kFine;
+     }},
+    {"--scene", "", "NAME", "--scene needs a scene NAME",
+     "start in the named scene instead of the first of the build list",
+     [](const Values& v, ParsedCommandLine& out) { return named(v[0], out.options.scene); }},
+    {"--seed", "", "N", "--seed needs a number N", "seed the game's random draws, so a run repeats exactly",
+     [](const Values& v, ParsedCommandLine& out) -> OptionProblem {
+         auto n = parseUnsigned(v[0]);
+         if (!n) return "--seed needs a whole number of 0 or more, not '" + v[0] + "'";
+         out.options.seed = *n;
+         return kFine;
+     }},
+    {"--prefs", "", "FILE", "--prefs needs a FILE",
+     "keep preferences in FILE instead of the user's data directory",
+     [](const Values& v, ParsedCommandLine& out) { return named(v[0], out.options.prefs); }},
+    {"--website", "", "URL", "--website needs a URL", "use URL as the maker's website address",
+     [](const Values& v, ParsedCommandLine& out) { return named(v[0], out.options.website); }},
+    {"--window", "", "WxH", "--window needs a size WxH", "window size in pixels, e.g. --window 1280x720",
+     [](const Values& v, ParsedCommandLine& out) -> OptionProblem {
+         auto size = parseWindowSize(v[0]);
+         if (!size) return "--window needs a size WxH such as 1280x720, not '" + v[0] + "'";
+         out.options.window = *size;
+         return kFine;
+     }},
+    {"--fullscreen", "", "", "", "start full screen",
+     [](const Values&, ParsedCommandLine& out) {
+         out.options.fullscreen = true;
+         return kFine;
+     }},
+    {"--software", "", "", "", "use the software renderer",
+     [](const Values&, ParsedCommandLine& out) {
+         out.options.software = true;
+         return kFine;
+     }},
+    {"--list-scenes", "", "", "", "print the build list, one scene a line, and exit",
+     [](const Values&, ParsedCommandLine& out) {
+         out.options.listScenes = true;
+         return kFine;
+     }},
+    {"--monkey", "", "SECONDS", "--monkey needs a time SECONDS",
+     "headless, tap, drag and press keys at random for SECONDS (with --seed N\n"
+     "to replay a run, --scene NAME to start there); 1 on a fault",
+     [](const Values& v, ParsedCommandLine& out) { return seconds("--monkey", v[0], out.options.monkey); }},
+    {"--screenshot", "", "FILE", "--screenshot needs a FILE",
+     "save a picture of the window to FILE (at --at T, else after the first frame)",
+     [](const Values& v, ParsedCommandLine& out) { return named(v[0], out.options.screenshot); }},
+    {"--at", "", "T", "--at needs a time T in seconds",
+     "the time in seconds for --screenshot; headless without a scenario, stop after\n"
+     "T seconds (otherwise it runs until the app asks to quit)",
+     [](const Values& v, ParsedCommandLine& out) { return seconds("--at", v[0], out.options.at); }},
+    {"--help", "-h", "", "", "print this text and exit",
+     [](const Values&, ParsedCommandLine& out) {
+         out.exitCode = 0;
+         out.message = usageText();
+         return kFine;
+     }},
+};
+
+bool isOption(const std::string& word) {
+    if (word.size() > 2 && word.starts_with("--")) return true;
+    return std::any_of(std::begin(kOptions), std::end(kOptions),
+                       [&](const OptionRow& r) { return !r.alias.empty() && word == r.alias; });
+}
+
+const OptionRow* findOption(const std::string& word) {
+    for (const OptionRow& r : kOptions)
+        if (word == r.name || (!r.alias.empty() && word == r.alias)) return &r;
+    return nullptr;
+}
+
+// What the options ask of each other and of the files they name, once all are read.
+void checkTogether(ParsedCommandLine& result, const std::function<void(const std::string&)>& fail) {
+    const AppOptions& o = result.options;
     if (o.monkey && (!o.scenarios.empty() || o.screenshot))
         return fail("--monkey plays on its own: it takes neither --scenario nor --screenshot");
     if (o.headless && o.screenshot)
@@ -187,7 +182,7 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
             result.exitCode = 2;
             result.message = "mathgames: --prefs " + shownWord(o.prefs->string(), 200) + " is " +
                              typeName(type) + ", not a preferences file\n";
-            return result;
+            return;
         }
     }
     if (o.screenshot) {
@@ -197,6 +192,64 @@ ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
                 "mathgames: cannot save the screenshot to " + o.screenshot->string() + ": " + *why + "\n";
         }
     }
+}
+
+}  // namespace
+
+std::span<const OptionRow> optionTable() { return kOptions; }
+
+const std::string& usageText() {
+    static const std::string text = [] {
+        std::string out = "Usage: mathgames [OPTIONS]\n\n";
+        const std::string indent(kHelpColumn, ' ');
+        for (const OptionRow& r : kOptions) {
+            std::string left = "  ";
+            if (!r.alias.empty()) left += std::string(r.alias) + ", ";
+            left += r.name;
+            if (!r.arguments.empty()) left += " " + std::string(r.arguments);
+            left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
+            std::string help(r.help);
+            for (size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + 1))
+                help.insert(nl + 1, indent);
+            out += left + help + "\n";
+        }
+        return out;
+    }();
+    return text;
+}
+
+ParsedCommandLine tryParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    auto fail = [&](const std::string& reason) {
+        result.exitCode = 2;
+        result.message = "mathgames: " + reason + "\n\n" + usageText();
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const OptionRow* row = findOption(args[i]);
+        if (!row) {
+            fail((isOption(args[i]) ? "unknown option '" : "unexpected argument '") + shownWord(args[i]) +
+                 "'");
+            return result;
+        }
+        // The values: the words up to the next option, one of them unless the row repeats its last.
+        Values values;
+        if (!row->arguments.empty()) {
+            const bool repeats = row->arguments.ends_with("...");
+            while (i + 1 < args.size() && !isOption(args[i + 1]) && (repeats || values.empty()))
+                values.push_back(args[++i]);
+            if (values.empty()) {
+                fail(std::string(row->needs));
+                return result;
+            }
+        }
+        if (OptionProblem problem = row->parse(values, result)) {
+            fail(problem->empty() ? std::string(row->needs) : *problem);
+            return result;
+        }
+        if (result.exitCode) return result;
+    }
+    checkTogether(result, fail);
     return result;
 }
 

@@ -98,22 +98,26 @@ TEST(CommandLine, EveryOptionIsInTheReadmeTable) {
     std::stringstream readme;
     readme << in.rdbuf();
     ASSERT_FALSE(readme.str().empty());
-    // The options are the first words of the usage's lines that start with "  -" ("-h," and "--help").
-    std::istringstream usage(usageText());
-    int options = 0;
-    for (std::string line; std::getline(usage, line);) {
-        if (!line.starts_with("  -")) continue;
-        std::istringstream words(line);
-        for (std::string word; words >> word && word.starts_with("-");) {
-            bool more = word.back() == ',';
-            if (more) word.pop_back();
-            ++options;
-            EXPECT_NE(readme.str().find("`" + word), std::string::npos)
-                << word << " is not in the README's table";
-            if (!more) break;
+    for (const OptionRow& row : optionTable()) {
+        for (std::string_view name : {row.name, row.alias}) {
+            if (name.empty()) continue;
+            EXPECT_NE(readme.str().find("`" + std::string(name)), std::string::npos)
+                << name << " is not in the README's table";
         }
     }
-    EXPECT_GT(options, 10);
+}
+
+// An option that takes a value, given none (at the end, or before another option), says what it needs.
+TEST(CommandLine, EveryOptionWithoutItsValueSaysWhatItNeeds) {
+    for (const OptionRow& row : optionTable()) {
+        if (row.arguments.empty()) continue;
+        const std::string name(row.name);
+        for (const Args& args : {Args{name}, Args{name, "--headless"}}) {
+            ParsedCommandLine p = tryParseCommandLine(args);
+            EXPECT_EQ(p.exitCode, 2) << name;
+            EXPECT_TRUE(p.message.starts_with("mathgames: " + std::string(row.needs) + "\n\n")) << p.message;
+        }
+    }
 }
 
 TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
@@ -132,6 +136,9 @@ TEST(CommandLine, BadCommandLineGivesTheReasonAndTheUsageWithTwo) {
         {{"--seed", "12ab"}, "not '12ab'"},
         {{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
         {{"--prefs"}, "--prefs needs a FILE"},
+        {{"--scene", ""}, "--scene needs a scene NAME"},
+        {{"--monkey", "4000"}, "--monkey 4000 is too large: at most 3600 seconds"},
+        {{"--monkey", "5", "--scenario", "a.scn"}, "--monkey plays on its own"},
         {{"--website", "--headless"}, "--website needs a URL"},
         {{"--window", "1280"}, "--window needs a size WxH"},
         {{"--window", "0x720"}, "not '0x720'"},
