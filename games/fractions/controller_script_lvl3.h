@@ -35,6 +35,8 @@ public:
     void OnclickRestartbutton();
     void DisplayUFO();
     void ReduceLives(int no);
+    // At game over the pause button goes at once: the panel's shade would take its taps.
+    void dropPauseButton() { setButtonNow(pauseButton, 0); }
 
     static void describe(eng::Describe<ControllerScriptLvl3>& d) {
         d.name("ControllerScriptLvl3")

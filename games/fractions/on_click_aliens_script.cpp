@@ -75,6 +75,7 @@ void OnClickAliensScript::MoveBackonWrong() {
             destroy(&ufo->node());
         }
         if (cs->gameOverPanel) tweens().scale(*cs->gameOverPanel, 1.0f, kPanelSeconds);
+        cs->dropPauseButton();
     }
     if (auto& sound = SoundManagerLvl3::sm) sound->PlayWrongOptionVoice();
 }

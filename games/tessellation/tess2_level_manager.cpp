@@ -46,19 +46,26 @@ void Tess2LevelManager::update(float dt) {
 
     if (TimeLeft > 0) {
         TimeLeft -= dt;
-        if (TimerBar) TimerBar->setFillAmount(TimeLeft / kBarSeconds);
-        if (timePointText) timePointText->text = "+ " + std::to_string(timePoint);
+        showTimer();
     } else {
         TimeLeft = kBarSeconds;
         timePoint -= 1;
         prefs().setInt(keys::kLife, prefs().getInt(keys::kLife, 0) - 1);
         if (IncoAudio) IncoAudio->play();
         lifeMin();
+        // Shown at once: when this run-out ends the level, the screen stops the timer from this frame on,
+        // and the bar and label under it must not keep the moment before ("+ 1", an empty bar).
+        showTimer();
     }
 
     // The end of a level run out of time or lives comes once: the screen it shows stops the timer, and
     // nothing here runs again until a button leaves it.
     if (timePoint <= 0 || prefs().getInt(keys::kLife, 0) <= 0) incorrect();
+}
+
+void Tess2LevelManager::showTimer() {
+    if (TimerBar) TimerBar->setFillAmount(TimeLeft / kBarSeconds);
+    if (timePointText) timePointText->text = "+ " + std::to_string(timePoint);
 }
 
 void Tess2LevelManager::submit() {

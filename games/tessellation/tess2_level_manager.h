@@ -100,6 +100,7 @@ private:
         if (n) n->setActive(on);
     }
     void playMusic();
+    void showTimer();
 };
 
 }  // namespace tessellation

@@ -65,13 +65,13 @@ eng::Node* field(eng::Engine& e, ControllerScriptLvl3& game) {
     return canvas;
 }
 
-eng::Node* roundButton(eng::Engine& e, eng::Node* parent, std::string name, ui::Place place, const char* icon,
-                       ControllerScriptLvl3& game, std::string op, float scale = 1) {
+eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, std::string name, ui::Place place,
+                             const char* icon, ControllerScriptLvl3& game, std::string op, float scale = 1) {
     auto* b = kit::roundButton(e, parent, std::move(name), place,
                                {.icon = icon, .iconSize = 0.5f, .iconRise = 0.06f});
     b->onClickCall(game, std::move(op));
     b->node().setLocalScale({scale, scale, 1});
-    return &b->node();
+    return b;
 }
 
 void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
@@ -86,9 +86,9 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
         kit::scoreBoard(e, canvas, ui::anchoredAt(parts::kTopRight, {-190, -24}, {260, 120}),
                         {.textPlace = ui::at(0, 4, 220, 90), .text = "0", .style = {.size = 60}});
 
-    game.pauseButton =
-        roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}), "pause",
-                    game, "OnClickPausebutton", 0);
+    auto* pause = roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}),
+                              "pause", game, "OnClickPausebutton", 0);
+    game.pauseButton = &pause->node();
 
     auto* play = kit::playButton(e, canvas, "PlayButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize));
     play->onClickCall(game, "OnClickPlaybutton");
@@ -98,12 +98,23 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
     kit::label(e, hint, "Text", ui::at(0, 6, 1000, 160),
                "Listen to the UFO, then tap three aliens with the same fraction!", {.size = 44});
 
-    game.unPausebutton =
-        roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize), "resume",
-                    game, "OnClickUnPausebutton", 0);
+    // The pause panel's shade and card lie under the resume and home buttons, which stay in the hud: the
+    // home button also shows before play, and both shrink away with a shake after the resume.
+    kit::PanelParts paused = kit::pausePanel(e, canvas,
+                                             {.name = "PausePanel",
+                                              .card = ui::at(0, 20, 900, 560),
+                                              .title = "Paused",
+                                              .titlePlace = ui::at(0, 175, 600, 100)});
+    pause->onClickSetActive(*paused.root, true);
+
+    auto* resume = roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize),
+                               "resume", game, "OnClickUnPausebutton", 0);
+    resume->onClickSetActive(*paused.root, false);
+    game.unPausebutton = &resume->node();
     game.HomeButton =
-        roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize), "home",
-                    game, "OnclickHomebutton");
+        &roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize), "home",
+                     game, "OnclickHomebutton")
+             ->node();
 }
 
 void gameOver(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {

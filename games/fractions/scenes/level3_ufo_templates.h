@@ -11,7 +11,8 @@
 namespace fractions {
 
 // Places in the background's units (reference pixels from its centre).
-inline constexpr eng::Vec2 kUfoFrom{-1300, 420};  // beyond the top left, where a UFO comes from
+// Beyond the left edge, low enough that a UFO flying in passes under the life icons.
+inline constexpr eng::Vec2 kUfoFrom{-1300, 150};
 inline constexpr eng::Vec2 kUfoLanding{0, 230};
 inline constexpr eng::Vec2 kUfoSize{520, 330};
 inline constexpr eng::Vec2 kBoardingSpot{0, -80};
