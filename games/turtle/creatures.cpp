@@ -5,10 +5,12 @@
 namespace turtle {
 
 namespace {
-constexpr float kSea = 0.75f;
-constexpr float kPond = 0.7f;
-constexpr float kLand = 0.6f;
-constexpr float kLeaf = 0.55f;
+// Slow enough that after the four speed-ups (0.3 each) the names stay in view for over 6 s once the zoom
+// is back, before the creature is lost at the lane's end.
+constexpr float kSea = 0.6f;
+constexpr float kPond = 0.55f;
+constexpr float kLand = 0.5f;
+constexpr float kLeaf = 0.45f;
 }  // namespace
 
 const std::vector<Creature>& creatures() {

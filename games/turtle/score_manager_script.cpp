@@ -28,6 +28,7 @@ void ScoreManagerScript::IncreaseScore() {
         tweens().scale(ScoreText->node(), 1.0f, 0.5);
         ScoreText->text = std::to_string(score);
     }
+    if (finalScore) finalScore->text = "Score: " + std::to_string(score);
 }
 
 void ScoreManagerScript::WrongAnswerSelected() {

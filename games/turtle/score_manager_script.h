@@ -18,6 +18,7 @@ public:
     int wrongCount = 0;
     std::vector<eng::Ref<eng::Node>> stars;  // three, at full scale at the start
     eng::Ref<eng::ui::Label> ScoreText;
+    eng::Ref<eng::ui::Label> finalScore;  // "Score: " and the score, on the game-over panel
 
     void start() override;
     void UpdateScore();
@@ -31,6 +32,7 @@ public:
             .field("wrongCount", &S::wrongCount)
             .field("stars", &S::stars)
             .field("ScoreText", &S::ScoreText)
+            .field("finalScore", &S::finalScore)
             .op("UpdateScore", &S::UpdateScore)
             .op("IncreaseScore", &S::IncreaseScore)
             .op("WrongAnswerSelected", &S::WrongAnswerSelected);

@@ -25,15 +25,16 @@ inline constexpr float kGrassTop = -2.41f;
 // A creature: its picture, its trigger and hit area, where it comes in.
 inline constexpr eng::Vec2 kCreatureSize{3.0f, 2.0f};
 inline constexpr eng::Vec2 kCreatureArea{2.4f, 1.4f};
-inline constexpr eng::Vec3 kCreatureStart{10.5f, -0.9f, 0};
+inline constexpr eng::Vec3 kCreatureStart{12.5f, -0.9f, 0};
 
 // The bodies the creatures meet. "Border" is a strip along the foot of the view, under the name boxes, so
 // a creature crawls to its box and on under it (well over the half second its point takes to count); the
-// water, then "BorderNotAnswered", lie at the left end of the lane.
+// water, then "BorderNotAnswered", lie at the left end of the lane: a creature never named is lost half out
+// of the view, as far along as the view lets it go.
 inline constexpr eng::Vec2 kBorderCentre{2.7f, -4.75f};
 inline constexpr eng::Vec2 kBorderSize{26, 0.4f};
 inline constexpr eng::Vec2 kWaterCentre{-6.4f, -0.9f};
-inline constexpr eng::Vec2 kEdgeCentre{-8.6f, -0.9f};
+inline constexpr eng::Vec2 kEdgeCentre{-10.0f, -0.9f};
 inline constexpr eng::Vec2 kLaneEndSize{0.4f, 3.2f};
 
 // The name boxes, in reference pixels of the play canvas (origin bottom left).

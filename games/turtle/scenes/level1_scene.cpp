@@ -200,7 +200,7 @@ void buildLevel1(eng::Engine& e) {
     eng::Node* pausePanel = buildPausePanel(e, *top, targets);
     eng::Node* pause = buildPauseButton(e, *top, targets, *pausePanel);
     pausePanel->setSiblingIndex(top->childCount() - 1);
-    eng::Node* gameOver = buildGameOverPanel(e, *top, targets);
+    eng::Node* gameOver = buildGameOverPanel(e, *top, targets, score);
     buildStartPanel(e, *top, targets);
 
     controller->parentTortoise = creatures;

@@ -4,6 +4,7 @@
 
 #include "games/turtle/scenes/layout.h"
 #include "games/turtle/scenes/parts.h"
+#include "games/turtle/score_manager_script.h"
 #include "games/turtle/turt_controller_script.h"
 #include "games/turtle/turt_load_scene_script.h"
 #include "games/turtle/turt_sound_manager_script.h"
@@ -87,10 +88,14 @@ eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
     return shade;
 }
 
-eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
+eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t,
+                              ScoreManagerScript* score) {
     // It grows in from nothing when the game ends.
     auto [shade, card, title] =
         eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
+    eng::ui::Label* line =
+        eng::kit::label(e, card, "FinalScore", eng::ui::at(0, 30, 700, 90), "Score: 0", {.size = 64});
+    if (score) score->finalScore = line;
     leaveButtons(e, card, t, -110);
     return shade;
 }

@@ -18,6 +18,7 @@ struct Place;
 
 namespace turtle {
 
+class ScoreManagerScript;
 class TurtControllerScript;
 class TurtLoadSceneScript;
 class TurtSoundManagerScript;
@@ -44,6 +45,8 @@ struct PanelTargets {
 eng::Node* buildStartPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
 eng::Node* buildPauseButton(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t, eng::Node& panel);
 eng::Node* buildPausePanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
-eng::Node* buildGameOverPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t);
+// The game-over panel; its score line is handed to the score manager, which keeps it with the score.
+eng::Node* buildGameOverPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t,
+                              ScoreManagerScript* score);
 
 }  // namespace turtle

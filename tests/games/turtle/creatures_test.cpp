@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "games/turtle/scenes/layout.h"
 #include "platform/core/assets.h"
 #include "platform/render/sprite.h"
 #include "tests/games/turtle/turt_app.h"
@@ -77,10 +78,12 @@ TEST(TurtCreatures, TheTemplatesFollowTheListAndCrawlSlowlyEnough) {
         for (size_t k = 0; k < c.wrongNames.size(); ++k)
             EXPECT_EQ(script->wrongOptions[k]->name(), c.wrongNames[k]);
         EXPECT_EQ(arr[i]->get<eng::Sprite>()->picture, "games/turtle/art/" + artName(c.name) + ".svg");
-        // From where it comes in to where it leaves, even after all four speed-ups, a creature takes longer
-        // than the zoom (6.5 s) and a few seconds for the child to choose.
-        const float lane = arr[i]->position().x - app.engine().find("BorderNotAnswered")->position().x;
-        EXPECT_GT(lane / (script->speed + 1.2f), 8.0f) << c.name;
+        // From where it comes in to where its trigger meets the lane's end, even after all four speed-ups,
+        // the names are back in view (5 s after it comes, as the zoom returns) for over 6 s.
+        const float reach = (layout::kCreatureArea.x + layout::kLaneEndSize.x) / 2;
+        const float lane =
+            arr[i]->position().x - app.engine().find("BorderNotAnswered")->position().x - reach;
+        EXPECT_GT(lane / (script->speed + 1.2f) - 5, 6.0f) << c.name;
         EXPECT_GT(lane / script->speed, 20.0f) << c.name;
     }
 }
