@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/input_state.h"
+#include "platform/kit/record.h"
 
 namespace division {
 
@@ -150,6 +151,13 @@ void LevelManger::Submit() {
         setLabel(incorrectHS, "Highscore: " + std::to_string(prefs().getInt(keys::kHighscore, 0)));
         setLabel(incorrectS, "Your Score: " + std::to_string(prefs().getInt(keys::kScore, 0)));
     }
+    std::string given;
+    for (int k = 1; k <= m; ++k) given += (k > 1 ? ", " : "") + std::to_string(penned(k));
+    eng::kit::recordAnswer(engine(), {.game = "division",
+                                      .question = std::to_string(n) + " \u00f7 " + std::to_string(m),
+                                      .answer = given + "; " + std::to_string(o) + " left",
+                                      .right = right,
+                                      .score = prefs().getInt(keys::kScore, 0)});
     time().setScale(0);
 }
 

@@ -3,8 +3,10 @@
 #include "games/fractions/controller_script.h"
 #include "games/fractions/score_manager.h"
 #include "games/fractions/sound_manager.h"
+#include "games/fractions/wall_questions.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_router.h"
+#include "platform/kit/record.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/button.h"
@@ -40,6 +42,12 @@ void MoveWallsScript::OnClickButton() {
     if (!bomb) return;
     eng::Node* group = bomb->parent();
     if (auto* body = bomb->get<eng::Body2D>()) body->setGravityScale(kDropGravity);
+    if (bomb->hasTag("wrong") || bomb->hasTag("correct"))
+        eng::kit::recordAnswer(engine(), {.game = "fractions",
+                                          .level = 1,
+                                          .question = wallQuestionText(node().name()),
+                                          .answer = eng::kit::shownText(*bomb),
+                                          .right = bomb->hasTag("correct")});
 
     if (bomb->hasTag("wrong")) {
         for (size_t i = 0; group && i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "games/fractions/sound_manager_lvl3.h"
 #include "games/fractions/ufo_script.h"
 #include "platform/core/engine.h"
+#include "platform/kit/record.h"
 
 namespace fractions {
 
@@ -27,6 +28,11 @@ void OnClickAliensScript::onPointerDown(const eng::PointerEvent&) {
     auto& cs = ControllerScriptLvl3::cs;
     if (!cs || !cs->targetPos) return;
     const bool correct = node().hasTag("correct");
+    eng::kit::recordAnswer(engine(), {.game = "fractions",
+                                      .level = 3,
+                                      .question = cs->currUFO ? eng::kit::shownText(cs->currUFO->node()) : "",
+                                      .answer = eng::kit::shownText(node()),
+                                      .right = correct});
     // The jumper goes in front of its group, so no neighbour's antennae cover its fraction on the way.
     if (eng::Node* group = node().parent()) node().setSiblingIndex(group->childCount() - 1);
     eng::Ref<OnClickAliensScript> self(this);

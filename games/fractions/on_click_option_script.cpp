@@ -7,6 +7,7 @@
 #include "games/fractions/train_controller_script.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/engine.h"
+#include "platform/kit/record.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/image.h"
@@ -47,6 +48,11 @@ void OnClickOptionScript::start() { parentObj = node().parent(); }
 
 void OnClickOptionScript::onPointerDown(const eng::PointerEvent&) {
     log(node().name());
+    eng::kit::recordAnswer(engine(), {.game = "fractions",
+                                      .level = 2,
+                                      .question = parentObj ? eng::kit::shownText(*parentObj) : "",
+                                      .answer = eng::kit::shownText(node()),
+                                      .right = node().hasTag("correct")});
     if (node().hasTag("correct"))
         startRoutine(RightAnswer());
     else

@@ -32,4 +32,16 @@ constexpr WallQuestion kQuestions[] = {
 
 std::span<const WallQuestion> wallQuestions() { return kQuestions; }
 
+std::string wallQuestionText(std::string_view wallName) {
+    constexpr std::string_view prefix = "FractionWall";
+    if (!wallName.starts_with(prefix) || wallName.size() < prefix.size() + 2) return {};
+    const char tens = wallName[prefix.size()], ones = wallName[prefix.size() + 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return {};
+    const size_t number = size_t((tens - '0') * 10 + (ones - '0'));
+    if (number < 1 || number > std::size(kQuestions)) return {};
+    const WallQuestion& q = kQuestions[number - 1];
+    if (q.parts == 0) return q.question;
+    return std::to_string(q.shadedParts) + " of " + std::to_string(q.parts) + " shaded = ?";
+}
+
 }  // namespace fractions

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace fractions {
 
@@ -21,5 +23,8 @@ struct WallQuestion {
 };
 
 std::span<const WallQuestion> wallQuestions();
+// The question of the wall named "FractionWallNN" (or a copy of it) in words: as written, or for a picture
+// "2 of 5 shaded = ?"; "" for another name.
+std::string wallQuestionText(std::string_view wallName);
 
 }  // namespace fractions

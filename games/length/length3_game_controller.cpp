@@ -3,6 +3,7 @@
 #include "games/length/length3_sound_manager.h"
 #include "games/length/store_keys.h"
 #include "platform/core/engine.h"
+#include "platform/kit/record.h"
 
 namespace length {
 
@@ -53,6 +54,12 @@ void Length3_GameController::ObjectValue(int v) {
 void Length3_GameController::SubmitButton() {
     // Nothing scores or costs a life once the game is over.
     if (gameOver()) return;
+    eng::kit::recordAnswer(
+        engine(), {.game = "length",
+                   .question = "between " + std::to_string(low) + " and " + std::to_string(high) + " cm",
+                   .answer = std::to_string(val) + " cm",
+                   .right = !(val > high || val < 2 || val <= low),
+                   .score = score});
     if (val > high || val < 2 || val <= low) {
         Length3_SoundManager::PlayAudio("wrong");
         Incorrect();

@@ -4,6 +4,7 @@
 #include "games/multiplication/mul_score_manager_lvl2.h"
 #include "games/multiplication/sound_manager2.h"
 #include "platform/core/engine.h"
+#include "platform/kit/record.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/image.h"
@@ -48,6 +49,14 @@ void MulOnCollisionScript::onCollisionEnter(const eng::Contact& contact) {
             if (sound) sound->PlaySound(sound->level1Sounds.wrongsound);
         }
     }
+
+    if (cs)
+        eng::kit::recordAnswer(engine(), {.game = "multiplication",
+                                          .question = std::to_string(cs->characterValue) + " × ? = " +
+                                                      std::to_string(cs->correctNo * cs->characterValue),
+                                          .answer = eng::kit::shownText(*other),
+                                          .right = other->hasTag("correct"),
+                                          .score = score ? std::optional<int>(score->score) : std::nullopt});
 
     if (circle) circle->setEnabled(false);
     if (auto* body = node().get<eng::Body2D>()) body->setSimulated(false);

@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/kit/record.h"
 #include "platform/services/preferences.h"
 
 namespace placevalue {
@@ -141,6 +142,11 @@ void GameController::Submit() {
     if (!GameStarted) return;
     GameStarted = false;
     show(NumText, false);
+    eng::kit::recordAnswer(engine(), {.game = "placevalue",
+                                      .question = "make " + std::to_string(num),
+                                      .answer = std::to_string(Score),
+                                      .right = Score == num,
+                                      .score = Score == num ? mainscore + bonusFor(TimeLeft) : mainscore});
     if (Score == num) {
         show(PotEmpty, false);
         show(PotFull, true);
@@ -189,6 +195,10 @@ void GameController::update(float dt) {
 
     GameStarted = false;
     if (!onetime) {
+        eng::kit::recordAnswer(engine(), {.game = "placevalue",
+                                          .question = "make " + std::to_string(num),
+                                          .answer = "time ran out at " + std::to_string(Score),
+                                          .score = mainscore});
         say(Number, "Time's Up");
         show(NumText, false);
         SoundManagerPV::PlayAudio("wrong");

@@ -6,6 +6,7 @@
 #include "games/skipcounting/score_managerfrog_game.h"
 #include "games/skipcounting/sound_managerfrog.h"
 #include "platform/core/tweens.h"
+#include "platform/kit/record.h"
 
 namespace skipcounting {
 
@@ -60,6 +61,12 @@ void TouchScript::Tap() {
     const std::optional<int> n = LeafNumber(node().name());
     const int expected = c->jumpvalue + value;
     ScoreManagerfrogGame* score = ScoreManagerfrogGame::sm;
+    eng::kit::recordAnswer(
+        engine(), {.game = "skipcounting",
+                   .question = std::to_string(value) + " + " + std::to_string(c->jumpvalue),
+                   .answer = node().name(),
+                   .right = n && *n == expected,
+                   .score = score ? std::optional<int>(score->score + (n && *n == expected)) : std::nullopt});
     if (n && *n == expected && *n < c->currTargetPos) {
         c->startRoutine(c->LeafAnimation(&node(), frog));
         if (score) score->UpdateScore();

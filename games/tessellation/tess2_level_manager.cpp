@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/input_router.h"
+#include "platform/kit/record.h"
 #include "platform/services/preferences.h"
 
 namespace tessellation {
@@ -60,7 +61,14 @@ void Tess2LevelManager::update(float dt) {
 
     // The end of a level run out of time or lives comes once: the screen it shows stops the timer, and
     // nothing here runs again until a button leaves it.
-    if (timePoint <= 0 || prefs().getInt(keys::kLife, 0) <= 0) incorrect();
+    if (timePoint <= 0 || prefs().getInt(keys::kLife, 0) <= 0) {
+        eng::kit::recordAnswer(engine(), {.game = "tessellation",
+                                          .level = temp + 1,
+                                          .question = "fill " + std::to_string(numberOfPlaces) + " places",
+                                          .answer = "time ran out",
+                                          .score = prefs().getInt(keys::kScore, 0)});
+        incorrect();
+    }
 }
 
 void Tess2LevelManager::showTimer() {
@@ -72,6 +80,13 @@ void Tess2LevelManager::submit() {
     if (resultShown() || active(pauseScreen)) return;
     atPlaceGO.clear();
     for (eng::Node* n : engine().findAllWithTag("atPlace")) atPlaceGO.push_back(n);
+    eng::kit::recordAnswer(engine(), {.game = "tessellation",
+                                      .level = temp + 1,
+                                      .question = "fill " + std::to_string(numberOfPlaces) + " places",
+                                      .answer = std::to_string(atPlaceGO.size()) + " filled",
+                                      .right = int(atPlaceGO.size()) == numberOfPlaces,
+                                      .score = prefs().getInt(keys::kScore, 0) +
+                                               (int(atPlaceGO.size()) == numberOfPlaces ? timePoint : 0)});
     if (int(atPlaceGO.size()) == numberOfPlaces)
         correct();
     else

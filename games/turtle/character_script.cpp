@@ -6,6 +6,7 @@
 #include "games/turtle/turt_controller_script.h"
 #include "games/turtle/turt_sound_manager_script.h"
 #include "platform/core/engine.h"
+#include "platform/kit/record.h"
 #include "platform/physics2d/collider2d.h"
 
 namespace turtle {
@@ -45,6 +46,14 @@ void CharacterScript::answer() {
     cs->isAnswerSelected = true;
     cs->DisableBoxColliders(false);
     cs->boxName = node().name();
+    eng::kit::recordAnswer(
+        engine(), {.game = "turtle",
+                   .question = cs->rightName(),
+                   .answer = cs->boxName,
+                   .right = cs->boxName == cs->rightName(),
+                   .score = ScoreManagerScript::sm ? std::optional<int>(ScoreManagerScript::sm->score +
+                                                                        (cs->boxName == cs->rightName()))
+                                                   : std::nullopt});
     if (cs->boxName != cs->rightName()) {
         walker->fate = Fate::NamedWrongly;
         startRoutine(OnWrong());
@@ -119,6 +128,12 @@ void CharacterScript::onTriggerEnter(const eng::Contact& contact) {
     if (other->name() == "BorderNotAnswered" && fate == Fate::Crawling) {
         destroy(&node());
         ScoreManagerScript* score = ScoreManagerScript::sm;
+        if (cs)
+            eng::kit::recordAnswer(engine(),
+                                   {.game = "turtle",
+                                    .question = cs->rightName(),
+                                    .answer = "(not named)",
+                                    .score = score ? std::optional<int>(score->score) : std::nullopt});
         if (score) score->WrongAnswerSelected();
         if (cs && stillPlaying(score)) cs->SpawnRandomTortoise();
     }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/input/input_router.h"
+#include "platform/progress/play_record.h"
 #include "platform/services/system_opener.h"
 
 namespace eng {
@@ -102,7 +103,10 @@ App::App(SceneCatalogue catalogue, AppOptions options)
             e.prefs().open(tempDir_ / "prefs");
         }
     } else {
-        e.prefs().open(options_.prefs ? *options_.prefs : Preferences::defaultPath());
+        const std::filesystem::path prefs = options_.prefs ? *options_.prefs : Preferences::defaultPath();
+        e.prefs().open(prefs);
+        // The record of play lives beside the preferences; a scripted run keeps its record in memory.
+        e.system<progress::PlayRecord>().store().open(progress::RecordStore::besidePreferences(prefs));
     }
 
     if (options_.seed) e.random().seed(*options_.seed);

@@ -1,0 +1,82 @@
+#include "platform/progress/csv_export.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "platform/progress/child_name.h"
+
+namespace eng::progress {
+
+namespace {
+
+std::string number(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    return buffer;
+}
+
+}  // namespace
+
+std::string csvField(std::string_view text) {
+    std::string value;
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        value = "'";
+    value += text;
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string utcStamp(int64_t secondsSince1970) {
+    const std::time_t t = std::time_t(secondsSince1970);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buffer;
+}
+
+std::string csvOf(const std::vector<AnswerRow>& answers, const std::vector<ChildRow>& children) {
+    std::map<int64_t, std::string> names;
+    for (const ChildRow& c : children) names[c.id] = shownName(c.name);
+    std::string out = "child,game,level,question,answer,right,seconds,time\r\n";
+    for (const AnswerRow& a : answers) {
+        out += csvField(names[a.child]) + ',' + csvField(a.game) + ',' + std::to_string(a.level) + ',' +
+               csvField(a.question) + ',' + csvField(a.answer) + ',' + (a.right ? "yes" : "no") + ',' +
+               number(a.seconds) + ',' + utcStamp(a.at) + "\r\n";
+    }
+    return out;
+}
+
+bool writeFileWhole(const std::filesystem::path& file, const std::string& text, std::string& why) {
+    std::filesystem::path temp = file;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            why = "cannot write " + temp.string();
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        why = "cannot write " + file.string() + " (" + ec.message() + ")";
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng::progress
