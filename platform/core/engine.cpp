@@ -105,6 +105,8 @@ void Engine::frame(double realDt) {
         performLoad(name);
     }
     for (System* s : stepOrder_) s->endFrame(time_.unscaledDeltaTime());
+    // However many changes the frame made, the store is written once, now.
+    prefs_.flush();
 }
 
 double Engine::stillFor() const {

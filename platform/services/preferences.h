@@ -1,23 +1,29 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/services/preferences_changes.h"
+#include "platform/services/preferences_storage.h"
+
 namespace eng {
 
 class Log;
 
-// Persistent integers by key: progress, volume, unlocked levels. Every change goes to the disk at once and
-// atomically, because children switch devices off without quitting.
+// Persistent integers by key: progress, volume, unlocked levels. Changes reach the disk at the end of the
+// frame that made them (`flush`, which the engine calls) and when the store goes, atomically: children switch
+// devices off without quitting, and a kill at any moment leaves a whole state at most one frame old. Each
+// write lays only this copy's changes over what the store holds by then, so two copies of the app on one
+// store keep each other's values.
 class Preferences {
 public:
     explicit Preferences(Log& log);
-    virtual ~Preferences() = default;
+    virtual ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
@@ -25,6 +31,8 @@ public:
 
     // Binds to `file` and replaces the values in memory with its contents. A missing file is an empty store.
     void open(const std::filesystem::path& file);
+    // The same with another storage (the browser's, for one).
+    void open(std::unique_ptr<PreferencesStorage> storage);
 
     int getInt(std::string_view key, int fallback = 0) const;
     void setInt(std::string_view key, int value);
@@ -33,20 +41,20 @@ public:
     void clear();
     std::vector<std::pair<std::string, int>> entries() const;
 
+    // Writes the changes made since the last write, if any, and takes in what other copies stored meanwhile.
+    void flush();
+
 protected:
     // The last step of a save: moves the fully written and synced temporary file over the store. Tests
     // override it to stop just before the rename, as a crash would.
     virtual bool commit(const std::filesystem::path& temp, const std::filesystem::path& file);
 
 private:
-    void load();
-    void save();
-    bool writeStore(std::string& failure);
-
     Log& log_;
-    std::map<std::string, int, std::less<>> values_;
-    std::filesystem::path file_;
-    bool persistent_ = false;
+    prefs_format::Store values_;
+    PreferencesChanges changes_;
+    std::unique_ptr<PreferencesStorage> storage_;
+    std::string name_;
 };
 
 }  // namespace eng

@@ -75,6 +75,16 @@ TEST_F(AppTest, UnusableTmpdirGivesAStoreInMemoryWithOneLine) {
     }
 }
 
+TEST_F(AppTest, AFramesChangesAreWrittenAtItsEnd) {
+    App app(test::boardCatalogue(), options());
+    ASSERT_TRUE(app.start());
+    app.engine().prefs().setInt("Level", 2);
+    app.engine().prefs().setInt("Level", 3);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs"));
+    app.engine().frame(1.0 / 60);
+    EXPECT_EQ(test::readText(dir / "prefs"), "# mathgames preferences 1\n3\tLevel\n");
+}
+
 TEST_F(AppTest, PreferencesLiveInTheNamedFileOrATemporaryStore) {
     {
         App app(test::boardCatalogue(), options());
@@ -96,6 +106,7 @@ TEST_F(AppTest, PreferencesLiveInTheNamedFileOrATemporaryStore) {
         App scripted(test::boardCatalogue(), o);
         EXPECT_FALSE(scripted.engine().prefs().has("Level")) << "a temporary store starts empty";
         scripted.engine().prefs().setInt("Level", 5);
+        scripted.engine().prefs().flush();
         for (auto& entry : std::filesystem::directory_iterator(tmp.path()))
             if (entry.path().filename().string().starts_with("mathgames-prefs-") &&
                 std::filesystem::exists(entry.path() / "prefs"))

@@ -65,10 +65,12 @@ TEST_F(PreferencesTest, FileIsSortedEscapedTextWithHeader) {
     prefs.setInt("a b\tc\\d", -5);
     prefs.setInt("gone", 3);
     prefs.remove("gone");
+    prefs.flush();
     EXPECT_EQ(readText(file), "# mathgames preferences 1\n-5\ta b\\tc\\\\d\n1\tzebra\n");
     EXPECT_EQ(prefs.entries(), (std::vector<std::pair<std::string, int>>{{"a b\tc\\d", -5}, {"zebra", 1}}));
 
     prefs.clear();
+    prefs.flush();
     EXPECT_EQ(readText(file), "# mathgames preferences 1\n");
 }
 
@@ -101,6 +103,7 @@ TEST_F(PreferencesTest, CrashBeforeRenameKeepsOldValue) {
         CrashBeforeRename crashing(log);
         crashing.open(file);
         crashing.setInt("level", 4);
+        crashing.flush();
     }
     fs::path temp;
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
@@ -112,6 +115,7 @@ TEST_F(PreferencesTest, CrashBeforeRenameKeepsOldValue) {
     fresh.open(file);
     EXPECT_EQ(fresh.getInt("level"), 3);
     fresh.setInt("level", 5);  // the stale temporary file must not get in the way
+    fresh.flush();
 
     eng::Preferences again(log);
     again.open(file);
@@ -152,6 +156,7 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideWithOneLogLine) {
         EXPECT_EQ(readText(caseDir / "prefs.damaged-1"), text);
 
         prefs.setInt("stars", 9);
+        prefs.flush();
         eng::Preferences fresh(caseLog);
         fresh.open(prefsFile);
         EXPECT_EQ(fresh.getInt("stars"), 9);
@@ -197,6 +202,7 @@ TEST_F(PreferencesTest, FileThatIsNotAStoreIsLeftUntouched) {
         ASSERT_EQ(caseLog.lines().size(), 1u);
         EXPECT_NE(caseLog.lines()[0].find("leaving it untouched"), std::string::npos) << caseLog.lines()[0];
         prefs.setInt("stars", 9);
+        prefs.flush();
         EXPECT_EQ(prefs.getInt("stars"), 9);
         EXPECT_EQ(readText(prefsFile), text);
         EXPECT_EQ(std::distance(fs::directory_iterator(caseDir.path()), fs::directory_iterator()), 1);
@@ -286,37 +292,142 @@ TEST_F(PreferencesTest, EmptyFileIsAnEmptyStore) {
     eng::Preferences prefs(log);
     prefs.open(file);
     prefs.setInt("stars", 1);
+    prefs.flush();
     EXPECT_EQ(readText(file), "# mathgames preferences 1\n1\tstars\n");
     EXPECT_TRUE(log.lines().empty());
 }
 
-// Saves another store of the same file in the middle of its own save, as a second process would.
-class SavesMeanwhile : public eng::Preferences {
-public:
-    using Preferences::Preferences;
-    eng::Preferences* other = nullptr;
-
-protected:
-    bool commit(const fs::path& temp, const fs::path& target) override {
-        if (eng::Preferences* o = std::exchange(other, nullptr)) o->setInt("theirs", 2);
-        return Preferences::commit(temp, target);
+TEST_F(PreferencesTest, ChangesReachTheFileOnlyWhenFlushedAndOnClose) {
+    {
+        eng::Preferences prefs(log);
+        prefs.open(file);
+        for (int i = 0; i < 100; ++i) prefs.setInt("stars", i);
+        prefs.setInt("moons", 1);
+        EXPECT_FALSE(fs::exists(file)) << "nothing is written before the end of the frame";
+        prefs.flush();
+        EXPECT_EQ(readText(file), "# mathgames preferences 1\n1\tmoons\n99\tstars\n");
+        prefs.setInt("suns", 2);
     }
-};
+    EXPECT_EQ(readText(file), "# mathgames preferences 1\n1\tmoons\n99\tstars\n2\tsuns\n")
+        << "closing the store writes the last frame's changes";
+}
 
-TEST_F(PreferencesTest, TwoWritersNeverShareATemporaryFile) {
-    fs::create_directories(file.parent_path());
-    fs::create_directories(dir / "data" / "prefs.tmp");  // in the way of a fixed temporary name
-    eng::Preferences theirs(log);
-    theirs.open(file);
-    SavesMeanwhile ours(log);
-    ours.open(file);
-    ours.other = &theirs;
-    ours.setInt("ours", 1);
-    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+// Two copies of the app on one store, taking turns: each write keeps what the other stored meanwhile and
+// changes only what this copy changed.
+TEST_F(PreferencesTest, TwoCopiesKeepEachOthersValues) {
+    eng::Preferences first(log), second(log);
+    first.open(file);
+    second.open(file);
+    first.setInt("shared", 1);
+    first.setInt("first", 1);
+    first.flush();
+    second.setInt("second", 2);
+    second.flush();
+    EXPECT_EQ(second.getInt("first"), 1) << "a write takes in what the other copy stored";
+    first.remove("shared");
+    first.flush();
+    second.setInt("second", 3);
+    second.flush();
+
     eng::Preferences fresh(log);
     fresh.open(file);
-    EXPECT_EQ(fresh.entries(), (std::vector<std::pair<std::string, int>>{{"ours", 1}}));  // the last save
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(fresh.entries(), (std::vector<std::pair<std::string, int>>{{"first", 1}, {"second", 3}}));
+
+    second.clear();  // a reset empties the store for every copy
+    second.setInt("after", 4);
+    second.flush();
+    first.setInt("first", 5);
+    first.flush();
+    fresh.open(file);
+    EXPECT_EQ(fresh.entries(), (std::vector<std::pair<std::string, int>>{{"after", 4}, {"first", 5}}));
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+}
+
+// Two processes writing at once, a frame's write after every change: not one value of either is lost.
+TEST_F(PreferencesTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int kChanges = 300;
+    fs::create_directories(dir / "data" / "prefs.tmp");  // in the way of a fixed temporary name
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            eng::Log quiet;
+            quiet.setEcho(false);
+            eng::Preferences prefs(quiet);
+            prefs.open(file);
+            for (int i = 0; i < kChanges; ++i) {
+                prefs.setInt("w" + std::to_string(w) + "." + std::to_string(i), i);
+                prefs.setInt("last" + std::to_string(w), i);
+                prefs.flush();
+            }
+            _exit(quiet.lines().empty() ? 0 : 1);
+        }
+    }
+    for (pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed or logged a line";
+    }
+    eng::Preferences fresh(log);
+    fresh.open(file);
+    EXPECT_EQ(fresh.entries().size(), size_t(2 * kChanges + 2));
+    for (int w = 0; w < 2; ++w) {
+        EXPECT_EQ(fresh.getInt("last" + std::to_string(w), -1), kChanges - 1);
+        for (int i = 0; i < kChanges; ++i)
+            ASSERT_EQ(fresh.getInt("w" + std::to_string(w) + "." + std::to_string(i), -1), i)
+                << w << "." << i;
+    }
+}
+
+// --prefs naming a link: the file it points to is the store, and the link stays a link.
+TEST_F(PreferencesTest, LinkedStoreWritesThroughToItsTarget) {
+    fs::create_directories(dir / "real");
+    struct Case {
+        const char* name;
+        fs::path target;  // as the link holds it
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"absolute link", dir / "real" / "a", true},
+        {"relative link", "real/b", true},
+        {"dangling link", dir / "real" / "c", false},
+        {"link to a link", "d-link", true},
+    };
+    writeText(dir / "real" / "a", "# mathgames preferences 1\n1\tstars\n");
+    writeText(dir / "real" / "b", "# mathgames preferences 1\n1\tstars\n");
+    writeText(dir / "real" / "d", "# mathgames preferences 1\n1\tstars\n");
+    fs::create_symlink("real/d", dir / "d-link");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path link = dir / (std::string(c.name) + ".prefs");
+        fs::create_symlink(c.target, link);
+        eng::Preferences prefs(log);
+        prefs.open(link);
+        EXPECT_EQ(prefs.getInt("stars"), c.targetExists ? 1 : 0);
+        prefs.setInt("stars", 7);
+        prefs.flush();
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), c.target);
+        EXPECT_EQ(readText(link), "# mathgames preferences 1\n7\tstars\n");
+    }
+    EXPECT_EQ(readText(dir / "real" / "d"), "# mathgames preferences 1\n7\tstars\n");
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+}
+
+TEST_F(PreferencesTest, TemporaryFilesOfKilledWritersAreRemovedOnOpen) {
+    fs::create_directories(file.parent_path());
+    const std::vector<std::string> leftovers = {"prefs.tmp-a1B2c3", "prefs.tmp-XXXXXX"};
+    // Not the store's temporary files: another file's, a longer name, a directory.
+    const std::vector<std::string> others = {"other.tmp-a1B2c3", "prefs.tmp-a1B2c3d", "prefs.tmp"};
+    for (const auto& name : leftovers) writeText(dir / "data" / name, "4\tlevel\n");
+    for (const auto& name : others) writeText(dir / "data" / name, "keep");
+    fs::create_directory(dir / "data" / "prefs.tmp-dir123");
+    eng::Preferences prefs(log);
+    prefs.open(file);
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / "data" / name)) << name;
+    for (const auto& name : others) EXPECT_EQ(readText(dir / "data" / name), "keep") << name;
+    EXPECT_TRUE(fs::is_directory(dir / "data" / "prefs.tmp-dir123"));
 }
 
 TEST_F(PreferencesTest, UnwritableDirectoryKeepsValuesInMemoryWithOneLogLine) {
@@ -325,10 +436,14 @@ TEST_F(PreferencesTest, UnwritableDirectoryKeepsValuesInMemoryWithOneLogLine) {
     prefs.open(dir / "blocker" / "mathgames" / "prefs");
     EXPECT_TRUE(log.lines().empty()) << "a store that does not exist yet is no fault";
 
-    prefs.setInt("stars", 1);
-    prefs.setInt("moons", 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        prefs.setInt("stars", frame);
+        prefs.setInt("moons", 2);
+        prefs.flush();
+    }
     prefs.remove("stars");
     prefs.setInt("suns", 3);
+    prefs.flush();
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(prefs.entries(), (std::vector<std::pair<std::string, int>>{{"moons", 2}, {"suns", 3}}));
 }
@@ -352,7 +467,10 @@ TEST_F(PreferencesTest, KilledWriterAlwaysLeavesOneWholeState) {
             while (k < kKeys && prefs.getInt("k" + std::to_string(k)) == n) ++k;
             if (k == kKeys) ++n, k = 0;
             for (;; ++n, k = 0)
-                for (; k < kKeys; ++k) prefs.setInt("k" + std::to_string(k), n);
+                for (; k < kKeys; ++k) {
+                    prefs.setInt("k" + std::to_string(k), n);
+                    prefs.flush();  // one frame a change, the most often a store is written
+                }
         }
         usleep(useconds_t(std::uniform_int_distribution<int>(2'000, 40'000)(pick)));
         kill(child, SIGKILL);
@@ -363,6 +481,8 @@ TEST_F(PreferencesTest, KilledWriterAlwaysLeavesOneWholeState) {
         eng::Preferences fresh(log);
         fresh.open(file);
         ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            EXPECT_EQ(entry.path().filename(), "prefs") << "left behind by the killed writer";
         // One whole state: the first keys hold round n, the others round n - 1.
         const int n = fresh.getInt("k0");
         int k = 0;
