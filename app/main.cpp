@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/window_frontend.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/command_line.h"
+#include "platform/runtime/output_check.h"
 #include "platform/scenario/monkey.h"
 
 namespace {
@@ -34,10 +35,11 @@ int run(const eng::AppOptions& options) {
 
 int main(int argc, char** argv) {
     eng::AppOptions options = eng::parseCommandLine(argc, argv);
+    int status = 1;
     try {
-        return run(options);
+        status = run(options);
     } catch (const std::exception& error) {
         std::cerr << "mathgames: " << error.what() << "\n";
-        return 1;
     }
+    return eng::checkedExitStatus(status);
 }

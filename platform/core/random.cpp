@@ -1,7 +1,9 @@
 #include "platform/core/random.h"
 
 #include <cmath>
-#include <sstream>
+#include <string>
+
+#include "platform/services/exact_decimal.h"
 
 namespace eng {
 
@@ -38,9 +40,8 @@ int Random::range(int lo, int hi) {
         double v = rig_.front();
         rig_.pop_front();
         if (v != std::floor(v) || v < lo || v >= hi || hi <= lo) {
-            std::ostringstream msg;
-            msg << "rigged value " << v << " is outside the draw's range [" << lo << ", " << hi << ")";
-            throw RigError(msg.str());
+            throw RigError("rigged value " + exactDecimal(v) + " is outside the draw's range [" +
+                           std::to_string(lo) + ", " + std::to_string(hi) + ")");
         }
         return int(v);
     }
@@ -54,9 +55,8 @@ float Random::range(float lo, float hi) {
         double v = rig_.front();
         rig_.pop_front();
         if (v < lo || v > hi) {
-            std::ostringstream msg;
-            msg << "rigged value " << v << " is outside the draw's range [" << lo << ", " << hi << "]";
-            throw RigError(msg.str());
+            throw RigError("rigged value " + exactDecimal(v) + " is outside the draw's range [" +
+                           exactDecimal(lo) + ", " + exactDecimal(hi) + "]");
         }
         return float(v);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/input/input_router.h"
 #include "platform/progress/play_record.h"
@@ -37,8 +38,9 @@ std::filesystem::path makeTempDir(std::string& why) {
     return pattern;
 }
 
-// The temporary stores of the apps alive now, so that an interrupted run (Ctrl+C, a kill) removes them
-// before it ends. The handler only unlinks and removes directories, which is safe in a signal handler.
+// The temporary stores of the apps alive now, so that a run ended by a signal (Ctrl+C, a kill, a closed
+// pipe or terminal, a time limit) removes them before it ends. The handler only unlinks and removes
+// directories, which is safe in a signal handler, and then ends the run as the signal would have.
 constexpr int kGuardedDirs = 8;
 struct GuardedDir {
     std::atomic<bool> used{false};
@@ -53,17 +55,33 @@ extern "C" void removeTempStoresAndStop(int sig) {
         ::unlink(g.file);
         ::rmdir(g.dir);
     }
+    // Blocked until the handler returns, then delivered again with its default action.
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
+// Every signal whose default action ends the process.
+std::vector<int> endingSignals() {
+    std::vector<int> sigs = {SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,  SIGBUS,  SIGFPE,
+                             SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,  SIGXCPU, SIGXFSZ,
+                             SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGSTKFLT};
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
+    return sigs;
+}
+
 int guardTempDir(const std::filesystem::path& dir, const std::filesystem::path& file) {
     static const bool installed = [] {
-        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-            // A run whose parent ignores the signal (nohup, a background job) keeps ignoring it.
+        for (int sig : endingSignals()) {
+            // A run whose parent ignores the signal (nohup, a background job) keeps ignoring it, and a
+            // handler already there (a sanitizer's report of a crash) stays in charge.
             struct sigaction old {};
-            if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-            std::signal(sig, removeTempStoresAndStop);
+            if (sigaction(sig, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) ||
+                old.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction act {};
+            act.sa_handler = removeTempStoresAndStop;
+            sigemptyset(&act.sa_mask);
+            sigaction(sig, &act, nullptr);
         }
         return true;
     }();

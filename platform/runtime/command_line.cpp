@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/output_check.h"
 #include "platform/services/log.h"
 
 namespace eng {
@@ -258,7 +259,7 @@ AppOptions parseCommandLine(int argc, char** argv) {
     ParsedCommandLine parsed = tryParseCommandLine(args);
     if (parsed.exitCode) {
         (*parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << std::flush;
-        std::exit(*parsed.exitCode);
+        std::exit(checkedExitStatus(*parsed.exitCode));
     }
     return parsed.options;
 }

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <string>
+
+#include "platform/services/exact_decimal.h"
 
 namespace eng {
 
@@ -54,22 +55,7 @@ std::optional<uint64_t> parseUnsigned(std::string_view text) {
     return value;
 }
 
-namespace {
-
-template <class T>
-std::string shortest(T value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    if (value == 0) return "0";  // also for -0
-    char buffer[400];            // the longest fixed form of a double has 309 digits before the point
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (ec != std::errc()) return "?";
-    return std::string(buffer, end);
-}
-
-}  // namespace
-
-std::string formatDecimal(double value) { return shortest(value); }
-std::string formatDecimal(float value) { return shortest(value); }
+std::string formatDecimal(double value) { return exactDecimal(value); }
+std::string formatDecimal(float value) { return exactDecimal(value); }
 
 }  // namespace eng

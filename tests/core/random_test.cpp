@@ -39,6 +39,8 @@ TEST(Random, RiggedValueOutsideTheDrawIsAnErrorNamingRangeAndValue) {
         {-1, 0, 3, "[0, 3)", "-1"},
         {2.5, 0, 5, "[0, 5)", "2.5"},  // not a whole number
         {12, 10, 12, "[10, 12)", "12"},
+        {7.0000001, 0, 10, "[0, 10)", "rigged value 7.0000001 "},    // printed exactly, not rounded
+        {4294967296, 0, 10, "[0, 10)", "rigged value 4294967296 "},  // nor with an exponent
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.valueText);
@@ -57,9 +59,15 @@ TEST(Random, RiggedValueOutsideTheDrawIsAnErrorNamingRangeAndValue) {
 
 TEST(Random, FloatDrawsHonourRiggingToo) {
     Random r;
-    r.rig({0.25, 3});
+    r.rig({0.25, 3, 7.0000001});
     EXPECT_FLOAT_EQ(r.range(0.0f, 1.0f), 0.25f);
     EXPECT_THROW(r.range(0.0f, 1.0f), RigError);
+    try {
+        r.range(0.1f, 7.0f);
+        ADD_FAILURE() << "no error";
+    } catch (const RigError& e) {
+        EXPECT_STREQ(e.what(), "rigged value 7.0000001 is outside the draw's range [0.1, 7]");
+    }
 }
 
 }  // namespace
