@@ -1,7 +1,5 @@
 #include "platform/runtime/command_line.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,24 +8,12 @@
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/output_check.h"
+#include "platform/runtime/output_path.h"
 #include "platform/services/log.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> unusableOutput(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return "it is a directory";
-    // The nearest part of the path that exists must be a directory the app may write into (the rest is
-    // made when the picture is saved).
-    fs::path dir = fs::absolute(file, ec).parent_path();
-    while (!dir.empty() && !fs::exists(fs::symlink_status(dir, ec)) && dir != dir.root_path())
-        dir = dir.parent_path();
-    if (!fs::is_directory(dir, ec)) return dir.string() + " is not a directory";
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "cannot write into " + dir.string();
-    return std::nullopt;
-}
 
 namespace {
 
@@ -44,22 +30,6 @@ std::optional<WindowSize> parseWindowSize(std::string_view text) {
     auto h = parseUnsigned(text.substr(x + 1));
     if (!w || !h || *w == 0 || *h == 0 || *w > 16384 || *h > 16384) return std::nullopt;
     return WindowSize{int(*w), int(*h)};
-}
-
-std::string typeName(fs::file_type type) {
-    switch (type) {
-        case fs::file_type::directory:
-            return "a directory";
-        case fs::file_type::fifo:
-            return "a named pipe";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "not a regular file";
-    }
 }
 
 const OptionProblem kFine;
@@ -182,7 +152,7 @@ void checkTogether(ParsedCommandLine& result, const std::function<void(const std
             // One line: the command line is fine, the file it names is not.
             result.exitCode = 2;
             result.message = "mathgames: --prefs " + shownWord(o.prefs->string(), 200) + " is " +
-                             typeName(type) + ", not a preferences file\n";
+                             fileKind(type) + ", not a preferences file\n";
             return;
         }
     }

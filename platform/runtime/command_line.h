@@ -16,10 +16,6 @@ namespace eng {
 // The longest --at accepts, in seconds (an hour, as a scenario's wait).
 inline constexpr double kMaxAtSeconds = 3600;
 
-// Why a picture could not be saved at `file` (it names a directory, or no directory there can be written),
-// checked before the run so nobody waits for a picture that cannot be saved; nothing when it looks fine.
-std::optional<std::string> unusableOutput(const std::filesystem::path& file);
-
 struct ParsedCommandLine {
     AppOptions options;
     // Set when the program should stop at once: 0 after --help, 2 after a bad command line.

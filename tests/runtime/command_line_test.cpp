@@ -3,6 +3,7 @@
 #include "platform/runtime/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,10 +178,18 @@ TEST(CommandLine, PrefsThatIsNotARegularFileStopsWithOneLine) {
 TEST(CommandLine, ScreenshotThatCannotBeSavedIsRefusedBeforeTheRun) {
     test::TempDir dir;
     test::writeText(dir / "file", "");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", dir / "link-to-pipe");
+    std::filesystem::create_symlink("loop", dir / "loop");
     const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
         {dir.path(), "it is a directory"},
         {dir / "file" / "shot.png", (dir / "file").string() + " is not a directory"},
         {dir / "file" / "deeper" / "shot.png", (dir / "file").string() + " is not a directory"},
+        // A pipe would block the run for good, a device would be written into.
+        {dir / "pipe", "it is a named pipe"},
+        {dir / "link-to-pipe", "it is a named pipe"},
+        {"/dev/null", "it is a device"},
+        {dir / "loop", "it is a loop of symbolic links"},
     };
     for (const auto& [file, why] : cases) {
         ParsedCommandLine p = tryParseCommandLine({"--screenshot", file.string()});
@@ -188,7 +197,11 @@ TEST(CommandLine, ScreenshotThatCannotBeSavedIsRefusedBeforeTheRun) {
         EXPECT_EQ(p.message, "mathgames: cannot save the screenshot to " + file.string() + ": " + why + "\n");
     }
     // Directories that do not exist yet are made when the picture is saved.
-    for (const auto& fine : {dir / "shot.png", dir / "new" / "deeper" / "shot.png"})
+    // An existing picture is replaced, and a link, even a dangling one, stands for what it points to.
+    std::filesystem::create_symlink("file", dir / "link-to-file");
+    std::filesystem::create_symlink("later.png", dir / "dangling");
+    for (const auto& fine : {dir / "shot.png", dir / "new" / "deeper" / "shot.png", dir / "file",
+                             dir / "link-to-file", dir / "dangling"})
         EXPECT_FALSE(tryParseCommandLine({"--screenshot", fine.string()}).exitCode) << fine;
 }
 

@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <system_error>
+#include <string>
 #include <vector>
+
+#include "platform/services/file_replace.h"
 
 namespace eng::window {
 
@@ -38,32 +36,6 @@ SDL_RWops* memoryWriter(std::vector<unsigned char>& out) {
     return rw;
 }
 
-// Writes every byte and closes, so a full disk or /dev/full is an error and not a cut picture.
-bool writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes,
-               std::string& error) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            error = "cannot write " + file.string() + ": " + std::strerror(put < 0 ? errno : ENOSPC);
-            ::close(fd);
-            return false;
-        }
-        done += size_t(put);
-    }
-    if (::close(fd) != 0) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, std::string& error) {
@@ -80,13 +52,18 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, s
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
     if (ok) {
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
         std::vector<unsigned char> png;
         SDL_RWops* rw = memoryWriter(png);
         ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
         if (!ok) error = "cannot make the picture of " + file.string() + ": " + IMG_GetError();
-        if (ok) ok = writeFile(file, png, error);
+        // Through a temporary file renamed into place: a full disk keeps the old picture, and a named pipe
+        // or a device at the path is never opened.
+        std::string failure;
+        const std::filesystem::path target = followLinks(file);
+        if (ok && !replaceFile(target, {reinterpret_cast<const char*>(png.data()), png.size()}, failure)) {
+            ok = false;
+            error = "cannot write " + target.string() + ": " + failure;
+        }
     }
     SDL_FreeSurface(s);
     return ok;
