@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/input_state.h"
 #include "platform/kit/record.h"
+#include "platform/kit/stored_score.h"
 
 namespace division {
 
@@ -139,17 +140,19 @@ void LevelManger::Submit() {
 
     if (right) {
         show(correctScreen, true);
-        const int score = prefs().getInt(keys::kScore, 0) + timePoint;
+        const int score = eng::kit::addToScore(eng::kit::storedScore(prefs(), keys::kScore), timePoint);
         prefs().setInt(keys::kScore, score);
-        if (score >= prefs().getInt(keys::kHighscore, 0)) prefs().setInt(keys::kHighscore, score);
-        setLabel(correctHS, "Highscore: " + std::to_string(prefs().getInt(keys::kHighscore, 0)));
-        setLabel(correctS, "Your Score: " + std::to_string(prefs().getInt(keys::kScore, 0)));
+        if (score >= eng::kit::storedScore(prefs(), keys::kHighscore))
+            prefs().setInt(keys::kHighscore, score);
+        setLabel(correctHS, "Highscore: " + std::to_string(eng::kit::storedScore(prefs(), keys::kHighscore)));
+        setLabel(correctS, "Your Score: " + std::to_string(eng::kit::storedScore(prefs(), keys::kScore)));
     } else {
         life -= 1;
         lifeMin();
         show(incorrectScreen, true);
-        setLabel(incorrectHS, "Highscore: " + std::to_string(prefs().getInt(keys::kHighscore, 0)));
-        setLabel(incorrectS, "Your Score: " + std::to_string(prefs().getInt(keys::kScore, 0)));
+        setLabel(incorrectHS,
+                 "Highscore: " + std::to_string(eng::kit::storedScore(prefs(), keys::kHighscore)));
+        setLabel(incorrectS, "Your Score: " + std::to_string(eng::kit::storedScore(prefs(), keys::kScore)));
     }
     std::string given;
     for (int k = 1; k <= m; ++k) given += (k > 1 ? ", " : "") + std::to_string(penned(k));
@@ -157,7 +160,7 @@ void LevelManger::Submit() {
                                       .question = std::to_string(n) + " \u00f7 " + std::to_string(m),
                                       .answer = given + "; " + std::to_string(o) + " left",
                                       .right = right,
-                                      .score = prefs().getInt(keys::kScore, 0)});
+                                      .score = eng::kit::storedScore(prefs(), keys::kScore)});
     time().setScale(0);
 }
 

@@ -4,6 +4,7 @@
 #include "games/length/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/kit/record.h"
+#include "platform/kit/stored_score.h"
 
 namespace length {
 
@@ -26,8 +27,8 @@ void Length3_GameController::start() {
     lives = prefs().getInt(keys::kLives, 3);
     // Only 1 to 3 lives can be stored by a game in progress; anything else is a damaged store.
     if (lives < 1 || lives > 3) lives = 3;
-    hscore = prefs().getInt(keys::kHighscore, 0);
-    score = prefs().getInt(keys::kScore, 0);
+    hscore = eng::kit::storedScore(prefs(), keys::kHighscore);
+    score = eng::kit::storedScore(prefs(), keys::kScore);
     setText(Score, std::to_string(score));
     LifeMn();
 
@@ -83,7 +84,7 @@ void Length3_GameController::SubmitButton() {
 void Length3_GameController::scorePoint() {
     if (OptionPanel) OptionPanel->setActive(false);
     setText(Result, "Correct");
-    score += 1;
+    score = eng::kit::addToScore(score, 1);
     setText(Score, std::to_string(score));
     prefs().setInt(keys::kScore, score);
     if (score > hscore) {

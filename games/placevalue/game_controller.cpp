@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/kit/record.h"
+#include "platform/kit/stored_score.h"
 #include "platform/services/preferences.h"
 
 namespace placevalue {
@@ -58,7 +59,7 @@ void GameController::start() {
                          gameoverscreen.get(), PauseScreen.get(), ui.get(), NumText.get()})
         show(n, false);
     mainscore = 0;
-    Highsc = prefs().getInt("HighScore", 0);
+    Highsc = eng::kit::storedScore(prefs(), "HighScore");
     TimeLeft = 35;
     Play();
 }
@@ -152,7 +153,7 @@ void GameController::Submit() {
         show(PotFull, true);
         say(Number, "Correct");
         SoundManagerPV::PlayAudio("applause");
-        mainscore += bonusFor(TimeLeft);
+        mainscore = eng::kit::addToScore(mainscore, bonusFor(TimeLeft));
         say(MainScore, std::to_string(mainscore));
         // Stored the moment it is beaten, so leaving the scene or losing power never loses it.
         if (mainscore > Highsc) {

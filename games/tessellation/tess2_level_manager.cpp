@@ -1,5 +1,6 @@
 #include "games/tessellation/tess2_level_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/tessellation/store_keys.h"
@@ -9,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input_router.h"
 #include "platform/kit/record.h"
+#include "platform/kit/stored_score.h"
 #include "platform/services/preferences.h"
 
 namespace tessellation {
@@ -17,6 +19,7 @@ namespace {
 // The place count of each level template, by its index in Levels.
 constexpr int kPlaces[10] = {9, 8, 8, 11, 9, 13, 8, 12, 8, 7};
 constexpr float kDim = 0.32f;
+constexpr int kMostLives = 3;
 }  // namespace
 
 void Tess2LevelManager::start() {
@@ -51,7 +54,7 @@ void Tess2LevelManager::update(float dt) {
     } else {
         TimeLeft = kBarSeconds;
         timePoint -= 1;
-        prefs().setInt(keys::kLife, prefs().getInt(keys::kLife, 0) - 1);
+        prefs().setInt(keys::kLife, std::max(eng::kit::storedLives(prefs(), keys::kLife, kMostLives) - 1, 0));
         if (IncoAudio) IncoAudio->play();
         lifeMin();
         // Shown at once: when this run-out ends the level, the screen stops the timer from this frame on,
@@ -61,12 +64,12 @@ void Tess2LevelManager::update(float dt) {
 
     // The end of a level run out of time or lives comes once: the screen it shows stops the timer, and
     // nothing here runs again until a button leaves it.
-    if (timePoint <= 0 || prefs().getInt(keys::kLife, 0) <= 0) {
+    if (timePoint <= 0 || eng::kit::storedLives(prefs(), keys::kLife, kMostLives) <= 0) {
         eng::kit::recordAnswer(engine(), {.game = "tessellation",
                                           .level = temp + 1,
                                           .question = "fill " + std::to_string(numberOfPlaces) + " places",
                                           .answer = "time ran out",
-                                          .score = prefs().getInt(keys::kScore, 0)});
+                                          .score = eng::kit::storedScore(prefs(), keys::kScore)});
         incorrect();
     }
 }
@@ -80,13 +83,14 @@ void Tess2LevelManager::submit() {
     if (resultShown() || active(pauseScreen)) return;
     atPlaceGO.clear();
     for (eng::Node* n : engine().findAllWithTag("atPlace")) atPlaceGO.push_back(n);
-    eng::kit::recordAnswer(engine(), {.game = "tessellation",
-                                      .level = temp + 1,
-                                      .question = "fill " + std::to_string(numberOfPlaces) + " places",
-                                      .answer = std::to_string(atPlaceGO.size()) + " filled",
-                                      .right = int(atPlaceGO.size()) == numberOfPlaces,
-                                      .score = prefs().getInt(keys::kScore, 0) +
-                                               (int(atPlaceGO.size()) == numberOfPlaces ? timePoint : 0)});
+    eng::kit::recordAnswer(
+        engine(), {.game = "tessellation",
+                   .level = temp + 1,
+                   .question = "fill " + std::to_string(numberOfPlaces) + " places",
+                   .answer = std::to_string(atPlaceGO.size()) + " filled",
+                   .right = int(atPlaceGO.size()) == numberOfPlaces,
+                   .score = eng::kit::addToScore(eng::kit::storedScore(prefs(), keys::kScore),
+                                                 int(atPlaceGO.size()) == numberOfPlaces ? timePoint : 0)});
     if (int(atPlaceGO.size()) == numberOfPlaces)
         correct();
     else
@@ -141,27 +145,31 @@ void Tess2LevelManager::spawnLevel() {
 
 void Tess2LevelManager::correct() {
     setActive(correctScreen, true);
-    const int score = prefs().getInt(keys::kScore, 0) + timePoint;
+    const int score = eng::kit::addToScore(eng::kit::storedScore(prefs(), keys::kScore), timePoint);
     prefs().setInt(keys::kScore, score);
-    if (score >= prefs().getInt(keys::kHighscore, 0)) prefs().setInt(keys::kHighscore, score);
-    if (correctHS) correctHS->text = "Highscore: " + std::to_string(prefs().getInt(keys::kHighscore, 0));
-    if (correctS) correctS->text = "Your Score: " + std::to_string(prefs().getInt(keys::kScore, 0));
+    if (score >= eng::kit::storedScore(prefs(), keys::kHighscore)) prefs().setInt(keys::kHighscore, score);
+    if (correctHS)
+        correctHS->text = "Highscore: " + std::to_string(eng::kit::storedScore(prefs(), keys::kHighscore));
+    if (correctS)
+        correctS->text = "Your Score: " + std::to_string(eng::kit::storedScore(prefs(), keys::kScore));
     time().setScale(0);
 }
 
 void Tess2LevelManager::incorrect() {
     // A life is never taken twice over: when the timer took the last one, the lives stay at 0.
-    const int lives = prefs().getInt(keys::kLife, 0);
+    const int lives = eng::kit::storedLives(prefs(), keys::kLife, kMostLives);
     if (lives > 0) prefs().setInt(keys::kLife, lives - 1);
     lifeMin();
     setActive(incorrectScreen, true);
-    if (incorrectHS) incorrectHS->text = "Highscore: " + std::to_string(prefs().getInt(keys::kHighscore, 0));
-    if (incorrectS) incorrectS->text = "Your Score: " + std::to_string(prefs().getInt(keys::kScore, 0));
+    if (incorrectHS)
+        incorrectHS->text = "Highscore: " + std::to_string(eng::kit::storedScore(prefs(), keys::kHighscore));
+    if (incorrectS)
+        incorrectS->text = "Your Score: " + std::to_string(eng::kit::storedScore(prefs(), keys::kScore));
     time().setScale(0);
 }
 
 void Tess2LevelManager::lifeHandler() {
-    const int lives = prefs().getInt(keys::kLife, 0);
+    const int lives = eng::kit::storedLives(prefs(), keys::kLife, kMostLives);
     if (lives > 3) return;
     eng::Color colour = H1 && H1->get<eng::ui::Image>() ? H1->get<eng::ui::Image>()->color : eng::Color{};
     const eng::Ref<eng::Node>* hearts[3] = {&H1, &H2, &H3};
@@ -180,7 +188,7 @@ void Tess2LevelManager::lifeHandler() {
 
 void Tess2LevelManager::lifeMin() {
     lifeHandler();
-    const int lives = prefs().getInt(keys::kLife, 0);
+    const int lives = eng::kit::storedLives(prefs(), keys::kLife, kMostLives);
     if (lives > 3) return;
     setActive(again, lives > 0);
     setActive(restart, lives <= 0);

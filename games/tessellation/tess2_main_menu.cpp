@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/kit/stored_score.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 
@@ -22,7 +23,8 @@ void Tess2MainMenu::start() {
         setActive(volOn, true);
         setActive(volOff, false);
     }
-    if (Tess2HS) Tess2HS->text = "High Score: " + std::to_string(prefs().getInt(keys::kHighscore, 0));
+    if (Tess2HS)
+        Tess2HS->text = "High Score: " + std::to_string(eng::kit::storedScore(prefs(), keys::kHighscore));
 }
 
 void Tess2MainMenu::Tess2Play() {

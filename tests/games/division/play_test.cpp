@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,27 @@ TEST(DivisionPlay, ARightAnswerEarnsThePointsLeftOnTheTimer) {
         EXPECT_EQ(app.text("@LevelManger.correctS"), "Your Score: " + std::to_string(score));
         EXPECT_EQ(app.text("@LevelManger.correctHS"), "Highscore: " + std::to_string(score >= 7 ? score : 7));
         EXPECT_EQ(app.engine().time().scale(), 0);
+    }
+}
+
+// A hand-edited store: the score stops at the top instead of wrapping round, and below 0 reads as 0.
+TEST(DivisionPlay, StoredScoresAreKeptInRange) {
+    struct Case {
+        int score, best;
+        std::string shownScore, shownBest;
+    };
+    for (const Case& c : {Case{INT_MAX, INT_MAX, "2147483647", "2147483647"},
+                          Case{INT_MAX - 1, 3, "2147483647", "2147483647"}, Case{-4, INT_MIN, "3", "3"}}) {
+        SCOPED_TRACE(c.score);
+        DivisionApp app;
+        ASSERT_TRUE(app.play(2, 4));
+        app.prefs().setInt("SheepScore", c.score);
+        app.prefs().setInt("SheepHighscore", c.best);
+        ASSERT_TRUE(app.penEach(2));
+        ASSERT_TRUE(app.submit());
+        EXPECT_EQ(app.text("@LevelManger.correctS"), "Your Score: " + c.shownScore);
+        EXPECT_EQ(app.text("@LevelManger.correctHS"), "Highscore: " + c.shownBest);
+        EXPECT_EQ(std::to_string(app.prefs().getInt("SheepScore")), c.shownScore);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "games/length/length3_sound_manager.h"
@@ -316,7 +317,7 @@ TEST(LengthPlay, AfterTheGameOverOnlyThePanelsButtonsAct) {
 
 // Mended: a stored lives value that no game can leave behind reads as a full three.
 TEST(LengthPlay, StoredLivesOutsideOneToThreeReadAsThree) {
-    for (int stored : {0, -2, 4, 99}) {
+    for (int stored : {0, -2, 4, 99, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(stored);
         LengthApp app;
         app.prefs().setInt("Length3_lives", stored);
@@ -329,6 +330,27 @@ TEST(LengthPlay, StoredLivesOutsideOneToThreeReadAsThree) {
     ASSERT_TRUE(app.play(0));
     EXPECT_EQ(app.game()->lives, 2);
     EXPECT_FALSE(app.active("Life2"));
+}
+
+// A hand-edited store: the score stops at the top instead of wrapping round, and below 0 reads as 0.
+TEST(LengthPlay, StoredScoresAreKeptInRange) {
+    struct Case {
+        int score, best;
+        int shownAtStart, after, bestAfter;
+    };
+    for (const Case& c : {Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}, Case{-7, INT_MIN, 0, 1, 1}}) {
+        SCOPED_TRACE(c.score);
+        LengthApp app;
+        app.prefs().setInt("Length3_score", c.score);
+        app.prefs().setInt("Length3_highscore", c.best);
+        ASSERT_TRUE(app.play(6));
+        EXPECT_EQ(app.text("@Length3_GameController.Score"), std::to_string(c.shownAtStart));
+        ASSERT_TRUE(app.layOnRuler("Recorder"));
+        ASSERT_TRUE(app.submit());
+        EXPECT_EQ(app.text("@Length3_GameController.Score"), std::to_string(c.after));
+        EXPECT_EQ(app.prefs().getInt("Length3_score"), c.after);
+        EXPECT_EQ(app.prefs().getInt("Length3_highscore"), c.bestAfter);
+    }
 }
 
 // Mended: without the sound manager a verdict is silent; the play goes on.

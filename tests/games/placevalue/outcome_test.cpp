@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -215,6 +216,19 @@ TEST(PvBest, ANewBestIsStoredAtTheRightAnswerAndALowerScoreLeavesIt) {
     app.submit();
     EXPECT_EQ(app.prefs().getInt("HighScore"), 6) << "written at once, not at game over";
     EXPECT_EQ(app.gc()->Highsc, 6);
+}
+
+// A hand-edited store: a best score below 0 reads as 0, so the first right answer beats it.
+TEST(PvBest, AStoredBestBelowZeroReadsAsZero) {
+    for (int stored : {-1, INT_MIN}) {
+        PvApp app;
+        app.prefs().setInt("HighScore", stored);
+        ASSERT_TRUE(app.openQuestion(101));
+        EXPECT_EQ(app.gc()->Highsc, 0) << stored;
+        app.build(1, 0, 1);
+        app.submit();
+        EXPECT_EQ(app.prefs().getInt("HighScore"), 3) << stored;
+    }
 }
 
 TEST(PvBest, TheBestScoreSurvivesACrashAndARestart) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
@@ -80,6 +82,27 @@ TEST(TessPlay, EachRunOutCostsAPointAndALifeAndTheThirdEndsTheGame) {
     EXPECT_EQ(scale(app), 1);
 }
 
+// A hand-edited store: lives read as 0 to 3 (none: the game is lost at once), and a run-out never wraps them.
+TEST(TessPlay, StoredLivesOutsideZeroToThreeAreKeptInRange) {
+    struct Case {
+        int stored;
+        const char* hearts;
+        bool lost;
+    };
+    for (const Case& c : {Case{INT_MIN, "dim dim dim ", true}, Case{-1, "dim dim dim ", true},
+                          Case{1000, "full full full ", false}, Case{INT_MAX, "full full full ", false}}) {
+        SCOPED_TRACE(c.stored);
+        TessApp app;
+        ASSERT_TRUE(app.play(kFlower, c.stored));
+        EXPECT_EQ(hearts(app), c.hearts);
+        EXPECT_EQ(app.active("RestartButton"), c.lost);
+        if (c.lost) continue;
+        app.wait(65.1);
+        EXPECT_EQ(app.prefs().getInt("Tess2Life", -9), 2);
+        EXPECT_EQ(hearts(app), "dim full full ");
+    }
+}
+
 TEST(TessPlay, SubmitWithPlacesEmptyCostsALifeAndTryAgainGoesOnWithTheSameLevel) {
     TessApp app;
     app.prefs().setInt("Tess2Score", 4);
@@ -118,7 +141,10 @@ TEST(TessPlay, AWinAddsTheTimePointsLeftAndAnEqualScoreIsTheNewBest) {
         int newScore, newBest;
     };
     for (const Case& c :
-         {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2}}) {
+         {Case{0, 0, 0, 3, 3}, Case{5, 7, 1, 7, 7}, Case{5, 20, 1, 7, 20}, Case{1, 2, 2, 2, 2},
+          // A hand-edited store: the score stops at the top instead of wrapping, and below 0 reads as 0.
+          Case{INT_MAX, INT_MAX, 0, INT_MAX, INT_MAX}, Case{INT_MAX - 1, 4, 0, INT_MAX, INT_MAX},
+          Case{-5, -9, 0, 3, 3}}) {
         SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.best) + " " +
                      std::to_string(c.runOuts));
         TessApp app;
