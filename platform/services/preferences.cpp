@@ -12,7 +12,12 @@ namespace fs = std::filesystem;
 Preferences::Preferences(Log& log) : log_(log) {}
 
 // Quitting writes what the last frame changed.
-Preferences::~Preferences() { flush(); }
+Preferences::~Preferences() {
+    flush();
+    if (!changes_.empty())
+        log_.line("preferences: " + name_ +
+                  " was kept busy by another copy of the app; the last changes are lost");
+}
 
 fs::path Preferences::defaultPath() {
     return userDir("XDG_DATA_HOME", ".local/share") / "mathgames" / "prefs";

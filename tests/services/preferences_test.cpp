@@ -1,6 +1,8 @@
 #include "platform/services/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -340,6 +342,25 @@ TEST_F(PreferencesTest, TwoCopiesKeepEachOthersValues) {
     first.flush();
     fresh.open(file);
     EXPECT_EQ(fresh.entries(), (std::vector<std::pair<std::string, int>>{{"after", 4}, {"first", 5}}));
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+}
+
+// Another copy that keeps the store locked (stopped in the middle of a write) holds up the changes, which
+// go out with a later frame's write; nothing is lost and nothing is reported.
+TEST_F(PreferencesTest, ChangesWaitWhileAnotherCopyHoldsTheStore) {
+    fs::create_directories(file.parent_path());
+    eng::Preferences prefs(log);
+    prefs.open(file);
+    int held = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    prefs.setInt("stars", 1);
+    prefs.flush();
+    EXPECT_FALSE(fs::exists(file));
+    close(held);
+    prefs.setInt("moons", 2);
+    prefs.flush();
+    EXPECT_EQ(readText(file), "# mathgames preferences 1\n2\tmoons\n1\tstars\n");
     EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
 }
 
