@@ -1,23 +1,17 @@
 #pragma once
 // Every way out of a turtle scene: the game's own scene numbers, leaving the app and the website.
 
-#include "platform/core/behaviour.h"
+#include "platform/kit/scene_loader.h"
 
 namespace turtle {
 
-class TurtLoadSceneScript : public eng::Script<TurtLoadSceneScript> {
+class TurtLoadSceneScript : public eng::kit::SceneLoader<TurtLoadSceneScript> {
 public:
-    // 0 the app's home screen, 1 a new game, 2 this game's menu; other numbers load nothing. These are the
-    // game's own numbers, not build-list positions. The time scale is 1 afterwards, whatever the number.
-    void LoadScene(int buildNo);
-    void QuitApplication();
-    void DorlunSite();
+    // 0 the app's home screen, 1 a new game, 2 this game's menu.
+    static constexpr const char* kScenes[] = {"HomeScreen", "TurtLevel1", "TurtMainMenu"};
 
     static void describe(eng::Describe<TurtLoadSceneScript>& d) {
-        d.name("TurtLoadSceneScript")
-            .op("LoadScene", &TurtLoadSceneScript::LoadScene)
-            .op("QuitApplication", &TurtLoadSceneScript::QuitApplication)
-            .op("DorlunSite", &TurtLoadSceneScript::DorlunSite);
+        describeLoader(d.name("TurtLoadSceneScript"));
     }
 };
 
