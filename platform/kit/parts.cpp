@@ -26,6 +26,8 @@ ui::Button* roundButton(Engine& engine, Node* parent, std::string name, const ui
     ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_round"));
     const float side = place.size.x * look.iconSize;
     picture(engine, &b->node(), "Icon", ui::at(0, place.size.x * look.iconRise, side, side), icon(look.icon));
+    for (const Call* c : {&look.click, &look.call})
+        if (c->target) b->onClickCall(*c->target, c->operation, c->arg);
     return b;
 }
 
@@ -38,6 +40,26 @@ ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui:
     ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_panel"));
     label(engine, &b->node(), "Text", ui::fill(), std::move(text), style);
     return b;
+}
+
+void leaveRow(Engine& engine, Node* card, Component& loader, const LeaveRow& row) {
+    struct Way {
+        const char* name;
+        const char* icon;
+        std::optional<int> number;
+    };
+    const Way ways[] = {{"RestartButton", "restart", row.restart},
+                        {"MenuButton", "back", row.menu},
+                        {"HomeButton", "home", row.home}};
+    float x = row.x;
+    for (const Way& w : ways) {
+        if (!w.number) continue;
+        RoundButton look = row.look;
+        look.icon = w.icon;
+        look.call = {&loader, "LoadScene", *w.number};
+        roundButton(engine, card, w.name, ui::at(x, row.y, row.size, row.size), look);
+        x += row.step;
+    }
 }
 
 }  // namespace eng::kit

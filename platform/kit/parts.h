@@ -6,10 +6,16 @@
 //   "home"})
 //       ->onClickCall(*menu, "LoadScene", 0);
 
+#include <optional>
 #include <string>
 
+#include "platform/core/value.h"
 #include "platform/kit/look.h"
 #include "platform/ui/builders.h"
+
+namespace eng {
+class Component;
+}
 
 namespace eng::kit {
 
@@ -18,12 +24,23 @@ ui::Image* picture(Engine& engine, Node* parent, std::string name, const ui::Pla
 ui::Label* label(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string text,
                  const TextStyle& style = {});
 
+// An operation a button calls when clicked; none without a target.
+struct Call {
+    Component* target = nullptr;
+    std::string operation;
+    Value arg = {};
+};
+
 struct RoundButton {
     std::string icon;        // a name for kit::icon
     float iconSize = 0.56f;  // the glyph's width and height as a share of the button's width
     float iconRise = 0;      // how far the glyph sits above the button's centre, as a share of its width
+    // The click sound, called first so that the work after it can never cut it short.
+    Call click;
+    Call call;  // the button's work
 };
-// The round orange button with a white glyph ("Icon", which takes no hits) on it.
+// The round orange button with a white glyph ("Icon", which takes no hits) on it, bound to its click sound
+// and then to its work.
 ui::Button* roundButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
                         const RoundButton& look);
 // The big green play button.
@@ -31,5 +48,19 @@ ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui:
 // A plate button with a word on it ("Text").
 ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
                        std::string text, const TextStyle& style = {});
+
+// The way out of a play scene's panels: "RestartButton", "MenuButton" and "HomeButton" left to right, each
+// calling the loader's LoadScene with the game's own number for its scene.
+struct LeaveRow {
+    int restart = 1;              // the play scene
+    int menu = 2;                 // the game's menu
+    std::optional<int> home = 0;  // the app's home; none leaves the button out
+    float x = -220;               // the first button's centre on the card
+    float y = 0;
+    float step = 220;  // from one centre to the next
+    float size = 170;
+    RoundButton look;  // each button's glyph size and click sound (its icon and work are the row's)
+};
+void leaveRow(Engine& engine, Node* card, Component& loader, const LeaveRow& row);
 
 }  // namespace eng::kit

@@ -6,7 +6,8 @@
 //   class LoadSceneScript : public eng::kit::SceneLoader<LoadSceneScript> {
 //   public:
 //       static constexpr const char* kScenes[] = {"HomeScreen", "SCLevel2", "SCMainMenuScene"};
-//       static void describe(eng::Describe<LoadSceneScript>& d) { describeLoader(d.name("LoadSceneScript")); }
+//       static void describe(eng::Describe<LoadSceneScript>& d) { describeLoader(d.name("LoadSceneScript"));
+//       }
 //   };
 
 #include <iterator>
@@ -24,10 +25,12 @@ template <class Self>
 class SceneLoader : public Script<Self> {
 public:
     // Loads the scene numbered `buildNo` in Self::kScenes; another number loads nothing. Either way the time
-    // scale is 1 afterwards: a paused scene's panels lead here, and the scene they open must not start frozen.
+    // scale is 1 afterwards: a paused scene's panels lead here, and the scene they open must not start
+    // frozen.
     void LoadScene(int buildNo) {
         this->time().setScale(1);
-        if (buildNo >= 0 && buildNo < int(std::size(Self::kScenes))) this->scenes().load(Self::kScenes[buildNo]);
+        if (buildNo >= 0 && buildNo < int(std::size(Self::kScenes)))
+            this->scenes().load(Self::kScenes[buildNo]);
     }
     void QuitApplication() { this->device().quit(); }
     void DorlunSite() { this->device().openUrl(this->engine().settings().website); }

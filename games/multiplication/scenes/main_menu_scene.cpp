@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/multiplication/load_scene_script2.h"
+#include "games/multiplication/scenes/play_parts.h"
 #include "games/multiplication/sound_manager2.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -22,14 +23,6 @@ namespace {
 eng::ui::Button* button(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
                         const std::string& picture, SoundManager2& click) {
     auto* b = eng::ui::makeButton(e, parent, name, place, picture);
-    b->onClickCall(click, "PlayButtonClickSound");
-    return b;
-}
-
-// A round button with a white glyph; its click sound comes first.
-eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const char* icon, SoundManager2& click) {
-    auto* b = eng::kit::roundButton(e, parent, name, place, {.icon = icon, .iconSize = 0.6f});
     b->onClickCall(click, "PlayButtonClickSound");
     return b;
 }
@@ -63,15 +56,12 @@ void buildMainMenu(eng::Engine& e) {
     levelCard(e, canvas, "HarderButton", 300, "games/multiplication/art/level_card_hard.svg",
               "Numbers 11 to 15", 3, *click, *loader);
 
-    auto* home = roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
-                             "home", *click);
-    home->onClickCall(*loader, "LoadScene", 0);
-    auto* web = roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
-                            "web", *click);
-    web->onClickCall(*loader, "DorlunSite");
-    auto* quit = roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
-                             "quit", *click);
-    quit->onClickCall(*loader, "QuitApplication");
+    eng::kit::roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
+                          buttonLook("home", click, {loader, "LoadScene", 0}));
+    eng::kit::roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
+                          buttonLook("web", click, {loader, "DorlunSite"}));
+    eng::kit::roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
+                          buttonLook("quit", click, {loader, "QuitApplication"}));
 }
 
 }  // namespace multiplication

@@ -31,31 +31,19 @@ eng::kit::Panel panel(const char* name, const std::string& title, float titleY, 
             .titleStyle = {.size = titleSize}};
 }
 
-// A round button with an icon; its click sound comes first, so the work it does can never cut it short.
-eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const char* icon, const PanelTargets& t) {
-    auto* button = eng::kit::roundButton(e, parent, name, place, {.icon = icon, .iconSize = 0.6f});
-    if (t.sound) button->onClickCall(*t.sound, "PlayButtonClickSound");
-    return button;
-}
-
 // Play again, the game's menu and the app's home, in a row along the card's foot.
 void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float y) {
-    struct Way {
-        const char* name;
-        const char* icon;
-        int number;
-    };
-    const Way ways[] = {
-        {"RestartButton", "restart", t.sceneNumber}, {"MenuButton", "back", 1}, {"HomeButton", "home", 0}};
-    float x = -220;
-    for (const Way& w : ways) {
-        auto* b = roundButton(e, card, w.name, eng::ui::at(x, y, 170, 170), w.icon, t);
-        if (t.loader) b->onClickCall(*t.loader, "LoadScene", w.number);
-        x += 220;
-    }
+    eng::kit::leaveRow(e, card, *t.loader,
+                       {.restart = t.sceneNumber, .menu = 1, .y = y, .look = buttonLook("", t.sound)});
 }
 }  // namespace
+
+eng::kit::RoundButton buttonLook(std::string icon, SoundManager2* click, eng::kit::Call work) {
+    return {.icon = std::move(icon),
+            .iconSize = 0.6f,
+            .click = {click, "PlayButtonClickSound"},
+            .call = std::move(work)};
+}
 
 eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t,
                            const std::string& text) {
@@ -72,21 +60,17 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 }
 
 eng::ui::Button* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    auto* pause = roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130), "pause", t);
-    if (t.controller) {
-        pause->onClickCall(*t.controller, "ChangeTimeScale", 0);
-        pause->onClickCall(*t.controller, "ChangeforceBool", true);
-    }
+    auto* pause = eng::kit::roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130),
+                                        buttonLook("pause", t.sound, {t.controller, "ChangeTimeScale", 0}));
+    pause->onClickCall(*t.controller, "ChangeforceBool", true);
     return pause;
 }
 
 eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
     auto [shade, card, title] = eng::kit::pausePanel(e, &canvas, panel("PausePanel", "Paused", 170, 90));
-    auto* resume = roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "resume", t);
-    if (t.controller) {
-        resume->onClickCall(*t.controller, "ChangeTimeScale", 1);
-        resume->onClickCall(*t.controller, "ChangeforceBool", false);
-    }
+    auto* resume = eng::kit::roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190),
+                                         buttonLook("resume", t.sound, {t.controller, "ChangeTimeScale", 1}));
+    resume->onClickCall(*t.controller, "ChangeforceBool", false);
     resume->onClickSetActive(*shade, false);
     leaveButtons(e, card, t, -170);
     return shade;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/kit/parts.h"
 
 namespace eng {
 class Engine;
@@ -32,6 +33,9 @@ struct Hud {
     eng::ui::Label* score = nullptr;
 };
 Hud buildHud(eng::Engine& engine, eng::Node& canvas);
+
+// The game's round button: a larger glyph, and its click first, so the work it does can never cut it short.
+eng::kit::RoundButton buttonLook(std::string icon, SoundManager2* click, eng::kit::Call work = {});
 
 // The bindings every panel button shares: its click, then its own work.
 struct PanelTargets {

@@ -50,12 +50,12 @@ void buildMainMenu(eng::Engine& e) {
     play->onClickCall(*click, "PlayButtonClickSound");
     play->onClickCall(*loader, "LoadScene", 1);
 
-    roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}), "home", click)
-        ->onClickCall(*loader, "LoadScene", 0);
-    roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}), "web", click)
-        ->onClickCall(*loader, "DorlunSite");
-    roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "quit", click)
-        ->onClickCall(*loader, "QuitApplication");
+    eng::kit::roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
+                          buttonLook("home", click, {loader, "LoadScene", 0}));
+    eng::kit::roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
+                          buttonLook("web", click, {loader, "DorlunSite"}));
+    eng::kit::roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
+                          buttonLook("quit", click, {loader, "QuitApplication"}));
 }
 
 }  // namespace turtle

@@ -33,27 +33,16 @@ eng::kit::Panel panel(const char* name, const std::string& title, float titleY, 
 
 // Play again, the game's menu and the app's home, in a row along the card's foot.
 void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float y) {
-    struct Way {
-        const char* name;
-        const char* icon;
-        int number;
-    };
-    const Way ways[] = {
-        {"RestartButton", "restart", 1}, {"MenuButton", "back", 2}, {"HomeButton", "home", 0}};
-    float x = -220;
-    for (const Way& w : ways) {
-        auto* b = roundButton(e, card, w.name, eng::ui::at(x, y, 170, 170), w.icon, t.sound);
-        if (t.loader) b->onClickCall(*t.loader, "LoadScene", w.number);
-        x += 220;
-    }
+    eng::kit::leaveRow(e, card, *t.loader,
+                       {.restart = 1, .menu = 2, .y = y, .look = buttonLook("", t.sound)});
 }
 }  // namespace
 
-eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const std::string& icon, TurtSoundManagerScript* click) {
-    auto* button = eng::kit::roundButton(e, parent, name, place, {.icon = icon, .iconSize = 0.6f});
-    if (click) button->onClickCall(*click, "PlayButtonClickSound");
-    return button;
+eng::kit::RoundButton buttonLook(std::string icon, TurtSoundManagerScript* click, eng::kit::Call work) {
+    return {.icon = std::move(icon),
+            .iconSize = 0.6f,
+            .click = {click, "PlayButtonClickSound"},
+            .call = std::move(work)};
 }
 
 eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
@@ -72,17 +61,17 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 }
 
 eng::Node* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t, eng::Node& pausePanel) {
-    auto* pause = roundButton(e, &canvas, "PauseButton",
-                              centredAt(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130), "pause", t.sound);
-    if (t.controller) pause->onClickCall(*t.controller, "ChangeTimescale", 0);
+    auto* pause = eng::kit::roundButton(e, &canvas, "PauseButton",
+                                        centredAt(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130),
+                                        buttonLook("pause", t.sound, {t.controller, "ChangeTimescale", 0}));
     pause->onClickSetActive(pausePanel, true);
     return &pause->node();
 }
 
 eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
     auto [shade, card, title] = eng::kit::pausePanel(e, &canvas, panel("PausePanel", "Paused", 170, 90));
-    auto* resume = roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190), "resume", t.sound);
-    if (t.controller) resume->onClickCall(*t.controller, "ChangeTimescale", 1);
+    auto* resume = eng::kit::roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190),
+                                         buttonLook("resume", t.sound, {t.controller, "ChangeTimescale", 1}));
     resume->onClickSetActive(*shade, false);
     leaveButtons(e, card, t, -170);
     return shade;

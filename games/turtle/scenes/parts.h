@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/kit/parts.h"
 
 namespace eng {
 class Engine;
@@ -32,10 +33,8 @@ std::vector<eng::Ref<eng::Node>> makeCreatureTemplates(eng::Engine& engine, eng:
 eng::Node* makeCorrectParticle(eng::Engine& engine);
 eng::Node* makeWrongParticle(eng::Engine& engine);
 
-// A round button with an icon; its click plays first.
-eng::ui::Button* roundButton(eng::Engine& engine, eng::Node* parent, const char* name,
-                             const eng::ui::Place& place, const std::string& icon,
-                             TurtSoundManagerScript* click);
+// The game's round button: a larger glyph, and its click first, so the work it does can never cut it short.
+eng::kit::RoundButton buttonLook(std::string icon, TurtSoundManagerScript* click, eng::kit::Call work = {});
 
 struct PanelTargets {
     TurtControllerScript* controller = nullptr;
