@@ -1,5 +1,6 @@
 #include "games/tessellation/tess2_drag_drop.h"
 
+#include "games/tessellation/tess2_palette_layout.h"
 #include "platform/core/engine.h"
 #include "platform/core/node.h"
 #include "platform/ui/image.h"
@@ -9,6 +10,11 @@ namespace tessellation {
 namespace {
 void takeHits(eng::Node& piece, bool on) {
     if (auto* image = piece.get<eng::ui::Image>()) image->raycastTarget = on;
+}
+
+// The pieces left in the palette close up, or open a gap for one coming home.
+void closeUp(eng::Node* palette) {
+    if (auto* row = palette ? palette->get<Tess2PaletteLayout>() : nullptr) row->arrange();
 }
 }  // namespace
 
@@ -28,6 +34,7 @@ void Tess2DragDrop::onBeginDrag(const eng::PointerEvent&) {
         node().setParent(onShadow.get(), true);
         // Settle the anchored position in the new parent now, so that this frame's movement adds to it.
         if (rectTransform) rectTransform->refresh();
+        closeUp(onPanel);
     }
     if (canvasGroup) {
         canvasGroup->alpha = 0.6f;
@@ -67,6 +74,7 @@ void Tess2DragDrop::goHome() {
     if (rectTransform) rectTransform->anchoredPosition = {startPos.x, startPos.y};
     node().setTag("Untagged");
     takeHits(node(), true);
+    closeUp(onPanel);
 }
 
 }  // namespace tessellation

@@ -70,6 +70,7 @@ void Tess2LevelManager::update(float dt) {
                                           .question = "fill " + std::to_string(numberOfPlaces) + " places",
                                           .answer = "time ran out",
                                           .score = eng::kit::storedScore(prefs(), keys::kScore)});
+        explain("The time ran out.");
         incorrect();
     }
 }
@@ -91,10 +92,14 @@ void Tess2LevelManager::submit() {
                    .right = int(atPlaceGO.size()) == numberOfPlaces,
                    .score = eng::kit::addToScore(eng::kit::storedScore(prefs(), keys::kScore),
                                                  int(atPlaceGO.size()) == numberOfPlaces ? timePoint : 0)});
-    if (int(atPlaceGO.size()) == numberOfPlaces)
+    const int empty = numberOfPlaces - int(atPlaceGO.size());
+    if (empty == 0) {
         correct();
-    else
-        incorrect();
+        return;
+    }
+    // A place only ever takes a shape that fits it, so what is missing is always shapes.
+    explain(empty == 1 ? "1 place is still empty." : std::to_string(empty) + " places are still empty.");
+    incorrect();
 }
 
 void Tess2LevelManager::Pause() {

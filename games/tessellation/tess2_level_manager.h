@@ -2,6 +2,7 @@
 // The play scene's manager: draws one level template a load, runs the 65-second timer and its time points,
 // keeps lives, score and best score in the store, and shows the result and pause screens.
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -31,6 +32,7 @@ public:
     eng::Ref<eng::Node> incorrectScreen;
     eng::Ref<eng::ui::Label> correctHS, correctS;
     eng::Ref<eng::ui::Label> incorrectHS, incorrectS;
+    eng::Ref<eng::ui::Label> incorrectWhy;  // why the level is not won, under "Not quite!"
     eng::Ref<eng::AudioSource> IncoAudio;
     eng::Ref<eng::AudioSource> audObj;
     eng::Ref<eng::AudioSource> insAudio;
@@ -75,6 +77,7 @@ public:
             .field("correctS", &M::correctS)
             .field("incorrectHS", &M::incorrectHS)
             .field("incorrectS", &M::incorrectS)
+            .field("incorrectWhy", &M::incorrectWhy)
             .field("IncoAudio", &M::IncoAudio)
             .field("audObj", &M::audObj)
             .field("insAudio", &M::insAudio)
@@ -101,6 +104,9 @@ private:
     }
     void playMusic();
     void showTimer();
+    void explain(const std::string& why) {
+        if (incorrectWhy) incorrectWhy->text = why;
+    }
 };
 
 }  // namespace tessellation

@@ -22,7 +22,7 @@ namespace kit = eng::kit;
 namespace ui = eng::ui;
 const std::string kArt = "games/tessellation/art/";
 const std::string kSounds = "games/tessellation/sounds";
-constexpr float kResultY = -270;
+constexpr float kResultY = -255;
 
 // Behind the level: the sky, drawn through the main camera under the level's canvas.
 void background(eng::Engine& e) {
@@ -63,13 +63,20 @@ void hud(eng::Engine& e, Tess2LevelManager& m) {
         ->onClickCall(m, "submit");
 }
 
-// A result card stands low, over the palette, so that the picture stays in sight above it.
+// A result card stands low, over the palette, so that the picture stays in sight above it. Its text and
+// buttons keep inside the dashed edge of its cream face: from 185 above the middle to 160 below it.
 kit::Panel card(const std::string& name, const std::string& title, float y = 0) {
     return {.name = name,
-            .card = ui::at(0, y, 860, 480),
+            .card = ui::at(0, y, 860, 560),
             .title = title,
-            .titlePlace = ui::at(0, 140, 700, 100),
-            .titleStyle = {.size = 80}};
+            .titlePlace = ui::at(0, 140, 660, 84),
+            .titleStyle = {.size = 72}};
+}
+
+// The score and the high score, side by side on one row.
+void scores(eng::Engine& e, eng::Node* card, float y, eng::Ref<ui::Label>& score, eng::Ref<ui::Label>& best) {
+    score = kit::label(e, card, "Score", ui::at(-165, y, 320, 60), "", {.size = 46});
+    best = kit::label(e, card, "Highscore", ui::at(165, y, 320, 60), "", {.size = 46});
 }
 
 void screens(eng::Engine& e, Tess2LevelManager& m) {
@@ -83,26 +90,25 @@ void screens(eng::Engine& e, Tess2LevelManager& m) {
     m.pauseScreen = paused.root;
 
     kit::PanelParts won = kit::pausePanel(e, canvas, card("CorrectScreen", "Well done!", kResultY));
-    m.correctS = kit::label(e, won.card, "Score", ui::at(0, 50, 700, 68), "", {.size = 56});
-    m.correctHS = kit::label(e, won.card, "Highscore", ui::at(0, -18, 700, 68), "", {.size = 56});
-    kit::textButton(e, won.card, "NextButton", ui::at(-90, -125, 320, 100), "Next", {.size = 56})
+    scores(e, won.card, 45, m.correctS, m.correctHS);
+    kit::textButton(e, won.card, "NextButton", ui::at(-80, -95, 320, 100), "Next", {.size = 56})
         ->onClickCall(m, "Next");
-    kit::roundButton(e, won.card, "MenuButton", ui::at(190, -125, 130, 130), {.icon = "home"})
+    kit::roundButton(e, won.card, "MenuButton", ui::at(190, -95, 110, 110), {.icon = "home"})
         ->onClickCall(m, "MainMenu");
     m.correctScreen = won.root;
 
     kit::PanelParts lost = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!", kResultY));
-    m.incorrectS = kit::label(e, lost.card, "Score", ui::at(0, 50, 700, 68), "", {.size = 56});
-    m.incorrectHS = kit::label(e, lost.card, "Highscore", ui::at(0, -18, 700, 68), "", {.size = 56});
-    ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-90, -125, 360, 100),
+    m.incorrectWhy = kit::label(e, lost.card, "Why", ui::at(0, 78, 660, 52), "", {.size = 42, .bold = false});
+    scores(e, lost.card, 18, m.incorrectS, m.incorrectHS);
+    ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-80, -95, 360, 100),
                                         "Try again", {.size = 52});
     again->onClickCall(m, "TryAgain");
     m.again = &again->node();
     ui::Button* restart =
-        kit::textButton(e, lost.card, "RestartButton", ui::at(-90, -125, 360, 100), "Restart", {.size = 52});
+        kit::textButton(e, lost.card, "RestartButton", ui::at(-80, -95, 360, 100), "Restart", {.size = 52});
     restart->onClickCall(m, "Restart");
     m.restart = &restart->node();
-    kit::roundButton(e, lost.card, "MenuButton", ui::at(210, -125, 130, 130), {.icon = "home"})
+    kit::roundButton(e, lost.card, "MenuButton", ui::at(210, -95, 110, 110), {.icon = "home"})
         ->onClickCall(m, "MainMenu");
     m.incorrectScreen = lost.root;
 }

@@ -6,6 +6,7 @@
 #include "games/tessellation/tess2_camera_finder.h"
 #include "games/tessellation/tess2_drag_drop.h"
 #include "games/tessellation/tess2_item_slot.h"
+#include "games/tessellation/tess2_palette_layout.h"
 #include "games/tessellation/tess2_scroll_rect_script.h"
 #include "platform/core/engine.h"
 #include "platform/kit/parts.h"
@@ -22,7 +23,6 @@ namespace tessellation {
 namespace {
 namespace kit = eng::kit;
 namespace ui = eng::ui;
-constexpr float kGap = 40;  // between two pieces in the palette
 
 // The picture's plate: a pale band a little larger than the places, which takes no hits.
 void plate(eng::Engine& e, eng::Node* picture, const LevelPlan& plan) {
@@ -61,23 +61,22 @@ eng::Node* buildLevelTemplate(eng::Engine& e, const LevelPlan& plan) {
         ui::makeImage(e, root, "PaletteBar", ui::at(0, kPaletteY, kPaletteWidth + 20, kPaletteHeight + 20),
                       "", eng::Color{1, 0.957f, 0.863f, 0.9f});
     bar->raycastTarget = false;
-    float width = kGap;
-    for (const PiecePlan& piece : plan.pieces) width += piece.size.x + kGap;
-    width = std::max(width, kPaletteWidth + 400);
     ui::ScrollView* view = ui::makeScrollView(
-        e, root, "Palette", ui::at(0, kPaletteY, kPaletteWidth, kPaletteHeight), {width, 0});
+        e, root, "Palette", ui::at(0, kPaletteY, kPaletteWidth, kPaletteHeight), {kPaletteWidth, 0});
     view->node().setTag("Panel");
     auto* scroller = view->node().add<Tess2ScrollRectScript>();
     eng::Node* content = &view->content->node();
     content->setTag("onPanel");
     scroller->symbolsPanel = content;
-    float x = kGap - width / 2;
+    // The row lays the pieces out in every copy, and again whenever one leaves or comes home.
+    auto* row = content->add<Tess2PaletteLayout>();
+    row->minWidth = kPaletteWidth;
     for (size_t k = 0; k < plan.pieces.size(); ++k) {
         const PiecePlan& piece = plan.pieces[k];
-        ui::Image* image = ui::makeImage(e, content, "Piece" + std::to_string(k),
-                                         ui::at(x + piece.size.x / 2, 0, piece.size.x, piece.size.y),
-                                         piecePicture(piece.shape), piece.colour);
-        x += piece.size.x + kGap;
+        ui::Image* image =
+            ui::makeImage(e, content, "Piece" + std::to_string(k), ui::at(0, 0, piece.size.x, piece.size.y),
+                          piecePicture(piece.shape), piece.colour);
+        row->pieces.emplace_back(&image->node());
         image->hitShape = hitShape(piece.shape);
         image->node().add<ui::Group>();
         image->node().add<Tess2DragDrop>()->canvas = canvas;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "games/tessellation/scenes/scenes.h"
+#include "games/tessellation/tess2_demo_piece.h"
 #include "games/tessellation/tess2_do_not_destroy.h"
 #include "games/tessellation/tess2_how_to_play.h"
 #include "games/tessellation/tess2_main_menu.h"
@@ -44,11 +45,54 @@ eng::VideoPlayer* video(eng::Engine& e, eng::Node* canvas) {
     return player;
 }
 
-const char* kHowToPlay =
-    "Drag each shape from the strip at the bottom onto a place in the picture where it fits.\n"
-    "A shape that does not fit jumps back.\n"
-    "When every place is filled, press Submit.\n"
-    "Be quick: the bar shows the time left, and a full bar is worth 3 points.";
+// The card's cream face, inside its thick border and dashed edge: what goes on the card stays within it.
+constexpr float kStepX = 400;    // the three steps, side by side
+constexpr float kPictureY = 60;  // their pictures, and the captions under them
+constexpr float kCaptionY = -118;
+
+ui::Image* picture(eng::Engine& e, eng::Node* parent, const std::string& name, ui::Place place,
+                   const std::string& file, eng::Color tint = kit::kWhite) {
+    ui::Image* image = kit::picture(e, parent, name, place, kArt + file);
+    image->color = tint;
+    return image;
+}
+
+void caption(eng::Engine& e, eng::Node* card, const std::string& name, float x, const char* text) {
+    kit::label(e, card, name, ui::at(x, kCaptionY, 360, 100), text, {.size = 38});
+}
+
+// How to play, in three pictures: a shape slides onto the place it fits; a shape that fits nowhere jumps
+// back; with every place filled, Submit, before the bar runs out.
+void howToPlaySteps(eng::Engine& e, eng::Node* card) {
+    const eng::Color orange = eng::Color::rgb(0xF59E2E), pink = eng::Color::rgb(0xE86A9A);
+    const eng::Vec2 strip{-kStepX, kPictureY - 60}, place{-kStepX, kPictureY + 70};
+    ui::Image* tray = ui::makeImage(e, card, "Strip", ui::at(strip.x, strip.y, 300, 100), "",
+                                    eng::Color{0.96f, 0.87f, 0.65f, 1});
+    tray->raycastTarget = false;
+    picture(e, card, "Place", ui::at(place.x, place.y, 120, 104), "place_hexagon.svg");
+    ui::Image* piece =
+        picture(e, card, "Piece", ui::at(strip.x, strip.y, 120, 104), "piece_hexagon.svg", orange);
+    auto* slide = piece->node().add<Tess2DemoPiece>();
+    slide->from = strip;
+    slide->to = place;
+    caption(e, card, "DragCaption", -kStepX, "Drag each shape onto its place.");
+
+    picture(e, card, "WrongPlace", ui::at(-40, kPictureY + 40, 120, 120), "place_square.svg");
+    picture(e, card, "WrongPiece", ui::at(60, kPictureY - 40, 120, 104), "piece_triangle_up.svg", pink);
+    kit::picture(e, card, "JumpBack", ui::at(-50, kPictureY - 55, 80, 80), kit::icon("back"));
+    caption(e, card, "BackCaption", 0, "A shape that does not fit jumps back.");
+
+    // The Submit button's look, as a picture: it presses nothing here.
+    ui::Image* submit = kit::picture(e, card, "SubmitPicture", ui::at(kStepX, kPictureY + 50, 260, 86),
+                                     kit::art("button_panel"));
+    kit::label(e, &submit->node(), "Text", ui::at(0, 2, 240, 70), "Submit", {.size = 46});
+    ui::Image* frame =
+        ui::makeImage(e, card, "BarPicture", ui::at(kStepX - 40, kPictureY - 50, 240, 40), "", kit::kNavy);
+    frame->raycastTarget = false;
+    ui::makeImage(e, &frame->node(), "Fill", ui::fill(5), "", kit::kGrass)->raycastTarget = false;
+    kit::label(e, card, "PointsPicture", ui::at(kStepX + 120, kPictureY - 50, 90, 60), "+ 3", {.size = 40});
+    caption(e, card, "SubmitCaption", kStepX, "Fill every place, then press Submit!");
+}
 }  // namespace
 
 void buildMenu(eng::Engine& e) {
@@ -90,13 +134,12 @@ void buildMenu(eng::Engine& e) {
 
     kit::PanelParts htp = kit::pausePanel(e, canvas,
                                           {.name = "HTPScreen",
-                                           .card = ui::at(0, 0, 1300, 760),
+                                           .card = ui::at(0, -20, 1400, 820),
                                            .title = "How to play",
-                                           .titlePlace = ui::at(0, 265, 900, 110),
-                                           .titleStyle = {.size = 84}});
-    ui::Label* text = kit::label(e, htp.card, "Text", ui::at(0, 10, 1080, 380), kHowToPlay, {.size = 42});
-    text->alignment = ui::TextAlign::Left;
-    kit::roundButton(e, htp.card, "CloseButton", ui::at(0, -240, 120, 120), {.icon = "back"})
+                                           .titlePlace = ui::at(0, 232, 900, 100),
+                                           .titleStyle = {.size = 76}});
+    howToPlaySteps(e, htp.card);
+    kit::roundButton(e, htp.card, "CloseButton", ui::at(0, -228, 100, 100), {.icon = "back"})
         ->onClickCall(*howTo, "close");
     howTo->HTPScreen = htp.root;
 }
