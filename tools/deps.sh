@@ -5,7 +5,7 @@
 MG_PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-    libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
+    libvpx-dev libwebm-dev libopus-dev ffmpeg
     libbox2d-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika fonts-dejavu-core fontconfig
     xvfb xauth imagemagick libx11-dev libxtst6

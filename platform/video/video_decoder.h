@@ -46,8 +46,10 @@ private:
 
 namespace eng {
 
-// A whole sound file (any the libraries read: WAV, OGG, the audio of a video) as 16-bit stereo at 44.1 kHz,
+// A whole sound file (a PCM WAV file, or the sound of a WebM video) as 16-bit stereo at 44.1 kHz,
 // interleaved. False, with `error` set to one line, when it cannot be read.
 bool decodeSoundFile(const std::string& path, std::vector<int16_t>& samples, std::string& error);
+// The same for the sound track of a video file alone.
+bool decodeVideoSound(const std::string& path, std::vector<int16_t>& samples, std::string& error);
 
 }  // namespace eng
