@@ -35,6 +35,7 @@ int run(const eng::AppOptions& options) {
 
 int main(int argc, char** argv) {
     eng::AppOptions options = eng::parseCommandLine(argc, argv);
+    options.windowIcon = "app/art/icon.svg";
     int status = 1;
     try {
         status = run(options);

@@ -21,3 +21,30 @@ foreach(dir ${MG_GAME_DIRS})
     mg_install_data(games/${game}/${kind})
   endforeach()
 endforeach()
+
+# The menu entry, the software-centre listing and the icons, all under the app's id.
+set(MG_APP_ID org.example.mathgames)
+install(FILES packaging/${MG_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${MG_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY packaging/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES app/art/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${MG_APP_ID}.svg)
+
+# The man page, made from --help and --version with help2man, when it is there (Debian: help2man).
+find_program(MG_HELP2MAN help2man)
+if(MG_HELP2MAN)
+  set(MG_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/mathgames.6)
+  add_custom_command(
+    OUTPUT ${MG_MAN_PAGE}.gz
+    COMMAND ${MG_HELP2MAN} --no-info --section 6 --include ${CMAKE_CURRENT_SOURCE_DIR}/packaging/mathgames.h2m
+            --output ${MG_MAN_PAGE} $<TARGET_FILE:mathgames>
+    COMMAND gzip -9nf ${MG_MAN_PAGE}
+    DEPENDS mathgames packaging/mathgames.h2m
+    COMMENT "Making the man page from mathgames --help")
+  add_custom_target(mg_man_page ALL DEPENDS ${MG_MAN_PAGE}.gz)
+  install(FILES ${MG_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+else()
+  message(STATUS "help2man not found: no man page is made or installed")
+endif()
+
+include(cmake/package.cmake)

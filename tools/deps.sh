@@ -11,6 +11,13 @@ MG_PACKAGES=(
     xvfb xauth imagemagick libx11-dev libxtst6
 )
 
+# What building the Debian package needs besides the build itself (tools/make-package, ./test): dpkg-shlibdeps
+# and file for its dependencies, help2man for the man page.
+MG_PACKAGE_TOOLS="dpkg-dev file help2man"
+# What ./test needs to check the install: the menu entry's and the listing's validators, and xprop for the
+# window's icon.
+MG_INSTALL_CHECK_TOOLS="$MG_PACKAGE_TOOLS desktop-file-utils appstream x11-utils"
+
 # Prints the names of the required packages that are not installed, one per line.
 mg_missing_packages() {
     local extra=() pkg status

@@ -38,6 +38,8 @@ struct AppOptions {
     std::filesystem::path settingsFile;
     // Whether diagnostic lines also go to standard error (they are always captured).
     bool echoLog = true;
+    // The window's icon: an SVG picture relative to the data root; empty leaves the desktop's own.
+    std::string windowIcon;
 
     // Whether the run takes the window front end: unless --headless asks for none. Scenario files play
     // headless too unless their run ends in a picture, which is taken in a real window.

@@ -15,6 +15,10 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+#ifndef MG_VERSION
+#define MG_VERSION "unknown"
+#endif
+
 namespace {
 
 using Values = std::vector<std::string>;
@@ -116,6 +120,12 @@ const OptionRow kOptions[] = {
      "the time in seconds for --screenshot; headless without a scenario, stop after\n"
      "T seconds (otherwise it runs until the app asks to quit)",
      [](const Values& v, ParsedCommandLine& out) { return seconds("--at", v[0], out.options.at); }},
+    {"--version", "", "", "", "print the version and exit",
+     [](const Values&, ParsedCommandLine& out) {
+         out.exitCode = 0;
+         out.message = versionText();
+         return kFine;
+     }},
     {"--help", "-h", "", "", "print this text and exit",
      [](const Values&, ParsedCommandLine& out) {
          out.exitCode = 0;
@@ -168,6 +178,8 @@ void checkTogether(ParsedCommandLine& result, const std::function<void(const std
 }  // namespace
 
 std::span<const OptionRow> optionTable() { return kOptions; }
+
+std::string versionText() { return "mathgames " MG_VERSION "\n"; }
 
 const std::string& usageText() {
     static const std::string text = [] {

@@ -42,6 +42,9 @@ struct OptionRow {
 
 std::span<const OptionRow> optionTable();
 
+// What --version prints: "mathgames 1.2.0" and a newline, the version the build was configured with.
+std::string versionText();
+
 // The options text printed by --help and after a command-line error, made from the table.
 const std::string& usageText();
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "tests/services/temp_dir.h"
@@ -92,6 +93,17 @@ TEST(CommandLine, HelpPrintsTheUsageAndStopsWithZero) {
          {"--headless", "--scenario FILE...", "--scene NAME", "--seed N", "--prefs FILE", "--website URL",
           "--window WxH", "--fullscreen", "--software", "--screenshot FILE", "--at T", "--help"})
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, VersionPrintsOneLineAndStopsWithZero) {
+    for (const Args& args : {Args{"--version"}, Args{"--seed", "3", "--version", "--bogus"}}) {
+        ParsedCommandLine p = tryParseCommandLine(args);
+        EXPECT_EQ(p.exitCode, 0);
+        EXPECT_EQ(p.message, versionText());
+    }
+    // One line, "mathgames" and a dotted version: what the man page and the package are made from.
+    EXPECT_TRUE(std::regex_match(versionText(), std::regex("mathgames [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << versionText();
 }
 
 TEST(CommandLine, EveryOptionIsInTheReadmeTable) {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "platform/backend/sdl/window_icon.h"
 
 namespace eng::window {
 
@@ -93,6 +96,9 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    // Drawn large enough for a high-density task bar; the desktop scales it down.
+    if (std::string why; !request.icon.empty() && !setWindowIcon(window_, request.icon, 128, why))
+        std::fprintf(stderr, "mathgames: window: %s\n", why.c_str());
 
     const bool gpu = gpuDevicePresent();
     if (!request.software && !gpu) fellBack_ = true;

@@ -16,8 +16,9 @@ struct WindowRequest {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool software = false;
+    std::string icon;  // an SVG picture relative to the data root, or empty
 
-    // What the command line asked for.
+    // What the command line asked for, and the app's icon.
     static WindowRequest from(const AppOptions& options) {
         WindowRequest r;
         if (options.window) {
@@ -26,6 +27,7 @@ struct WindowRequest {
         }
         r.fullscreen = options.fullscreen;
         r.software = options.software;
+        r.icon = options.windowIcon;
         return r;
     }
 };

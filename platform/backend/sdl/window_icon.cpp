@@ -1,0 +1,32 @@
+#include "platform/backend/sdl/window_icon.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/assets.h"
+
+namespace eng::window {
+
+bool setWindowIcon(SDL_Window* window, const std::string& dataPath, int size, std::string& error) {
+    std::ifstream in(assetPath(dataPath), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) {
+        error = "no icon at " + dataPath;
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, size, size);
+    SDL_RWclose(rw);
+    if (!icon) {
+        error = "cannot draw the icon " + dataPath + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+}  // namespace eng::window
