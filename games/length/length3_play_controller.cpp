@@ -28,7 +28,13 @@ void Length3_PlayController::update(float dt) {
     eng::Vec3 way = kTarget - at;
     float distance = way.length();
     float step = kSpeed * dt;
-    obj->setPosition(distance <= step ? kTarget : at + way * (step / distance));
+    if (distance > step) {
+        obj->setPosition(at + way * (step / distance));
+        return;
+    }
+    obj->setPosition(kTarget);
+    if (hand) hand->setActive(false);
+    if (reading) reading->setActive(true);
 }
 
 void Length3_PlayController::SkipButton() { scenes().load("Length3_Game"); }

@@ -1,4 +1,7 @@
+#include <string>
+
 #include "games/length/length3_play_controller.h"
+#include "games/length/objects.h"
 #include "games/length/scenes/parts.h"
 #include "games/length/scenes/scenes.h"
 #include "platform/core/engine.h"
@@ -25,6 +28,7 @@ void buildHowToPlay(eng::Engine& e) {
     glove->sortingOrder = 2;
     auto* show = e.createNode("PlayController")->add<Length3_PlayController>();
     show->obj = key;
+    show->hand = hand;
 
     eng::Node* canvas = overlay(e, "Canvas", 1);
     auto* card = kit::picture(e, canvas, "HowToPlay", ui::at(0, 300, 1500, 330), kit::art("panel"));
@@ -32,6 +36,11 @@ void buildHowToPlay(eng::Engine& e) {
                "Drag an object down onto the ruler. Its end goes on 0, so the ruler shows how long it is. "
                "Then press Submit.",
                {.size = 44});
+    // Over the ruler where the key ends, once it lies there.
+    ui::Label* reading = kit::label(e, canvas, "Reading", ui::at(-423, -150, 300, 100),
+                                    std::to_string(demonstrationKey().cm) + " cm", {.size = 72});
+    reading->node().setActive(false);
+    show->reading = &reading->node();
     wordButton(e, canvas, "SkipButton", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}), "Skip", 56, *show,
                "SkipButton");
 }
