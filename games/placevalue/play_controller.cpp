@@ -3,6 +3,7 @@
 #include "games/placevalue/jar_places.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/core/tweens.h"
 #include "platform/services/device.h"
 
 namespace placevalue {
@@ -74,18 +75,22 @@ void PlayController::Instruction() {
             if (Honey) instantiate(*Honey, kOneJarAt, eng::Quat{});
             say(Scoretxt1, "1");
             say(Total, "1");
+            addJar(0);
             break;
         case 27:
             if (Honey1) instantiate(*Honey1, kTenJarAt, eng::Quat{});
             say(Scoretxt2, "10");
             say(Total, "11");
+            addJar(1);
             break;
         case 30:
             if (Honey2) instantiate(*Honey2, kHundredJarAt, eng::Quat{});
             say(Scoretxt3, "100");
             say(Total, "111");
+            addJar(2);
             break;
         case 34:
+            press(checkButton);
             say(txt, "Correct");
             show(PotEmpty, false);
             show(PotFull, true);
@@ -97,6 +102,20 @@ void PlayController::Instruction() {
             break;
     }
     Timer += 1;
+}
+
+void PlayController::press(const eng::Ref<eng::Node>& button) {
+    eng::Node* b = button.get();
+    if (!b) return;
+    // Down and up again, as a finger presses it.
+    tweens().killOn(*b, true);
+    tweens().scale(*b, 0.85f, 0.12).onComplete([this, b] { tweens().scale(*b, 1.0f, 0.15); });
+}
+
+void PlayController::addJar(int place) {
+    const size_t k = size_t(place);
+    if (k < addButtons.size()) press(addButtons[k]);
+    if (k < shelfJars.size()) show(shelfJars[k], false);
 }
 
 void PlayController::describe(eng::Describe<PlayController>& d) {
@@ -117,6 +136,9 @@ void PlayController::describe(eng::Describe<PlayController>& d) {
         .field("PotEmpty", &P::PotEmpty)
         .field("PotFull", &P::PotFull)
         .field("Timer", &P::Timer)
+        .field("addButtons", &P::addButtons)
+        .field("shelfJars", &P::shelfJars)
+        .field("checkButton", &P::checkButton)
         .op("SkipBut", &P::SkipBut)
         .op("stopanim", &P::stopanim)
         .op("Instruction", &P::Instruction);

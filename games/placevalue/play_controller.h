@@ -3,6 +3,8 @@
 // hello, three panels explain ones, tens and hundreds, then "111" is built with one jar of each kind, the pot
 // fills and the play scene starts by itself. The skip control leaves at any time.
 
+#include <vector>
+
 #include "platform/anim/animation_controller.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
@@ -27,6 +29,11 @@ public:
     eng::Ref<eng::Node> PotEmpty;
     eng::Ref<eng::Node> PotFull;
     int Timer = 0;  // ticks run so far; each tick's action is chosen by it
+    // The play scene's controls, shown in use: each jar is added with its button (0 ones, 1 tens,
+    // 2 hundreds) and takes a jar off its shelf, and the check button is pressed before "Correct".
+    std::vector<eng::Ref<eng::Node>> addButtons;
+    std::vector<eng::Ref<eng::Node>> shelfJars;
+    eng::Ref<eng::Node> checkButton;
 
     void awake() override;
     void start() override;
@@ -36,6 +43,10 @@ public:
     void Instruction();
 
     static void describe(eng::Describe<PlayController>& d);
+
+private:
+    void press(const eng::Ref<eng::Node>& button);
+    void addJar(int place);
 };
 
 }  // namespace placevalue

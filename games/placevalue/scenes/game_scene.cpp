@@ -56,28 +56,6 @@ eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     return ui;
 }
 
-// The add buttons and submit.
-eng::Node* buildButtons(eng::Engine& e, eng::Node& canvas, GameController& gc) {
-    eng::Node* row = eng::ui::makeRect(e, &canvas, "ButtonCanvas", eng::ui::fill());
-    struct Add {
-        const char* name;
-        const char* text;
-        const char* op;
-    };
-    static const Add adds[] = {
-        {"HundredsButton", "+100", "hundreds"}, {"TensButton", "+10", "tens"}, {"OnesButton", "+1", "once"}};
-    for (int column = 0; column < 3; ++column)
-        parts::textButton(e, row, adds[column].name,
-                          px(layout::kColumnX[column], layout::kAddButtonY, 176, 120), adds[column].text, 56,
-                          gc, adds[column].op);
-    auto* submit =
-        parts::textButton(e, row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132),
-                          "Check", 60, gc, "Submit", kArt + "button_check.svg");
-    // The tick takes the face's left quarter; the word stands in the rest.
-    eng::ui::apply(*submit->node().findChild("Text")->get<eng::ui::Rect>(), eng::ui::at(50, 8, 290, 102));
-    return row;
-}
-
 // The controls both screens share: play again, the game's home and the tutorial.
 void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) {
     parts::iconButton(e, card, "RestartButton", eng::ui::at(-250, y, 150, 150), "restart", gc,
@@ -142,7 +120,7 @@ void buildGameScene(eng::Engine& e, const GameSettings& settings) {
     gc->Total->bold = true;
     gc->Total->wrap = false;
 
-    gc->ButtonCanvas = buildButtons(e, *canvas, *gc);
+    gc->ButtonCanvas = parts::buildControls(e, *canvas, gc).row;
     gc->ui = buildDisplay(e, *canvas, *gc);
     gc->PauseScreen = buildPauseScreen(e, *canvas, *gc);
     gc->gameoverscreen = buildGameOverScreen(e, *canvas, *gc);

@@ -64,6 +64,12 @@ void buildHowToPlayScene(eng::Engine& e) {
     pc->Total = parts::label(e, canvas, "Total", px(layout::kPlateAt.x, layout::kPlateAt.y, 150, 80), "", 60);
     pc->Total->bold = true;
     pc->Total->wrap = false;
+    parts::Controls controls = parts::buildControls(e, *canvas, nullptr);
+    for (size_t place = 0; place < 3; ++place) {
+        pc->addButtons.emplace_back(controls.add[place]);
+        pc->shelfJars.emplace_back(shelf.jars[place][0]);
+    }
+    pc->checkButton = controls.check;
 
     pc->Panel1 = lessonPanel(e, *canvas, 0);
     pc->Panel2 = lessonPanel(e, *canvas, 1);

@@ -170,9 +170,8 @@ eng::ui::Label* label(eng::Engine& e, eng::Node* parent, std::string name, const
                            {.size = size, .color = color, .bold = false});
 }
 
-eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                            const std::string& text, float size, eng::Component& target, std::string op,
-                            const std::string& face) {
+eng::ui::Button* plateButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
+                             const std::string& text, float size, const std::string& face) {
     auto* b = eng::kit::textButton(e, parent, std::move(name), place, text, {.size = size});
     if (!face.empty()) b->node().get<eng::ui::Image>()->picture = face;
     // The plate's face is its upper part; the rim below it is its shadow.
@@ -180,8 +179,48 @@ eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name,
         eng::ui::apply(*words->get<eng::ui::Rect>(), eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30));
         words->get<eng::ui::Label>()->wrap = false;
     }
+    return b;
+}
+
+eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
+                            const std::string& text, float size, eng::Component& target, std::string op,
+                            const std::string& face) {
+    eng::ui::Button* b = plateButton(e, parent, std::move(name), place, text, size, face);
     b->onClickCall(target, std::move(op));
     return b;
+}
+
+Controls buildControls(eng::Engine& e, eng::Node& canvas, eng::Component* controller) {
+    Controls c;
+    c.row = eng::ui::makeRect(e, &canvas, "ButtonCanvas", eng::ui::fill());
+    const auto bind = [controller](eng::ui::Button* b, const char* op) {
+        if (controller) {
+            b->onClickCall(*controller, op);
+        } else {
+            b->interactable = false;
+            b->node().get<eng::ui::Image>()->raycastTarget = false;
+        }
+        return &b->node();
+    };
+    struct Add {
+        const char* name;
+        const char* text;
+        const char* op;
+    };
+    static const Add adds[] = {
+        {"HundredsButton", "+100", "hundreds"}, {"TensButton", "+10", "tens"}, {"OnesButton", "+1", "once"}};
+    for (int column = 0; column < 3; ++column)
+        c.add[size_t(2 - column)] = bind(
+            plateButton(e, c.row, adds[column].name,
+                        px(layout::kColumnX[column], layout::kAddButtonY, 176, 120), adds[column].text, 56),
+            adds[column].op);
+    eng::ui::Button* check =
+        plateButton(e, c.row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132), "Check",
+                    60, kArt + "button_check.svg");
+    // The tick takes the face's left quarter; the word stands in the rest.
+    eng::ui::apply(*check->node().findChild("Text")->get<eng::ui::Rect>(), eng::ui::at(50, 8, 290, 102));
+    c.check = bind(check, "Submit");
+    return c;
 }
 
 eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,

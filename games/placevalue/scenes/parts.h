@@ -55,6 +55,15 @@ struct Shelf {
 // The shelf with its column headers, the 27 display jars and the three count plates.
 Shelf buildShelf(eng::Engine& e, eng::Node& canvas);
 
+struct Controls {
+    eng::Node* row = nullptr;         // holds them all
+    std::array<eng::Node*, 3> add{};  // +1, +10, +100 (by place: 0 ones, 1 tens, 2 hundreds)
+    eng::Node* check = nullptr;
+};
+// The add buttons under the shelf and the check button, bound to the play scene's controller; with none,
+// the same controls as pictures that press nothing (the tutorial presses them itself).
+Controls buildControls(eng::Engine& e, eng::Node& canvas, eng::Component* controller);
+
 // The board with a small prompt over a big text; returns the big label, and the prompt's node in *prompt.
 eng::ui::Label* buildBoard(eng::Engine& e, eng::Node& canvas, const std::string& promptText,
                            eng::Node** prompt);
@@ -63,7 +72,10 @@ eng::ui::Image* picture(eng::Engine& e, eng::Node* parent, std::string name, con
                         const std::string& file);
 eng::ui::Label* label(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                       std::string text, float size, eng::Color color = kInk);
-// A plate button with a word on its face (another face picture if given); bound to `op` of `target`.
+// A plate button with a word on its face (another face picture if given), bound to nothing yet.
+eng::ui::Button* plateButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
+                             const std::string& text, float size, const std::string& face = {});
+// The same, bound to `op` of `target`.
 eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                             const std::string& text, float size, eng::Component& target, std::string op,
                             const std::string& face = {});
