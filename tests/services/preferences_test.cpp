@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/services/log.h"
+#include "platform/services/preferences_file.h"
 #include "tests/services/temp_dir.h"
 
 namespace {
@@ -268,8 +269,10 @@ TEST_F(PreferencesTest, ReadErrorLeavesTheFileAloneAndKeepsValuesInMemory) {
     rlimit low = old;
     low.rlim_cur = rlim_t(next);
     eng::Preferences prefs(log);
+    // Made before the limit: the sanitizers' own checks need a descriptor when an object is first seen.
+    auto storage = std::make_unique<eng::PreferencesFile>(log, file);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-    prefs.open(file);
+    prefs.open(std::move(storage));
     setrlimit(RLIMIT_NOFILE, &old);
     prefs.setInt("stars", 4);
     ASSERT_EQ(log.lines().size(), 1u);
