@@ -122,11 +122,8 @@ PreferencesStorage::Update PreferencesFile::update(const Merge& merge, std::stri
         return Update::Failed;
     }
     DirectoryLock lock(directoryOf(file_));
-    if (!lock.held()) {
-        if (lock.error() == EWOULDBLOCK) return Update::Busy;
-        failure = std::string("lock: ") + std::strerror(lock.error());
-        return Update::Failed;
-    }
+    // A file system without locks (some network homes) still gets whole, merged writes, only not in turns.
+    if (!lock.held() && lock.error() == EWOULDBLOCK) return Update::Busy;
     Read r = read();
     if (r.kind == Read::Kind::Foreign) {
         failure = "it " + r.why + " now";
