@@ -80,9 +80,32 @@ int slotsPerFarm(int m) {
     }
 }
 
-float farmWidth(int m) {
-    static const float widths[] = {1.3f, 1.05f, 0.85f, 0.68f, 0.57f};
-    return widths[std::clamp(m, 2, 6) - 2];
+namespace {
+// For m farms: their size, how far out the outer ones stand, how near they are, and how much further back
+// the middle of the arch lies. Found by checking every way from every sheep to every farm (with the sheep's
+// half width to spare), largest farms first.
+struct Arch {
+    float width, depth, halfSpan, outerZ, rise;
+};
+const Arch& archFor(int m) {
+    static const Arch arches[] = {
+        {1.3f, 0.82f, 1.33f, -1.65f, 0.5f},    // 2
+        {1.3f, 0.8f, 1.59f, -1.72f, 0.21f},    // 3
+        {1.0f, 0.64f, 1.81f, -1.65f, 0.36f},   // 4
+        {0.71f, 0.62f, 1.97f, -1.63f, 0.31f},  // 5
+        {0.56f, 0.55f, 2.03f, -1.67f, 0.38f},  // 6
+    };
+    return arches[std::clamp(m, 2, 6) - 2];
+}
+}  // namespace
+
+float farmWidth(int m) { return archFor(m).width; }
+float farmDepth(int m) { return archFor(m).depth; }
+
+eng::Vec3 farmCentre(int m, int k) {
+    const Arch& a = archFor(m);
+    const float u = m > 1 ? 2 * float(k - 1) / float(m - 1) - 1 : 0;  // -1 at the left end, 1 at the right
+    return {u * a.halfSpan, 0, a.outerZ + a.rise * (1 - u * u)};
 }
 
 void buildCameraAndGround(eng::Engine& e) {
@@ -134,16 +157,17 @@ eng::Node* buildSheepTemplate(eng::Engine& e) {
 eng::Node* buildFarmSet(eng::Engine& e, int m, float x) {
     eng::Node* set = e.createTemplate("Farms" + std::to_string(m));
     set->setTag("Farm");
-    const float w = farmWidth(m), d = kFarmDepth, spacing = w + 0.1f;
+    const float w = farmWidth(m), d = farmDepth(m);
     const int slots = slotsPerFarm(m);
-    const int cols = m == 4 ? 4 : 3;
+    const int cols = m == 4 ? 4 : m == 6 ? 2 : 3;
     const int rows = (slots + cols - 1) / cols;
     for (int k = 1; k <= m; ++k) {
-        // The set is turned half round when it is placed: a local x becomes x - local x in the world.
-        const float worldX = (float(k - 1) - float(m - 1) / 2) * spacing;
+        // The set is turned half round when it is placed at (x, 0, kFarmsZ): a local (x', z') lands at
+        // (x - x', kFarmsZ - z') in the world.
+        const eng::Vec3 at = farmCentre(m, k);
         eng::Node* farm = e.createNode("Farm" + std::to_string(k), set);
         farm->setTag("F" + std::to_string(k));
-        farm->setLocalPosition({x - worldX, 0, 0});
+        farm->setLocalPosition({x - at.x, 0, kFarmsZ - at.z});
         auto* area = farm->add<eng::BoxCollider3D>(eng::Vec3{w, 0.5f, d}, eng::Vec3{0, 0.25f, 0});
         area->setTrigger(true);
         auto* fence = farm->add<FencePositions>();

@@ -37,17 +37,14 @@ bool DivisionApp::pen(int k) {
     }
     // The sheep is taken by its middle, where the pointer's ray meets the ground a little behind its feet;
     // it is let go where that point lies when its feet stand in the middle of the farm.
-    // It goes first to the front of the farm, then in, so that it crosses no other farm on the way.
+    // The way is straight: the farms stand so that it crosses no other farm.
     const eng::Vec3 feet = sheep->position();
     eng::Camera* cam = eng::mainCamera(engine());
     const eng::Vec2 press = screenOf(feet + eng::Vec3{0, field::kSheepSize / 2, 0});
     const eng::Ray ray = cam->screenToRay(press);
     const eng::Vec3 grip = ray.at((feet.y - ray.origin.y) / ray.direction.y);
     const eng::Vec3 inFarm = farm->position();
-    const eng::Vec3 inFront{inFarm.x, 0, inFarm.z - field::kFarmDepth};
-    if (!pressAt(press) || !moveAt(screenOf(inFront + (grip - feet))) ||
-        !moveAt(screenOf(inFarm + (grip - feet))))
-        return false;
+    if (!pressAt(press) || !moveAt(screenOf(inFarm + (grip - feet)))) return false;
     release();
     frames(2);
     return true;
