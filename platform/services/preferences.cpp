@@ -24,6 +24,7 @@ fs::path Preferences::defaultPath() {
 }
 
 void Preferences::open(const fs::path& file) {
+    flush();  // what the store it leaves still owes
     auto storage = std::make_unique<PreferencesFile>(
         log_, file, [this](const fs::path& temp, const fs::path& target) { return commit(temp, target); });
     name_ = storage->path().string();
@@ -31,6 +32,7 @@ void Preferences::open(const fs::path& file) {
 }
 
 void Preferences::open(std::unique_ptr<PreferencesStorage> storage) {
+    flush();
     changes_.forget();
     values_.clear();
     storage_ = std::move(storage);

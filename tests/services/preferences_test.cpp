@@ -315,6 +315,14 @@ TEST_F(PreferencesTest, ChangesReachTheFileOnlyWhenFlushedAndOnClose) {
     }
     EXPECT_EQ(readText(file), "# mathgames preferences 1\n1\tmoons\n99\tstars\n2\tsuns\n")
         << "closing the store writes the last frame's changes";
+
+    eng::Preferences prefs(log);
+    prefs.open(file);
+    prefs.setInt("comets", 3);
+    prefs.open(dir / "other");
+    EXPECT_EQ(readText(file), "# mathgames preferences 1\n3\tcomets\n1\tmoons\n99\tstars\n2\tsuns\n")
+        << "so does opening another";
+    EXPECT_FALSE(prefs.has("comets"));
 }
 
 // Two copies of the app on one store, taking turns: each write keeps what the other stored meanwhile and
