@@ -23,4 +23,23 @@ ui::Image* livesBar(Engine& engine, Node* parent, const ui::Place& place, const 
     return hearts;
 }
 
+std::vector<Node*> heartsRow(Engine& engine, Node* parent, const ui::Place& first, const HeartsRow& row) {
+    std::vector<Node*> hearts;
+    ui::Place place = first;
+    for (int i = 0; i < row.count; ++i, place.position.x += row.step)
+        hearts.push_back(
+            &picture(engine, parent, row.name + std::to_string(row.firstNumber + i), place, row.picture)
+                 ->node());
+    return hearts;
+}
+
+ui::Image* timerBar(Engine& engine, Node* parent, const ui::Place& place, const TimerBar& t) {
+    ui::Image* frame = picture(engine, parent, "TimerFrame", place, t.frame);
+    frame->color = t.frameColor;
+    ui::Image* bar = picture(engine, &frame->node(), "TimerBar", t.bar, t.barPicture);
+    bar->color = t.barPicture.empty() ? t.barColor : Color{};
+    bar->fillMethod = ui::FillMethod::Horizontal;
+    return bar;
+}
+
 }  // namespace eng::kit

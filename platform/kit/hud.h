@@ -1,8 +1,9 @@
 #pragma once
-// What a play scene shows of the player's progress: the score on a plate, and the lives as a bar of hearts
-// that empties from the right.
+// What a play scene shows of the player's progress: the score on a plate, the lives as a bar of hearts that
+// empties from the right or as a row of pictures, and the time left as a bar.
 
 #include <string>
+#include <vector>
 
 #include "platform/kit/look.h"
 #include "platform/ui/builders.h"
@@ -31,5 +32,26 @@ struct LivesBar {
 };
 // The frame, with the image whose fillAmount (1: every life, 0: none) the game sets.
 ui::Image* livesBar(Engine& engine, Node* parent, const ui::Place& place, const LivesBar& bar);
+
+struct HeartsRow {
+    std::string name = "H";  // each picture's name is this and its number
+    int firstNumber = 1;
+    int count = 3;
+    float step = 96;  // from one centre to the next, rightwards
+    std::string picture;
+};
+// The lives as pictures (taking no hits), the first at `first`: the game hides or fades them as lives go.
+std::vector<Node*> heartsRow(Engine& engine, Node* parent, const ui::Place& first, const HeartsRow& row);
+
+struct TimerBar {
+    std::string frame;  // the frame's picture; none: a plain plate of frameColor
+    Color frameColor;
+    ui::Place bar = ui::fill();  // the bar's place on the frame
+    std::string barPicture;      // none: a plain bar of barColor
+    Color barColor = kOrange;
+};
+// "TimerFrame" with "TimerBar" on it, both taking no hits: the bar's fillAmount (1: all the time left, 0:
+// none) is cut from the right.
+ui::Image* timerBar(Engine& engine, Node* parent, const ui::Place& place, const TimerBar& bar);
 
 }  // namespace eng::kit

@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/hud.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
 #include "platform/physics3d/physics3d.h"
@@ -37,15 +38,13 @@ void hud(eng::Engine& e, LevelManger& lm) {
     lm.divText = parts::text(e, &division->node(), "DivText", ui::at(0, 12, 480, 170), "", 50);
 
     // Lives, timer and pause, top right.
-    for (int i = 0; i < 3; ++i) {
-        auto* heart = kit::picture(e, canvas, "H" + std::to_string(i + 1),
-                                   px(1400 + 96 * float(i), 1010, 84, 84), kArt + "heart.svg");
-        (i == 0 ? lm.H1 : i == 1 ? lm.H2 : lm.H3) = &heart->node();
-    }
-    kit::picture(e, canvas, "TimerFrame", px(1560, 920, 400, 56), kArt + "timer_frame.svg");
-    auto* bar = kit::picture(e, canvas, "TimerBar", px(1560, 920, 400, 56), kArt + "timer_bar.svg");
-    bar->fillMethod = ui::FillMethod::Horizontal;
-    lm.TimerBar = bar;
+    std::vector<eng::Node*> hearts =
+        kit::heartsRow(e, canvas, px(1400, 1010, 84, 84), {.picture = kArt + "heart.svg"});
+    lm.H1 = hearts[0];
+    lm.H2 = hearts[1];
+    lm.H3 = hearts[2];
+    lm.TimerBar = kit::timerBar(e, canvas, px(1560, 920, 400, 56),
+                                {.frame = kArt + "timer_frame.svg", .barPicture = kArt + "timer_bar.svg"});
     lm.timePointText = parts::text(e, canvas, "TimePoint", px(1560, 860, 300, 56), "", 44);
     parts::iconButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}), "pause", lm,
                       "Pause");

@@ -29,12 +29,10 @@ void hud(eng::Engine& e, Length3_GameController& game) {
     strip->raycastTarget = false;
     game.txt = kit::label(e, &strip->node(), "Task", ui::at(0, -2, 1800, 70), "", {.size = 48});
 
-    for (int i = 0; i < 3; ++i) {
-        auto* heart =
-            kit::picture(e, canvas, "Life" + std::to_string(i),
-                         ui::anchoredAt({0, 0}, {24 + 94.0f * float(i), 276}, {84, 84}), kArt + "heart.svg");
-        game.life.push_back(&heart->node());
-    }
+    for (eng::Node* heart :
+         kit::heartsRow(e, canvas, ui::anchoredAt({0, 0}, {24, 276}, {84, 84}),
+                        {.name = "Life", .firstNumber = 0, .step = 94, .picture = kArt + "heart.svg"}))
+        game.life.push_back(heart);
     kit::picture(e, canvas, "ScoreStar", ui::anchoredAt({0, 0}, {24, 170}, {84, 84}), kArt + "star.svg");
     game.Score =
         kit::label(e, canvas, "Score", ui::anchoredAt({0, 0}, {120, 170}, {170, 84}), "0", {.size = 64});

@@ -8,6 +8,7 @@
 #include "games/placevalue/scenes/scenes.h"
 #include "games/placevalue/sound_manager_pv.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kit/hud.h"
 #include "platform/kit/look.h"
 #include "platform/kit/music.h"
 #include "platform/ui/button.h"
@@ -32,22 +33,16 @@ eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     gc.MainScore->bold = true;
     gc.MainScore->wrap = false;
 
-    parts::picture(e, ui, "TimerFrame", px(860, 1010, 640, 80), kArt + "timer_frame.svg");
-    auto* bar = eng::ui::makeImage(e, ui, "TimerBar", px(860, 1010, 596, 40), "", eng::Color::rgb(0xFF9F2E));
-    bar->raycastTarget = false;
-    bar->fillMethod = eng::ui::FillMethod::Horizontal;
-    gc.TimerBar = bar;
+    gc.TimerBar = eng::kit::timerBar(e, ui, px(860, 1010, 640, 80),
+                                     {.frame = kArt + "timer_frame.svg", .bar = eng::ui::at(0, 0, 596, 40)});
     auto* bubble =
         parts::picture(e, ui, "BonusPlate", px(1260, 1010, 130, 90), eng::kit::art("button_panel"));
     gc.timepoint = parts::label(e, &bubble->node(), "timepoint", eng::ui::at(0, 6, 120, 80), "", 54);
     gc.timepoint->bold = true;
     gc.timepoint->wrap = false;
 
-    eng::Node* lives[3];
-    for (int i = 0; i < 3; ++i)
-        lives[i] = &parts::picture(e, ui, "Life" + std::to_string(i + 1),
-                                   px(1450 + 95 * float(i), 1010, 84, 84), kArt + "honey_drop.svg")
-                        ->node();
+    std::vector<eng::Node*> lives = eng::kit::heartsRow(
+        e, ui, px(1450, 1010, 84, 84), {.name = "Life", .step = 95, .picture = kArt + "honey_drop.svg"});
     gc.life1 = lives[0];
     gc.life2 = lives[1];
     gc.life3 = lives[2];

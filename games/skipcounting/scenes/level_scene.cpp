@@ -185,11 +185,8 @@ Hud hud(eng::Engine& e) {
     h.question = kit::label(e, &plate->node(), "QuestionText", ui::at(0, 6, 1030, 80), "", {.size = 48});
     h.question->wrap = false;
 
-    auto* frame =
-        parts::picture(e, canvas, "TimerFrame", px(960, layout::kTimerY, 904, 56), kArt + "timer_frame.svg");
-    h.timer = ui::makeImage(e, &frame->node(), "TimerBar", ui::at(0, 0, 872, 26), "", kit::kOrange);
-    h.timer->raycastTarget = false;
-    h.timer->fillMethod = ui::FillMethod::Horizontal;
+    h.timer = kit::timerBar(e, canvas, px(960, layout::kTimerY, 904, 56),
+                            {.frame = kArt + "timer_frame.svg", .bar = ui::at(0, 0, 872, 26)});
 
     h.lives = kit::livesBar(e, canvas, px(1632, layout::kTopY, 236, 66),
                             {.frame = kArt + "lives_frame.svg", .fill = kArt + "lives_hearts.svg"});

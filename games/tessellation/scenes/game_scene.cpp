@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/kit/hud.h"
 #include "platform/kit/look.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
@@ -40,21 +41,14 @@ void hud(eng::Engine& e, Tess2LevelManager& m) {
     kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 1}, {24, -8}, {100, 100}),
                      {.icon = "pause"})
         ->onClickCall(m, "Pause");
-    eng::Ref<eng::Node>* hearts[3] = {&m.H1, &m.H2, &m.H3};
-    for (int i = 0; i < 3; ++i) {
-        ui::Image* heart =
-            kit::picture(e, canvas, "H" + std::to_string(i + 1),
-                         ui::anchoredAt({0, 1}, {150 + 96.0f * float(i), -14}, {88, 88}), kArt + "heart.svg");
-        *hearts[i] = &heart->node();
-    }
+    std::vector<eng::Node*> hearts = kit::heartsRow(e, canvas, ui::anchoredAt({0, 1}, {150, -14}, {88, 88}),
+                                                    {.picture = kArt + "heart.svg"});
+    m.H1 = hearts[0];
+    m.H2 = hearts[1];
+    m.H3 = hearts[2];
 
-    ui::Image* frame = ui::makeImage(e, canvas, "TimerFrame",
-                                     ui::anchoredAt({0.5f, 1}, {-40, -30}, {760, 56}), "", kit::kNavy);
-    frame->raycastTarget = false;
-    ui::Image* bar = ui::makeImage(e, &frame->node(), "TimerBar", ui::fill(6), "", kit::kGrass);
-    bar->raycastTarget = false;
-    bar->fillMethod = ui::FillMethod::Horizontal;
-    m.TimerBar = bar;
+    m.TimerBar = kit::timerBar(e, canvas, ui::anchoredAt({0.5f, 1}, {-40, -30}, {760, 56}),
+                               {.frameColor = kit::kNavy, .bar = ui::fill(6), .barColor = kit::kGrass});
     m.timePointText = kit::label(e, canvas, "TimePoints", ui::anchoredAt({0.5f, 1}, {420, -20}, {160, 76}),
                                  "+ 3", {.size = 60});
 
