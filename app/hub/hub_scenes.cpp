@@ -1,5 +1,6 @@
 #include "app/hub/hub_scenes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/hub/back_to_home.h"
@@ -84,17 +85,33 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
     kit::picture(e, canvas, "Background", ui::fill(), "app/art/topics_background.svg");
     title(e, canvas, "Pick a game!", 0.8f);
 
-    // Two rows of four cards, each a big button with the game's picture and name.
+    // The cards, each a big button with the game's picture and name, in rows centred in the area under the
+    // title: as many columns as let the cards be largest (eight make two rows of four at full size), and
+    // smaller cards when they do not fit at full size.
     constexpr float kCardW = 400, kCardH = 320, kGapX = 40, kGapY = 50;
-    for (size_t i = 0; i < topics.size(); ++i) {
-        const Topic& t = topics[i];
-        float col = float(i % 4), row = float(i / 4);
-        float x = (col - 1.5f) * (kCardW + kGapX);
-        float y = -75 - (row - 0.5f) * (kCardH + kGapY);
+    constexpr float kAreaW = 4 * kCardW + 3 * kGapX, kAreaH = 2 * kCardH + kGapY, kAreaY = -75;
+    const int count = int(topics.size());
+    auto scaleFor = [&](int columns) {
+        const int rows = (count + columns - 1) / columns;
+        return std::min({1.0f, kAreaW / (columns * kCardW + (columns - 1) * kGapX),
+                         kAreaH / (rows * kCardH + (rows - 1) * kGapY)});
+    };
+    int columns = 1;
+    for (int c = 2; c <= count; ++c)
+        if (scaleFor(c) > scaleFor(columns)) columns = c;
+    const float scale = scaleFor(columns);
+    const int rows = count ? (count + columns - 1) / columns : 0;
+    const float stepX = (kCardW + kGapX) * scale, stepY = (kCardH + kGapY) * scale;
+    for (int i = 0; i < count; ++i) {
+        const Topic& t = topics[size_t(i)];
+        const int row = i / columns, inRow = std::min(columns, count - row * columns);
+        float x = (float(i % columns) - float(inRow - 1) / 2) * stepX;
+        float y = kAreaY - (float(row) - float(rows - 1) / 2) * stepY;
         ui::Button* card =
             ui::makeButton(e, canvas, t.title + "Button", ui::at(x, y, kCardW, kCardH), kit::art("panel"));
         card->onClickCall(*menu, "LoadLvlMenu", t.opens);
         Node* cardNode = &card->node();
+        if (scale < 1) cardNode->setLocalScale({scale, scale, 1});
         kit::picture(e, cardNode, "Picture", ui::at(0, 32, 280, 210), t.picture);
         kit::label(e, cardNode, "Name", ui::at(0, -108, 360, 56), t.title, {.size = 40});
     }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/ui/button.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -23,11 +25,21 @@ TEST(Catalogue, KeepsThePublishedOrderAndListsOnlyBuiltScenes) {
     eng::SceneCatalogue catalogue;
     const std::vector<app::BuildEntry> entries = app::buildCatalogue(catalogue, app::games());
 
-    // Each name is a published one, in the published order (a game may not have built all of its scenes yet).
+    // The published names keep their order (a game may not have built all of its scenes yet). A game with
+    // none of them is one added since, whose names are its own; a game with some has only published ones.
+    auto published = [](const std::string& name) {
+        return std::find(kOrder.begin(), kOrder.end(), name) != kOrder.end();
+    };
     size_t next = 0;
     for (const auto& entry : entries) {
+        if (!published(entry.name)) {
+            for (const auto& other : entries)
+                EXPECT_FALSE(other.game == entry.game && published(other.name))
+                    << "'" << entry.name << "' is misnamed: game '" << entry.game << "' has published names";
+            continue;
+        }
         while (next < kOrder.size() && kOrder[next] != entry.name) ++next;
-        ASSERT_LT(next, kOrder.size()) << "'" << entry.name << "' is misnamed or out of order";
+        ASSERT_LT(next, kOrder.size()) << "'" << entry.name << "' is out of order";
     }
     std::vector<std::string> built;
     for (const auto& entry : entries)
@@ -46,6 +58,10 @@ TEST(Catalogue, TheTopicsScreenHasOneCardForEachGameOpeningItsMenu) {
         ASSERT_NE(card, nullptr) << game.name;
         EXPECT_EQ(app.text(card->name() + "/Name"), game.card.title);
     }
+    size_t cards = 0;
+    for (const auto& child : app.engine().find("Canvas")->children())
+        if (auto* b = child->get<eng::ui::Button>(); b && b->boundTo("Menu", "LoadLvlMenu")) ++cards;
+    EXPECT_EQ(cards, app::games().size()) << "one card a game, and no other";
 }
 
 eng::kit::Game goodGame() {

@@ -4,6 +4,7 @@
 
 #include "app/hub/hub_scenes.h"
 #include "platform/core/engine.h"
+#include "platform/ui/rect.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -100,6 +101,47 @@ TEST(Hub, ACardWhoseMenuIsNotInTheBuildListLeavesTheTopicsScreenAsItWas) {
                   "Scene 'BeeMazeMenu' couldn't be loaded because it is not in the build list"});
     EXPECT_EQ(app.engine().findAllWithTag("Music").size(), 1u);
     EXPECT_TRUE(app.playing("hub_music"));
+}
+
+// However many games there are, each card lies whole in the view under the title, none on another, and a tap
+// opens its game; eight make two rows of four at full size.
+TEST(Hub, TheTopicsGridFitsItsCards) {
+    for (int count : {1, 5, 8, 9, 13}) {
+        std::vector<hub::Topic> topics;
+        for (int i = 0; i < count; ++i)
+            topics.push_back(
+                {"Game " + std::to_string(i), "app/art/topic_fractions.svg", "Menu" + std::to_string(i)});
+        eng::SceneCatalogue c;
+        hub::registerScenes(c, topics);
+        for (const hub::Topic& t : topics) c.add(t.opens, [](eng::Engine&) {});
+        std::vector<std::string> list = {"HomeScreen", "TopicsScreen"};
+        for (const hub::Topic& t : topics) list.push_back(t.opens);
+        c.setBuildList(list);
+        TestApp app(std::move(c));
+        ASSERT_TRUE(app.load("TopicsScreen"));
+
+        const eng::ui::Bounds view = app.node("Background")->get<eng::ui::Rect>()->screenRect();
+        const eng::ui::Bounds title = app.node("Title")->get<eng::ui::Rect>()->screenRect();
+        std::vector<eng::ui::Bounds> cards;
+        for (const hub::Topic& t : topics) {
+            eng::ui::Bounds r =
+                app.node("button:Menu.LoadLvlMenu:" + t.opens)->get<eng::ui::Rect>()->screenRect();
+            EXPECT_TRUE(view.contains(r.min) && view.contains(r.max)) << count << " cards: " << t.title;
+            EXPECT_LT(r.max.y, title.min.y) << count << " cards: " << t.title;
+            for (const eng::ui::Bounds& o : cards)
+                EXPECT_FALSE(r.min.x < o.max.x && o.min.x < r.max.x && r.min.y < o.max.y && o.min.y < r.max.y)
+                    << count << " cards: " << t.title << " lies on another";
+            cards.push_back(r);
+        }
+        if (count == 8) {
+            EXPECT_FLOAT_EQ(cards[0].width() / view.width(), 400.0f / 1920);
+            EXPECT_FLOAT_EQ(cards[3].min.y, cards[0].min.y) << "four in the first row";
+            EXPECT_LT(cards[4].max.y, cards[0].min.y) << "the fifth begins the second";
+        }
+        ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:" + topics.back().opens));
+        app.frames(1);
+        EXPECT_EQ(app.scene(), topics.back().opens) << count << " cards";
+    }
 }
 
 }  // namespace

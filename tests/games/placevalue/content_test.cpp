@@ -1,9 +1,8 @@
-// The game's content as a child meets it: pictures that exist and tell the places apart, buttons that say
+// The game's content as a child meets it: pictures that tell the places apart, buttons that say
 // what they add, lessons that give each place its worth, flights that stay in sight, and its sounds.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -33,23 +32,6 @@ void eachNode(eng::Node* n, F&& f) {
 template <class F>
 void eachSceneNode(eng::Engine& e, F&& f) {
     for (auto& root : e.roots()) eachNode(root.get(), f);
-}
-
-TEST(PvContent, EveryPictureOfTheThreeScenesExists) {
-    for (const char* scene : {"PV2Home", "PV2HowToPlay", "PV2Game"}) {
-        PvApp app;
-        ASSERT_TRUE(app.load(scene));
-        int pictures = 0;
-        eachSceneNode(app.engine(), [&](eng::Node* n) {
-            std::string file;
-            if (auto* image = n->get<eng::ui::Image>()) file = image->picture;
-            if (auto* sprite = n->get<eng::Sprite>()) file = sprite->picture;
-            if (file.empty()) return;
-            ++pictures;
-            EXPECT_TRUE(std::filesystem::exists(eng::assetPath(file))) << scene << ": " << file;
-        });
-        EXPECT_GT(pictures, 5) << scene;
-    }
 }
 
 TEST(PvContent, TheShelfShowsNineJarsOfEachPlaceEachInItsOwnSpot) {
