@@ -25,9 +25,12 @@ struct Named {
 };
 
 void gather(const eng::Node& n, Named& named) {
-    if (auto* image = n.get<eng::ui::Image>(); image && !image->picture.empty()) named.files.insert(image->picture);
-    if (auto* sprite = n.get<eng::Sprite>(); sprite && !sprite->picture.empty()) named.files.insert(sprite->picture);
-    if (auto* quad = n.get<eng::WorldQuad>(); quad && !quad->picture.empty()) named.files.insert(quad->picture);
+    if (auto* image = n.get<eng::ui::Image>(); image && !image->picture.empty())
+        named.files.insert(image->picture);
+    if (auto* sprite = n.get<eng::Sprite>(); sprite && !sprite->picture.empty())
+        named.files.insert(sprite->picture);
+    if (auto* quad = n.get<eng::WorldQuad>(); quad && !quad->picture.empty())
+        named.files.insert(quad->picture);
     if (auto* video = n.get<eng::VideoPlayer>()) {
         for (const std::string* f : {&video->clip, &video->poster})
             if (!f->empty()) named.files.insert(*f);
