@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -77,6 +78,17 @@ private:
     // A part of an ancestor's body: its place (metres) and turn (radians) in the body's frame when built.
     Vec2 builtCentre_;
     float builtAngle_ = 0;
+    // Also for a part: the local poses of its node and the nodes above it below the body's node, and the
+    // body node's scale in the world, when built. While they hold, its place in the body has not changed,
+    // and the step need not work it out again from world poses (which move with the body).
+    struct LocalPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool operator==(const LocalPose&) const = default;
+    };
+    std::vector<LocalPose> builtChain_;
+    Vec3 builtBodyScale_;
     bool dirty_ = false;
 };
 

@@ -288,13 +288,29 @@ Physics2D::Placement Physics2D::placement(const Collider2D& c, const Record& r) 
     return p;
 }
 
-void Physics2D::build(Collider2D& c, Record& r) {
+b2Shape* Physics2D::shapeFor(Collider2D& c, const Record& r, b2PolygonShape& box, b2CircleShape& circle) {
     const Placement place = placement(c, r);
     const Vec2 scale = place.scale;
     const float k = 1 / unitsPerMetre();
     const ColliderShape2D shape = c.shape();
     const b2Vec2 centre{place.centre.x, place.centre.y};
+    c.builtScale_ = scale;
+    c.builtCentre_ = place.centre;
+    c.builtAngle_ = place.angle;
+    keepChain(c, r);
+    if (shape.kind == ColliderShape2D::Kind::Box) {
+        float hx = std::fmax(std::fabs(shape.size.x * scale.x) * 0.5f * k, kMinExtent);
+        float hy = std::fmax(std::fabs(shape.size.y * scale.y) * 0.5f * k, kMinExtent);
+        box.SetAsBox(hx, hy, centre, place.angle);
+        return &box;
+    }
+    float grow = std::fmax(std::fabs(scale.x), std::fabs(scale.y));
+    circle.m_p = centre;
+    circle.m_radius = std::fmax(std::fabs(shape.radius) * grow * k, kMinExtent);
+    return &circle;
+}
 
+void Physics2D::build(Collider2D& c, Record& r) {
     b2FixtureDef def;
     def.density = 1;
     def.friction = c.friction_.value_or(settings_.friction);
@@ -303,22 +319,74 @@ void Physics2D::build(Collider2D& c, Record& r) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2PolygonShape box;
     b2CircleShape circle;
-    if (shape.kind == ColliderShape2D::Kind::Box) {
-        float hx = std::fmax(std::fabs(shape.size.x * scale.x) * 0.5f * k, kMinExtent);
-        float hy = std::fmax(std::fabs(shape.size.y * scale.y) * 0.5f * k, kMinExtent);
-        box.SetAsBox(hx, hy, centre, place.angle);
-        def.shape = &box;
-    } else {
-        float grow = std::fmax(std::fabs(scale.x), std::fabs(scale.y));
-        circle.m_p = centre;
-        circle.m_radius = std::fmax(std::fabs(shape.radius) * grow * k, kMinExtent);
-        def.shape = &circle;
-    }
+    def.shape = shapeFor(c, r, box, circle);
     c.fixture_ = r.b2->CreateFixture(&def);
-    c.builtScale_ = scale;
-    c.builtCentre_ = place.centre;
-    c.builtAngle_ = place.angle;
     c.dirty_ = false;
+}
+
+bool Physics2D::reshape(Collider2D& c, Record& r) {
+    b2PolygonShape box;
+    b2CircleShape circle;
+    const b2Shape* now = shapeFor(c, r, box, circle);
+    b2Shape* had = c.fixture_->GetShape();
+    if (had->GetType() != now->GetType()) return false;
+    if (now == &box)
+        *static_cast<b2PolygonShape*>(had) = box;
+    else
+        *static_cast<b2CircleShape*>(had) = circle;
+    return true;
+}
+
+bool Physics2D::samePlacement(const Placement& p, const Collider2D& c) const {
+    const float near = kSamePlace / unitsPerMetre();
+    auto one = [](float x, float y) {
+        return std::fabs(x - y) <= kSameScale * std::fmax(std::fabs(x), std::fabs(y));
+    };
+    return std::fabs(p.centre.x - c.builtCentre_.x) <= near &&
+           std::fabs(p.centre.y - c.builtCentre_.y) <= near &&
+           std::fabs(std::remainder(p.angle - c.builtAngle_, 2 * b2_pi)) <= kSameTurn &&
+           one(p.scale.x, c.builtScale_.x) && one(p.scale.y, c.builtScale_.y);
+}
+
+void Physics2D::keepChain(Collider2D& c, const Record& r) {
+    c.builtChain_.clear();
+    if (&c.node() == r.node) return;
+    for (const Node* n = &c.node(); n && n != r.node; n = n->parent())
+        c.builtChain_.push_back({n->localPosition(), n->localRotation(), n->localScale()});
+    c.builtBodyScale_ = r.node->lossyScale();
+}
+
+bool Physics2D::sameChain(const Collider2D& c, const Record& r) const {
+    // Within rounding: a script that sets a part's world position every frame moves its local one by a
+    // few millionths, which is no reason to make its fixture again.
+    auto close = [](Vec3 a, Vec3 b) {
+        auto one = [](float x, float y) {
+            return std::fabs(x - y) <= kSamePlace + kSameScale * std::fmax(std::fabs(x), std::fabs(y));
+        };
+        return one(a.x, b.x) && one(a.y, b.y) && one(a.z, b.z);
+    };
+    auto closeScale = [](Vec3 a, Vec3 b) {
+        auto one = [](float x, float y) {
+            return std::fabs(x - y) <= kSameScale * std::fmax(std::fabs(x), std::fabs(y));
+        };
+        return one(a.x, b.x) && one(a.y, b.y) && one(a.z, b.z);
+    };
+    auto closeTurn = [](Quat a, Quat b) {
+        auto within = [](Quat p, Quat q, float sign) {
+            return std::fabs(p.w - sign * q.w) <= kSameTurn && std::fabs(p.x - sign * q.x) <= kSameTurn &&
+                   std::fabs(p.y - sign * q.y) <= kSameTurn && std::fabs(p.z - sign * q.z) <= kSameTurn;
+        };
+        return within(a, b, 1) || within(a, b, -1);  // q and -q are the same turn
+    };
+    size_t i = 0;
+    for (const Node* n = &c.node(); n && n != r.node; n = n->parent(), ++i) {
+        if (i >= c.builtChain_.size()) return false;
+        const Collider2D::LocalPose& b = c.builtChain_[i];
+        if (!close(n->localPosition(), b.position) || !closeTurn(n->localRotation(), b.rotation) ||
+            !closeScale(n->localScale(), b.scale))
+            return false;
+    }
+    return i == c.builtChain_.size() && closeScale(r.node->lossyScale(), c.builtBodyScale_);
 }
 
 void Physics2D::unbuild(Collider2D& c) {
@@ -343,19 +411,30 @@ bool Physics2D::live(const Record& r) const {
 void Physics2D::refreshShapes(Record& r) {
     if (r.colliders.empty()) return;
     const Vec3 s = r.node->lossyScale();
-    bool reshaped = false;
+    bool reshaped = false, moved = false;
     for (Collider2D* c : r.colliders) {
         if (&c->node() == r.node) {
             if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
         } else if (!c->dirty_) {
+            if (sameChain(*c, r)) continue;
             const Placement p = placement(*c, r);  // a part moved, turned or grew within its body
-            if (p.scale == c->builtScale_ && p.centre == c->builtCentre_ && p.angle == c->builtAngle_)
+            if (samePlacement(p, *c)) {
+                keepChain(*c, r);
                 continue;
+            }
         }
-        unbuild(*c);
-        build(*c, r);
+        // Only its place or size changed: the fixture keeps its contacts and takes the new shape as it is;
+        // otherwise (a trigger, friction or shape kind changed) it is made again.
+        if (c->dirty_ || !reshape(*c, r)) {
+            unbuild(*c);
+            build(*c, r);
+        } else {
+            moved = true;
+        }
         reshaped = true;
     }
+    if (moved)
+        r.b2->SetTransform(r.b2->GetPosition(), r.b2->GetAngle());  // the broad phase sees the new sizes
     if (reshaped) applyMass(r);
 }
 

@@ -21,6 +21,9 @@
 #include "platform/core/system.h"
 
 class b2Body;
+class b2CircleShape;
+class b2PolygonShape;
+class b2Shape;
 class b2World;
 
 namespace eng {
@@ -93,7 +96,21 @@ private:
         Vec2 scale;
     };
     Placement placement(const Collider2D& collider, const Record& record) const;
+    // The fixture's shape for the collider as it now stands in its body, in `box` or `circle`; remembers
+    // what it was made for.
+    b2Shape* shapeFor(Collider2D& collider, const Record& record, b2PolygonShape& box, b2CircleShape& circle);
     void build(Collider2D& collider, Record& record);
+    // The collider's fixture takes its new place and size in place; false when the shape's kind differs.
+    bool reshape(Collider2D& collider, Record& record);
+    static void keepChain(Collider2D& collider, const Record& record);
+    bool sameChain(const Collider2D& collider, const Record& record) const;
+    bool samePlacement(const Placement& placement, const Collider2D& collider) const;
+    // How far a part may drift in its body, by rounding, before its fixture is made again: a thousandth of
+    // the scene's unit (plus a millionth of the distance, which rounding grows with), a fraction of its
+    // scale, and radians (about twice that for rotations compared as quaternions).
+    static constexpr float kSamePlace = 1e-3f;
+    static constexpr float kSameScale = 1e-5f;
+    static constexpr float kSameTurn = 1e-6f;
     void unbuild(Collider2D& collider);
     bool live(const Record& record) const;
     void refreshShapes(Record& record);
