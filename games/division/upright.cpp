@@ -1,5 +1,6 @@
 #include "games/division/upright.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,18 +10,29 @@
 
 namespace division {
 
+void Upright::start() { findParts(); }
+
+// Found once, not every frame: a field holds dozens of these, and looking components up by type each frame
+// cost more than the rest of the game's update.
+void Upright::findParts() {
+    quad_ = node().get<eng::WorldQuad>();
+    std::vector<eng::Sprite*> found;
+    node().getAllInChildren(found, true);  // inactive ones too: they may be shown later
+    sprites_.assign(found.begin(), found.end());
+}
+
 void Upright::update(float) {
-    eng::Camera* camera = eng::mainCamera(engine());
+    if (!camera_ || !camera_->isActiveAndEnabled()) camera_ = eng::mainCamera(engine());
+    eng::Camera* camera = camera_.get();
     if (!camera) return;
+    if (std::any_of(sprites_.begin(), sprites_.end(), [](const eng::Ref<eng::Sprite>& s) { return !s; }))
+        findParts();
     const eng::Vec3 at = node().position();
     const int order = orderAt(camera->worldToScreen(at).z) + lift;
-    if (auto* q = node().get<eng::WorldQuad>()) q->sortingOrder = order;
-    static thread_local std::vector<eng::Sprite*> sprites;
-    sprites.clear();
-    node().getAllInChildren(sprites);
+    if (quad_) quad_->sortingOrder = order;
     // Pictures face the screen whichever way the thing stands: turned as the camera is.
     const eng::Quat facingScreen = camera->node().rotation();
-    for (eng::Sprite* s : sprites) {
+    for (const eng::Ref<eng::Sprite>& s : sprites_) {
         s->sortingOrder = order;
         if (&s->node() != &node()) s->node().setRotation(facingScreen);
     }

@@ -5,10 +5,13 @@
 // mirrored for a sheep facing left).
 
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/node.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/world_quad.h"
 
 namespace division {
 
@@ -20,6 +23,7 @@ public:
     int lift = 0;  // added to the order, for parts at one spot that must come before or after each other
     eng::Ref<eng::Sprite> picture;  // the sprite whose picture follows the facing
 
+    void start() override;
     void update(float dt) override;
 
     // The order for a point at this many units from the camera: the farther, the earlier.
@@ -34,6 +38,13 @@ public:
             .field("lift", &C::lift)
             .field("picture", &C::picture);
     }
+
+private:
+    void findParts();
+
+    eng::Ref<eng::Camera> camera_;
+    eng::Ref<eng::WorldQuad> quad_;
+    std::vector<eng::Ref<eng::Sprite>> sprites_;
 };
 
 }  // namespace division
