@@ -26,6 +26,7 @@ void MulScoreManagerLvl2::UpdateScore() {
     if (score % 3 == 0 && ShooterAnim && ShooterAnim->frameRate <= kLastRaisableRate)
         ShooterAnim->frameRate += kRateStep;
     if (Scoretext) Scoretext->text = std::to_string(score);
+    if (finalScore) finalScore->text = "Score: " + std::to_string(score);
 }
 
 void MulScoreManagerLvl2::ReduceLife() {

@@ -18,7 +18,8 @@ public:
     float noofLives = 3;  // the lives bar's step; the game still ends at the third wrong landing
     eng::Ref<eng::ui::Image> lifeBarImage;
     eng::Ref<eng::ui::Label> Scoretext;
-    eng::AnimClipRef ShooterAnim;  // the swing; its frame rate is its pace
+    eng::Ref<eng::ui::Label> finalScore;  // "Score: " and the score, on the game-over panel
+    eng::AnimClipRef ShooterAnim;         // the swing; its frame rate is its pace
 
     void start() override;
     void UpdateScore();
@@ -32,6 +33,7 @@ public:
             .field("noofLives", &S::noofLives)
             .field("lifeBarImage", &S::lifeBarImage)
             .field("Scoretext", &S::Scoretext)
+            .field("finalScore", &S::finalScore)
             .op("UpdateScore", &S::UpdateScore)
             .op("ReduceLife", &S::ReduceLife);
     }

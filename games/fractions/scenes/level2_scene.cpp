@@ -255,9 +255,13 @@ eng::Node* gameOverPanel(eng::Engine& e, eng::Node* canvas, TrainControllerScrip
                          ScoreManagerLvl2& score) {
     eng::kit::PanelParts over =
         eng::kit::gameOverPanel(e, canvas, {.name = "GameOverPanel", .title = "Game Over"});
-    eng::kit::label(e, over.card, "ScoreCaption", eng::ui::at(-70, 20, 300, 80), "Score:", {.size = 52});
+    // The caption ends a little left of the middle and the number begins a little right of it, so the two
+    // read as one line however wide the number is.
+    eng::kit::label(e, over.card, "ScoreCaption", eng::ui::at(-150, 20, 300, 80), "Score:", {.size = 56})
+        ->alignment = eng::ui::TextAlign::Right;
     score.scoreonCompletion =
-        eng::kit::label(e, over.card, "ScoreOnCompletion", eng::ui::at(120, 20, 200, 90), "0", {.size = 72});
+        eng::kit::label(e, over.card, "ScoreOnCompletion", eng::ui::at(115, 20, 200, 90), "0", {.size = 72});
+    score.scoreonCompletion->alignment = eng::ui::TextAlign::Left;
     buttonRow(e, over.card, -120, game, nullptr);
     // The panel stands in the scene at scale 0, taking no presses, until the game-over check grows it in.
     over.root->setActive(true);

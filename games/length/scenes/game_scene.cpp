@@ -61,7 +61,7 @@ void leaveButtons(eng::Engine& e, eng::Node* card, Length3_GameController& game,
 void panels(eng::Engine& e, Length3_GameController& game) {
     eng::Node* canvas = overlay(e, "Panels", 2);
     const kit::Panel look{
-        .card = ui::at(0, 0, 900, 560), .titlePlace = ui::at(0, 170, 700, 110), .titleStyle = {.size = 90}};
+        .card = ui::at(0, 0, 900, 600), .titlePlace = ui::at(0, 165, 700, 96), .titleStyle = {.size = 80}};
 
     kit::Panel pause = look;
     pause.name = "PausePanel";
@@ -76,9 +76,9 @@ void panels(eng::Engine& e, Length3_GameController& game) {
     over.name = "GameOverPanel";
     over.title = "Game over!";
     kit::PanelParts ended = kit::pausePanel(e, canvas, over);
-    game.GO_Score = kit::label(e, ended.card, "GO_Score", ui::at(0, 70, 700, 80), "", {.size = 60});
-    game.GO_Highscore = kit::label(e, ended.card, "GO_Highscore", ui::at(0, -10, 700, 80), "", {.size = 60});
-    leaveButtons(e, ended.card, game, -130);
+    game.GO_Score = kit::label(e, ended.card, "GO_Score", ui::at(0, 75, 700, 76), "", {.size = 58});
+    game.GO_Highscore = kit::label(e, ended.card, "GO_Highscore", ui::at(0, 0, 700, 76), "", {.size = 58});
+    leaveButtons(e, ended.card, game, -122);
     game.GameOverPanel = ended.root;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "games/multiplication/load_scene_script2.h"
 #include "games/multiplication/mul_controller_script_lvl2.h"
+#include "games/multiplication/mul_score_manager_lvl2.h"
 #include "games/multiplication/scenes/play_parts.h"
 #include "games/multiplication/sound_manager2.h"
 #include "platform/core/engine.h"
@@ -80,6 +81,9 @@ eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTarg
     // It grows in from nothing when the game ends.
     auto [shade, card, title] =
         eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
+    eng::ui::Label* line =
+        eng::kit::label(e, card, "FinalScore", eng::ui::at(0, 30, 700, 90), "Score: 0", {.size = 64});
+    if (t.score) t.score->finalScore = line;
     leaveButtons(e, card, t, -110);
     return shade;
 }

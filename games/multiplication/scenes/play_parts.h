@@ -22,6 +22,7 @@ namespace multiplication {
 
 class LoadSceneScript2;
 class MulControllerScriptLvl2;
+class MulScoreManagerLvl2;
 class SoundManager2;
 
 struct Hud {
@@ -43,6 +44,7 @@ struct PanelTargets {
     SoundManager2* sound = nullptr;
     LoadSceneScript2* loader = nullptr;
     int sceneNumber = 2;
+    MulScoreManagerLvl2* score = nullptr;  // keeps the game-over panel's score line
 };
 eng::Node* buildStartPanel(eng::Engine& engine, eng::Node& canvas, const PanelTargets& t,
                            const std::string& title);

@@ -117,7 +117,7 @@ void buildPlayScene(eng::Engine& e, const PlayRound& round) {
     SoundManager2* sound = sounds(e);
     auto* loader = e.createNode("SceneLoader")->add<LoadSceneScript2>();
 
-    PanelTargets targets{controller, sound, loader, round.sceneNumber};
+    PanelTargets targets{controller, sound, loader, round.sceneNumber, score};
     eng::ui::Button* pause = buildPauseButton(e, *canvas, targets);
     eng::Node* pausePanel = buildPausePanel(e, *canvas, targets);
     pause->onClickSetActive(*pausePanel, true);

@@ -74,7 +74,7 @@ eng::Node* buildGameOverScreen(eng::Engine& e, eng::Node& canvas, GameController
     gc.GameOverScore = parts::label(e, card, "GameOverScore", eng::ui::at(0, 60, 700, 80), "", 64);
     gc.GameOverScore->bold = true;
     gc.HighScore = parts::label(e, card, "HighScore", eng::ui::at(0, -30, 700, 70), "", 54);
-    leaveButtons(e, card, gc, -160);
+    leaveButtons(e, card, gc, -150);
     return shade;
 }
 

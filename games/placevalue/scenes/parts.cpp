@@ -238,8 +238,9 @@ eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 
                               .cardName = "Card",
                               .card = eng::ui::at(0, 0, cardSize.x, cardSize.y),
                               .title = title,
-                              .titlePlace = eng::ui::at(0, cardSize.y / 2 - 120, cardSize.x - 160, 110),
-                              .titleStyle = {.size = 90}});
+                              // Under the dashed edge, which lies an eighth of the card in from its top.
+                              .titlePlace = eng::ui::at(0, cardSize.y * 0.375f - 55, cardSize.x - 160, 100),
+                              .titleStyle = {.size = 84}});
     if (card) *card = parts.card;
     return parts.root;
 }
