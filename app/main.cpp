@@ -36,6 +36,7 @@ int run(const eng::AppOptions& options) {
 int main(int argc, char** argv) {
     eng::AppOptions options = eng::parseCommandLine(argc, argv);
     options.windowIcon = "app/art/icon.svg";
+    options.windowClass = "org.example.mathgames";
     int status = 1;
     try {
         status = run(options);

@@ -40,6 +40,8 @@ struct AppOptions {
     bool echoLog = true;
     // The window's icon: an SVG picture relative to the data root; empty leaves the desktop's own.
     std::string windowIcon;
+    // The name desktops match the window to its menu entry by (the entry's file name without ".desktop").
+    std::string windowClass;
 
     // Whether the run takes the window front end: unless --headless asks for none. Scenario files play
     // headless too unless their run ends in a picture, which is taken in a real window.

@@ -72,6 +72,11 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
     // print their own complaints; the one line below says it better.
     const bool x11Only = !askedFor && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
     if (x11Only) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!request.windowClass.empty()) {
+        // Read by SDL when its video starts; a class the user set in the environment wins.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", request.windowClass.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", request.windowClass.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = x11Only ? std::string("cannot open the display ") + SDL_getenv("DISPLAY") + " (" +
                               SDL_GetError() + ")"

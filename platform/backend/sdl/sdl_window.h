@@ -16,7 +16,8 @@ struct WindowRequest {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool software = false;
-    std::string icon;  // an SVG picture relative to the data root, or empty
+    std::string icon;         // an SVG picture relative to the data root, or empty
+    std::string windowClass;  // the menu entry's name, or empty for the program's file name
 
     // What the command line asked for, and the app's icon.
     static WindowRequest from(const AppOptions& options) {
@@ -28,6 +29,7 @@ struct WindowRequest {
         r.fullscreen = options.fullscreen;
         r.software = options.software;
         r.icon = options.windowIcon;
+        r.windowClass = options.windowClass;
         return r;
     }
 };
