@@ -102,7 +102,8 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
     // home button also shows before play, and both shrink away with a shake after the resume.
     kit::PanelParts paused = kit::pausePanel(e, canvas,
                                              {.name = "PausePanel",
-                                              .card = ui::at(0, 20, 900, 560),
+                                              // Centred between the home and resume buttons.
+                                              .card = ui::at((kHomeAt.x + kPlayAt.x) / 2, 20, 820, 560),
                                               .title = "Paused",
                                               .titlePlace = ui::at(0, 175, 600, 100)});
     pause->onClickSetActive(*paused.root, true);
