@@ -116,6 +116,9 @@ void PlayController::addJar(int place) {
     const size_t k = size_t(place);
     if (k < addButtons.size()) press(addButtons[k]);
     if (k < shelfJars.size()) show(shelfJars[k], false);
+    // Its count's plate comes with the count, rather than standing blank until then.
+    const eng::ui::Label* counts[3] = {Scoretxt1, Scoretxt2, Scoretxt3};
+    if (k < 3 && counts[k]) show(counts[k]->node().parent(), true);
 }
 
 void PlayController::describe(eng::Describe<PlayController>& d) {

@@ -30,7 +30,8 @@ public:
     eng::Ref<eng::Node> PotFull;
     int Timer = 0;  // ticks run so far; each tick's action is chosen by it
     // The play scene's controls, shown in use: each jar is added with its button (0 ones, 1 tens,
-    // 2 hundreds) and takes a jar off its shelf, and the check button is pressed before "Correct".
+    // 2 hundreds), takes a jar off its shelf and brings its count's plate, and the check button is pressed
+    // before "Correct".
     std::vector<eng::Ref<eng::Node>> addButtons;
     std::vector<eng::Ref<eng::Node>> shelfJars;
     eng::Ref<eng::Node> checkButton;

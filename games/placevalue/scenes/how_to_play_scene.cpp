@@ -68,6 +68,8 @@ void buildHowToPlayScene(eng::Engine& e) {
     for (size_t place = 0; place < 3; ++place) {
         pc->addButtons.emplace_back(controls.add[place]);
         pc->shelfJars.emplace_back(shelf.jars[place][0]);
+        // The count plates show when their jars come: blank, they would look like buttons that do nothing.
+        shelf.counts[place]->node().parent()->setActive(false);
     }
     pc->checkButton = controls.check;
 
