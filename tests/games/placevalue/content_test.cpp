@@ -105,14 +105,17 @@ TEST(PvContent, EachLessonShowsItsPlacesJarAndWorth) {
                 EXPECT_GT(r.min.x, jar.max.x) << i << " " << words;
             }
         }
-        // A count plate under the card is hidden whole, not left sticking out at its side.
-        for (const char* plate : {"HundredsPlate", "TensPlate", "OnesPlate"}) {
-            const eng::ui::Bounds p = app.node(plate)->get<eng::ui::Rect>()->screenRect();
+        // A count plate under the card is hidden whole, not left sticking out at its side (the tutorial
+        // brings the plates in later, with their jars; the play scene's stand there all along).
+        for (eng::ui::Label* count : {pc->Scoretxt3.get(), pc->Scoretxt2.get(), pc->Scoretxt1.get()}) {
+            eng::Node* plate = count->node().parent();
+            plate->setActive(true);
+            const eng::ui::Bounds p = plate->get<eng::ui::Rect>()->screenRect();
             const bool apart = p.max.x <= card.min.x || p.min.x >= card.max.x || p.max.y <= card.min.y ||
                                p.min.y >= card.max.y;
             const bool under = p.min.x >= card.min.x && p.max.x <= card.max.x && p.min.y >= card.min.y &&
                                p.max.y <= card.max.y;
-            EXPECT_TRUE(apart || under) << i << " " << plate;
+            EXPECT_TRUE(apart || under) << i << " " << plate->name();
         }
         panels[i]->setActive(false);
     }
