@@ -189,8 +189,9 @@ eng::Node* buildFarmSet(eng::Engine& e, int m, float x) {
                 {(float(c) - float(cols - 1) / 2) * sx + stagger, 0, (float(r) - float(rows - 1) / 2) * sz});
             fence->positions.push_back(slot);
         }
-        // The sign stands behind the far fence, over the heads of the sheep.
-        eng::Node* full = standing(e, farm, "Full", {0, 0, -d / 2 - 0.06f}, 0.36f, kArt + "full_sign.svg");
+        // The sign stands before the near fence, facing the rows: behind the far one, the middle farms' signs
+        // would stand under the labels along the top.
+        eng::Node* full = standing(e, farm, "Full", {0, 0, d / 2 + 0.08f}, 0.36f, kArt + "full_sign.svg");
         full->setActive(false);  // hidden from the first frame drawn
         fence->Full = full;
     }
