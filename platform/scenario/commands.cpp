@@ -274,6 +274,12 @@ const CommandRow kCommands[] = {
          p.wait(c.numbers[0]);
          return none();
      }},
+    {"wait for NODE T", "runs frames until the node is at a place a tap reaches, at most T seconds",
+     [](const Args& a, Command& c) {
+         c.nodes = {nodeArg(a[0])};
+         c.numbers = {timeArg(a[1])};
+     },
+     [](const Command& c, Player& p) { return p.waitFor(c.nodes[0], c.numbers[0]); }},
     {"frames N", "runs N frames",
      [](const Args& a, Command& c) {
          c.numbers = {double(integerArg(a[0], "the number of frames", 0, kMaxFrames))};

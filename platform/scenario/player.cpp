@@ -151,6 +151,17 @@ void Player::wait(double seconds) { driver_.frames(driver_.framesFor(seconds)); 
 
 void Player::frames(long n) { driver_.frames(n); }
 
+Problem Player::waitFor(const NodeQuery& query, double seconds) {
+    Vec2 at;
+    Problem problem = place(query, at);
+    for (long n = driver_.framesFor(seconds); problem && n > 0; --n) {
+        driver_.frame();
+        problem = place(query, at);
+    }
+    if (problem) return "waited " + formatDecimal(seconds) + " s: " + *problem;
+    return std::nullopt;
+}
+
 Problem Player::text(const NodeQuery& query, std::string& out) {
     NodeLookup found = node(query);
     if (!found) return "expected a node matching " + query.text + ", found " + found.problem;

@@ -54,6 +54,9 @@ public:
     void key(Key key);
     // Frames covering `seconds` of real time.
     void wait(double seconds);
+    // Runs frames, one at a time, until the node is found at a place a tap could reach, at most `seconds`;
+    // fails with what was found instead when it never is.
+    Problem waitFor(const NodeQuery& query, double seconds);
     void frames(long n);
 
     NodeLookup node(const NodeQuery& query) { return findNode(engine(), query); }

@@ -1,9 +1,13 @@
 #include "platform/scenario/runner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 #include "platform/core/random.h"
+#include "platform/runtime/decimal.h"
 #include "platform/scenario/commands.h"
 #include "platform/scenario/parser.h"
 #include "platform/scenario/player.h"
@@ -38,7 +42,12 @@ FileResult runScenarioFile(const std::filesystem::path& file, const SceneCatalog
     }
     Player player(catalogue, Player::scriptedOptions(options));
     if (setup) setup(player);
-    return runScript(*parsed.script, player, err);
+    const FileResult result = runScript(*parsed.script, player, err);
+    // For the benchmarks (bench/headless/), which set it: how long the file played, in the app's own time.
+    if (const char* v = std::getenv("MG_SCENARIO_TIME"); v && *v && std::string_view(v) != "0")
+        err << file.string() << ": played "
+            << formatDecimal(std::round(player.engine().time().realNow() * 1000) / 1000) << " s" << std::endl;
+    return result;
 }
 
 int runScenarioFiles(const std::vector<std::filesystem::path>& files, const SceneCatalogue& catalogue,

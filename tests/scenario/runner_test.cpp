@@ -92,6 +92,7 @@ seed 9
 rig 4
 load Board
 expect scene Board
+wait for Leave 1                     # there already: no frame passes
 tap Leave
 expect scene Second
 load Board
@@ -200,6 +201,7 @@ TEST(ScenarioRunner, PointStepsAndComponentFieldsFailWithWhatWasFound) {
         {"move at -1 5", "expected a point inside the view (0...1920, 0...1080), found (-1, 5)"},
         {"drag Ball to 2000 10", "expected a point inside the view (0...1920, 0...1080), found (2000, 10)"},
         {"drag Nobody to 10 10", "expected a node matching Nobody, found none"},
+        {"wait for Nobody 0.5", "waited 0.5 s: expected a node matching Nobody, found none"},
         {"expect field Bar Label.text x", "expected a Label on Bar, found none"},
         {"expect field Nobody Image.alpha 1", "expected a node matching Nobody, found none"},
         {"expect field Bar Image.alpha 0.5", "expected Bar Image.alpha 0.5, found 1"},
