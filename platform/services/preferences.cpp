@@ -36,10 +36,9 @@ void Preferences::open(std::unique_ptr<PreferencesStorage> storage) {
     changes_.forget();
     values_.clear();
     storage_ = std::move(storage);
-    if (auto stored = storage_->load())
-        values_ = std::move(*stored);
-    else
-        storage_.reset();
+    std::optional<prefs_format::Store> stored = storage_->load();
+    writable_ = stored.has_value();
+    if (stored) values_ = std::move(*stored);
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
@@ -77,7 +76,7 @@ std::vector<std::pair<std::string, int>> Preferences::entries() const {
 
 void Preferences::flush() {
     if (changes_.empty()) return;
-    if (!storage_) return changes_.forget();
+    if (!writable_) return changes_.forget();
     prefs_format::Store merged;
     std::string failure;
     auto update = storage_->update(
@@ -95,7 +94,7 @@ void Preferences::flush() {
         return;
     }
     // One report per run: after the first failure the values stay in memory only.
-    storage_.reset();
+    writable_ = false;
     log_.line("preferences: cannot save " + name_ + " (" + failure +
               "); keeping changes in memory for this run");
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,8 @@ private:
     prefs_format::Store values_;
     PreferencesChanges changes_;
     std::unique_ptr<PreferencesStorage> storage_;
+    // False with no storage, one that holds something else, or after a failed write: values stay in memory.
+    bool writable_ = false;
     std::string name_;
 };
 
