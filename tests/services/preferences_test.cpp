@@ -513,7 +513,8 @@ TEST_F(PreferencesTest, KilledWriterAlwaysLeavesOneWholeState) {
         eng::Preferences fresh(log);
         fresh.open(file);
         ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
-        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        std::error_code none;  // a writer killed before its first save made no directory
+        for (const auto& entry : fs::directory_iterator(file.parent_path(), none))
             EXPECT_EQ(entry.path().filename(), "prefs") << "left behind by the killed writer";
         // One whole state: the first keys hold round n, the others round n - 1.
         const int n = fresh.getInt("k0");
