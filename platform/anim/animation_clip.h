@@ -23,7 +23,6 @@ struct AnimationClip {
     bool loop = true;
 
     int frameCount() const { return pictures.empty() ? lengthFrames : int(pictures.size()); }
-    double lengthSeconds() const { return frameRate > 0 ? frameCount() / double(frameRate) : 0; }
 };
 
 using AnimClipRef = std::shared_ptr<AnimationClip>;

@@ -32,8 +32,6 @@ const AnimationController::Param* AnimationController::param(std::string_view na
     return nullptr;
 }
 
-bool AnimationController::hasBool(std::string_view name) const { return param(name) != nullptr; }
-
 void AnimationController::setBool(std::string_view name, bool value) {
     auto* p = const_cast<Param*>(param(name));
     if (!p) {

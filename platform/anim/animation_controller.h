@@ -35,7 +35,6 @@ public:
     // A parameter the controller lacks writes one log line (and reads as false).
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
-    bool hasBool(std::string_view name) const;
 
     // The clip the parameters choose now, and the one playing.
     const AnimClipRef& chosen() const;

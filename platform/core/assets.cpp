@@ -26,11 +26,8 @@ std::filesystem::path ownExecutable() {
     return ec ? std::filesystem::path() : exe;
 }
 
-#ifdef MG_SOURCE_DIR
+// The build always defines it (for mg_core and all that links it).
 constexpr const char* kSourceDir = MG_SOURCE_DIR;
-#else
-constexpr const char* kSourceDir = "";
-#endif
 #ifdef MG_BUILD_DIR
 constexpr const char* kBuildDir = MG_BUILD_DIR;
 #else

@@ -74,7 +74,6 @@ public:
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
-    Vec3 transformDirection(Vec3 local) const { return rotation().rotate(local); }
     void translate(Vec3 delta) { setPosition(position() + delta); }
     // Turns the node by `degrees` about a world axis through a world point: its position goes round the
     // point and its rotation turns with it.

@@ -241,16 +241,6 @@ Tween Tweens::rotate(Node& n, Vec3 euler, double duration) {
     Vec3 delta = shortestDelta(from, euler);
     return add(n, duration, [&n, from, delta](float t) { n.setEulerAngles(from + delta * t); });
 }
-Tween Tweens::rotateLocal(Node& n, Vec3 euler, double duration) {
-    Vec3 from = n.localEulerAngles();
-    Vec3 delta = shortestDelta(from, euler);
-    return add(n, duration, [&n, from, delta](float t) { n.setLocalEulerAngles(from + delta * t); });
-}
-Tween Tweens::rotateBy(Node& n, Vec3 euler, double duration) {
-    Quat from = n.localRotation();
-    return add(n, duration,
-               [&n, from, euler](float t) { n.setLocalRotation(from * Quat::euler(euler * t)); });
-}
 
 Tween Tweens::shakePosition(Node& n, double duration, Vec3 strength, int vibrato, float randomness,
                             bool snapping, bool fadeOut) {

@@ -59,9 +59,6 @@ public:
     Tween scale(Node& n, float to, double duration) { return scale(n, Vec3{to, to, to}, duration); }
     // Rotates to world Euler angles the shortest way round.
     Tween rotate(Node& n, Vec3 euler, double duration);
-    Tween rotateLocal(Node& n, Vec3 euler, double duration);
-    // Rotates by the given angles, beyond a full turn if asked.
-    Tween rotateBy(Node& n, Vec3 euler, double duration);
     // Shakes the position and ends where it began. vibrato: shakes per second; randomness: degrees (0..180)
     // of turn between one shake's direction and the next.
     Tween shakePosition(Node& n, double duration, Vec3 strength, int vibrato = 10, float randomness = 90,

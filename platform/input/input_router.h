@@ -59,14 +59,6 @@ public:
     Node* selected() const { return selected_.get(); }
     void setSelected(Node* node) { selected_ = node; }
 
-    // The current press: the UI element or the world object it went down on, and whether it has become a
-    // drag.
-    Node* pressedElement() const { return pressedUi_.get(); }
-    // Where the current drag goes (see above); null while no drag is in progress.
-    Node* draggedElement() const { return dragging_ ? dragged_.get() : nullptr; }
-    Node* pressedObject() const { return pressedWorld_.get(); }
-    bool dragging() const { return dragging_; }
-
     // The UI element (or the button it is part of) that a press at the screen point would reach; null when
     // none takes hits there.
     Node* uiElementAt(Vec2 screen);

@@ -86,12 +86,6 @@ float Body2D::angularVelocity() const {
     return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
 }
 
-void Body2D::setAngularVelocity(float degreesPerSecond) {
-    if (type_ == BodyType::Static) return;
-    angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
-}
-
 void Body2D::addImpulse(Vec2 impulse) {
     if (type_ != BodyType::Dynamic) return;
     if (body_)

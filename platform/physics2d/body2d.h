@@ -43,7 +43,6 @@ public:
     Vec2 velocity() const;
     void setVelocity(Vec2 unitsPerSecond);
     float angularVelocity() const;  // degrees per second, counter-clockwise
-    void setAngularVelocity(float degreesPerSecond);
     // At the centre of mass; dynamic bodies only.
     void addImpulse(Vec2 impulse);
     // kg·units² per second; dynamic bodies in the world only.

@@ -21,7 +21,6 @@ public:
     // World pose to take at the next step; a later call before that step replaces an earlier one.
     void movePosition(Vec3 position) { position_ = position; }
     void moveRotation(Quat rotation) { rotation_ = rotation; }
-    bool movePending() const { return position_ || rotation_; }
 
     void onEnable() override;
     void onDisable() override;

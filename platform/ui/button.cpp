@@ -33,12 +33,6 @@ Button& Button::onClickSetActive(Node& node, bool active) {
     return *this;
 }
 
-void Button::clearBindings() {
-    entries_.clear();
-    targets_.clear();
-    nodes_.clear();
-}
-
 BindingView Button::binding(size_t i) const {
     const Entry& e = entries_.at(i);
     return {e.kind, targets_[i].get(), e.operation, e.arg, nodes_[i].get(), e.active};

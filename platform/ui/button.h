@@ -39,7 +39,6 @@ public:
 
     Button& onClickCall(Component& target, std::string operation, Value arg = {});
     Button& onClickSetActive(Node& node, bool active);
-    void clearBindings();
     size_t bindingCount() const { return entries_.size(); }
     BindingView binding(size_t i) const;
     // A Call binding to an operation of this class name (or a class derived from it); with arg, also to that

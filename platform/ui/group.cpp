@@ -4,13 +4,6 @@
 
 namespace eng::ui {
 
-float effectiveAlpha(const Node& node) {
-    float a = 1;
-    for (const Node* n = &node; n; n = n->parent())
-        if (const Group* g = n->get<Group>(); g && g->enabled()) a *= g->alpha;
-    return a;
-}
-
 bool groupsInteractable(const Node& node) {
     for (const Node* n = &node; n; n = n->parent())
         if (const Group* g = n->get<Group>(); g && g->enabled() && !g->interactable) return false;

@@ -27,8 +27,6 @@ public:
     }
 };
 
-// The product of the alphas of the enabled groups on the node and above it.
-float effectiveAlpha(const Node& node);
 // False when an enabled group on the node or above it is not interactable.
 bool groupsInteractable(const Node& node);
 

@@ -57,7 +57,6 @@ public:
 
     // From the latest layout.
     const Bounds& lastScreenRect() const { return screen_; }
-    const Bounds& lastCanvasRect() const { return bounds_; }
     // Canvas units per reference pixel of anchoredPosition (scale factor times the scales above).
     Vec2 unit() const { return unit_; }
 

@@ -42,7 +42,6 @@ public:
     void stop();
     void pause();
     bool isPlaying() const { return playing_ && !paused_; }
-    bool isPaused() const { return paused_; }
     // Real seconds into the video (within the current round when it loops).
     double time() const { return time_; }
 

@@ -41,8 +41,6 @@ public:
     void paint(const DrawList& list, const Viewport& viewport, const DrawList* onScreen = nullptr);
     // Puts what paint drew on the display: after a partial paint only its rectangles.
     void present();
-    // What the last paint drew again: empty after a full paint.
-    const std::vector<PixelRect>& lastDamage() const { return damage_; }
 
     // A new scene: the old one's rasters and texts make way for the new one's.
     void sceneChanged() {
