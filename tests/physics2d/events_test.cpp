@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "tests/physics/physics_fixture.h"
+#include "tests/physics2d/physics_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/physics/physics_fixture.h"
+#include "tests/physics2d/physics_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/behaviour.h"
-#include "tests/physics/physics_fixture.h"
+#include "tests/physics2d/physics_fixture.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
-// A bare engine for physics tests: no scenes, frames of 1/60 s, and a recorder of contact events.
+// A bare engine for the physics tests (the 3D ones too, whose contacts are the same events): no scenes,
+// frames of 1/60 s, and a recorder of contact events.
 
 #include <functional>
 #include <string>

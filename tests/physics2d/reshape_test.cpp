@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/physics/physics_fixture.h"
+#include "tests/physics2d/physics_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/physics3d/body3d.h"
 #include "platform/physics3d/collider3d.h"
-#include "tests/physics/physics_fixture.h"
+#include "tests/physics2d/physics_fixture.h"
 
 namespace {
 
