@@ -7,7 +7,7 @@ MG_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libvpx-dev libwebm-dev libopus-dev ffmpeg
     libbox2d-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-sil-andika fonts-dejavu-core fontconfig
+    fonts-sil-andika fonts-dejavu-core fontconfig libfontconfig-dev
     xvfb xauth imagemagick libx11-dev libxtst6
 )
 
