@@ -73,10 +73,17 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
     else
         log.line("sound: the device plays " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
                  " channels; videos play without sound");
+    live_ = out.get();
+    Mix_ChannelFinished(&MixerOutput::channelFinished);
+    SDL_LockAudio();
+    out->restIfSilent();
+    SDL_UnlockAudio();
     return out;
 }
 
 MixerOutput::~MixerOutput() {
+    Mix_ChannelFinished(nullptr);
+    live_ = nullptr;
     Mix_HookMusic(nullptr, nullptr);
     {
         std::lock_guard lock(streamsMutex_);
@@ -154,22 +161,52 @@ void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float vo
     channelChunk_[channel] = c;
     channelVolume_[channel] = volume;
     applyVolume(channel);
+    SDL_LockAudio();  // so that a channel ending on the mixer's thread cannot pause the device meanwhile
     Mix_PlayChannel(channel, c, loop ? -1 : 0);
+    wake();
+    SDL_UnlockAudio();
+}
+
+void MixerOutput::wake() {
+    if (!devicePaused_) return;
+    devicePaused_ = false;
+    SDL_PauseAudio(0);
+}
+
+void MixerOutput::restIfSilent() {
+    if (devicePaused_ || streamCount_ > 0 || Mix_Playing(-1) - Mix_Paused(-1) > 0) return;
+    devicePaused_ = true;
+    SDL_PauseAudio(1);
+}
+
+void MixerOutput::channelFinished(int) {
+    // On the mixer's thread, which holds the device's lock (a recursive one) while it mixes.
+    if (MixerOutput* out = live_.load()) out->restIfSilent();
 }
 
 void MixerOutput::stop(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    Mix_HaltChannel(ch);  // reports the channel finished
     channelVoice_[ch] = 0;
 }
 
 void MixerOutput::pause(VoiceId voice) {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
+    int ch = channelOf(voice);
+    if (ch < 0) return;
+    SDL_LockAudio();
+    Mix_Pause(ch);
+    restIfSilent();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::resume(VoiceId voice) {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
+    int ch = channelOf(voice);
+    if (ch < 0) return;
+    SDL_LockAudio();
+    Mix_Resume(ch);
+    wake();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::setVolume(VoiceId voice, float volume) {
@@ -182,18 +219,30 @@ void MixerOutput::setVolume(VoiceId voice, float volume) {
 void MixerOutput::addStream(std::shared_ptr<SampleStream> stream) {
     if (!streamsFit_ || !stream) return;
     stream->listened = true;
-    std::lock_guard lock(streamsMutex_);
-    streams_.push_back(std::move(stream));
+    {
+        std::lock_guard lock(streamsMutex_);
+        streams_.push_back(std::move(stream));
+        streamCount_ = int(streams_.size());
+    }
+    SDL_LockAudio();
+    wake();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::removeStream(SampleStream* stream) {
-    std::lock_guard lock(streamsMutex_);
-    for (auto it = streams_.begin(); it != streams_.end(); ++it)
-        if (it->get() == stream) {
-            stream->listened = false;
-            streams_.erase(it);
-            return;
-        }
+    {
+        std::lock_guard lock(streamsMutex_);
+        for (auto it = streams_.begin(); it != streams_.end(); ++it)
+            if (it->get() == stream) {
+                stream->listened = false;
+                streams_.erase(it);
+                streamCount_ = int(streams_.size());
+                break;
+            }
+    }
+    SDL_LockAudio();
+    restIfSilent();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::mixStreams(void* self, uint8_t* out, int bytes) {

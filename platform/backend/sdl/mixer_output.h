@@ -2,6 +2,7 @@
 // Sound through SDL's mixer: each voice of the Audio system plays on one of 32 mixer channels; clips are
 // decoded once and kept (bounded by bytes, and never while a channel still plays them).
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,11 @@ public:
 
 private:
     static void mixStreams(void* self, uint8_t* out, int bytes);
+    // The device is paused while nothing plays, so that a still screen costs no mixing: woken when a voice
+    // starts or resumes or a stream comes, paused when the last one stops, pauses or ends.
+    static void channelFinished(int channel);
+    void wake();
+    void restIfSilent();  // with the device locked
     MixerOutput(Log& log, size_t budgetBytes) : log_(log), budget_(budgetBytes) {}
     struct Loaded {
         Mix_Chunk* chunk = nullptr;
@@ -51,6 +57,10 @@ private:
     // The channel that plays this voice now, or -1 (finished, stolen, or never started).
     int channelOf(VoiceId voice) const;
     void applyVolume(int channel);
+
+    static inline std::atomic<MixerOutput*> live_{nullptr};
+    std::atomic<int> streamCount_{0};
+    bool devicePaused_ = false;  // read and written with the device locked
 
     Log& log_;
     size_t budget_;
