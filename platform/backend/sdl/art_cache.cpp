@@ -77,8 +77,13 @@ constexpr uint64_t kSettleFrames = 20;
 ArtCache::Width ArtCache::rasterWidth(Source& src, float pixelWidth, float pixelHeight) {
     if (!src.svg) return {0, true};
     float aspect = src.size && src.size->y > 0 ? src.size->x / src.size->y : 1.0f;
-    // Wide enough that neither side of the box is short of pixels.
-    float need = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect);
+    // Wide enough that neither side of the box is short of pixels. A box of the picture's own shape but for
+    // rounding (a background 2027.6 by 720.2 pixels for a picture of 2028 by 720) takes the width between
+    // the two: rounding the larger up would make the raster a pixel too large both ways, and so scaled and
+    // blended at every paint instead of copied.
+    const float across = std::fabs(pixelWidth), byHeight = std::fabs(pixelHeight) * aspect;
+    float need = std::max(across, byHeight);
+    if (std::fabs(across - byHeight) <= 2.0f) need = std::round((across + byHeight) / 2);
     int exact = std::clamp(int(std::ceil(need - 0.01f)), 1, kMaxRasterSize);
     if (src.firstAsked == 0) src.firstAsked = frame_;
     if (exact != src.exact) {
