@@ -1,8 +1,9 @@
 #include "platform/core/behaviour.h"
 
-#include <charconv>
+#include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/services/float_text.h"
 
 namespace eng {
 
@@ -11,10 +12,8 @@ namespace {
 // that slips a run by a whole frame after a thousand periods. The float's shortest decimal form is what the
 // author wrote, so schedule on that.
 double authoredSeconds(float seconds) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
     double exact = seconds;
-    if (ec == std::errc()) std::from_chars(text, end, exact);
+    if (!std::isfinite(seconds) || !readDouble(shortestText(seconds), exact)) return seconds;
     return exact;
 }
 }  // namespace

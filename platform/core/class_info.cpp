@@ -1,11 +1,11 @@
 #include "platform/core/class_info.h"
 
-#include <charconv>
 #include <mutex>
 #include <sstream>
 
 #include "platform/core/component.h"
 #include "platform/core/node.h"
+#include "platform/services/float_text.h"
 
 namespace eng {
 
@@ -128,11 +128,7 @@ Node* nodeOf(Object* o) {
     return nullptr;
 }
 
-std::string text(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, ec == std::errc() ? end : buf);
-}
+std::string text(float v) { return shortestText(v); }
 
 std::string tuple(std::initializer_list<float> parts) {
     std::string out = "(";

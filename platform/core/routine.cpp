@@ -11,6 +11,15 @@ RoutineRunner*& currentRoutineRunner() {
     return runner;
 }
 
+void Routine::promise_type::Final::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    if (auto c = h.promise().continuation) currentRoutineRunner()->handOff(c);
+}
+
+void Routine::Awaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
+    child.promise().continuation = parent;
+    currentRoutineRunner()->handOff(child);
+}
+
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
     RoutineRunner* r = currentRoutineRunner();
     r->suspendCurrent(h, r->now() + seconds, false);
@@ -54,6 +63,7 @@ void RoutineRunner::resume(size_t index) {
     RoutineRunner*& current = currentRoutineRunner();
     RoutineRunner* previous = std::exchange(current, this);
     leaf.resume();
+    while (handOff_) std::exchange(handOff_, {}).resume();
     current = previous;
     stack_.pop_back();
     Entry& e = entries_[index];

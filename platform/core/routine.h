@@ -11,7 +11,16 @@
 // A routine belongs to the behaviour that started it and ends, wherever it waits, when that behaviour's node
 // is destroyed or deactivated.
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's standard library still keeps coroutines under std::experimental.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -32,12 +41,10 @@ public:
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // A routine that ends hands back to the one awaiting it, through the runner (see handOff).
         struct Final {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                if (auto c = h.promise().continuation) return c;
-                return std::noop_coroutine();
-            }
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         Final final_suspend() noexcept { return {}; }
@@ -66,10 +73,7 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
-            child.promise().continuation = parent;
-            return child;
-        }
+        void await_suspend(std::coroutine_handle<> parent) noexcept;
         void await_resume() const {
             if (child && child.promise().error) std::rethrow_exception(child.promise().error);
         }
@@ -121,6 +125,11 @@ public:
 
     // Called by the awaiters for the routine being resumed now.
     void suspendCurrent(std::coroutine_handle<> leaf, double wakeAt, bool nextFrameOnly);
+    // The routine to run next within this resumption: a routine awaited, or the one awaiting a routine that
+    // ended. The runner resumes it once the one handing off has suspended, rather than the awaiter resuming
+    // it in place: that would be a tail call, which not every target has, or a stack that grows with each
+    // hand-off.
+    void handOff(std::coroutine_handle<> next) { handOff_ = next; }
     double now() const { return now_; }
 
 private:
@@ -140,6 +149,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<size_t> free_;
     std::vector<size_t> stack_;  // entries being resumed, innermost last
+    std::coroutine_handle<> handOff_;
     double now_ = 0;
     uint64_t frame_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/exact_decimal.h"
+#include "platform/services/float_text.h"
 
 namespace eng {
 
@@ -32,8 +33,7 @@ std::optional<double> parseDecimal(std::string_view text) {
     // from_chars rejects a leading '+'.
     if (text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!readDouble(text, value)) return std::nullopt;
     return value;
 }
 

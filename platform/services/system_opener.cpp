@@ -1,5 +1,33 @@
 #include "platform/services/system_opener.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <cerrno>
+
+namespace eng {
+
+// In a page the address opens in a new tab, which keeps the game where it was; without a browser window
+// (Node) there is nothing to open it in.
+// clang-format off
+EM_JS(int, mgOpenInNewTab, (const char* url), {
+    if (!globalThis.window || !window.open) return 0;
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+    return 1;
+});
+// clang-format on
+
+bool launchSystemOpener(const std::string& url) {
+    if (mgOpenInNewTab(url.c_str())) return true;
+    errno = ENOSYS;
+    return false;
+}
+
+}  // namespace eng
+
+#else
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -41,3 +69,5 @@ bool launchSystemOpener(const std::string& url) {
 }
 
 }  // namespace eng
+
+#endif

@@ -1,5 +1,21 @@
 #include "platform/backend/sdl/font_lookup.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include "platform/core/assets.h"
+
+namespace eng::window {
+
+// A page has no font configuration to ask: the hub's data carries the fonts, at this place in its files.
+FontFiles findAppFonts() {
+    return {assetPath("fonts/Andika-Regular.ttf").string(), assetPath("fonts/Andika-Bold.ttf").string(),
+            "Andika"};
+}
+
+}  // namespace eng::window
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
@@ -61,3 +77,5 @@ FontFiles findAppFonts() {
 }
 
 }  // namespace eng::window
+
+#endif

@@ -1,0 +1,33 @@
+# The browser build, included by the top-level CMakeLists.txt under emcmake. tools/web/build configures it
+# with MG_WEB_PREFIX, the libraries tools/web/deps built from Debian's sources. Two programs come of the same
+# objects: `mathgames`, for Node with the real file system (the scenario tests run it as on the desktop), and
+# `mathgames-web`, the page's program, with its data in packages the page fetches.
+
+if(NOT MG_WEB_PREFIX)
+  message(FATAL_ERROR "MG_WEB_PREFIX is not set: configure the web build with tools/web/build")
+endif()
+list(APPEND CMAKE_PREFIX_PATH ${MG_WEB_PREFIX})
+list(APPEND CMAKE_FIND_ROOT_PATH ${MG_WEB_PREFIX})
+
+# The routines' hand-off and a few other spots differ on this library; see MG_WEB in the sources.
+add_compile_definitions(MG_WEB=1)
+# Debian's emcc 3.1.6 has libc++ 13, which keeps coroutines under std::experimental.
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option)
+
+# SDL and its companions, linked from their built archives: "-lSDL2_mixer" would pick emcc's own port,
+# which it downloads.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+set_target_properties(
+  PkgConfig::SDL2
+  PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${MG_WEB_PREFIX}/include/SDL2;${MG_WEB_PREFIX}/include"
+             INTERFACE_LINK_LIBRARIES
+             "${MG_WEB_PREFIX}/lib/libSDL2_ttf.a;${MG_WEB_PREFIX}/lib/libSDL2_image.a;${MG_WEB_PREFIX}/lib/libSDL2_mixer.a;${MG_WEB_PREFIX}/lib/libfreetype.a;${MG_WEB_PREFIX}/lib/libSDL2.a")
+
+# Node runs the tests' program: --no-experimental-fetch because Node 20's fetch trips up this emcc's output.
+find_program(MG_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${MG_NODE};--no-experimental-fetch")
+
+set(MG_WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=1)
+
+# emcc's JavaScript optimiser needs Debian's node modules, also when the build is started by hand.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
