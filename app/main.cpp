@@ -27,8 +27,15 @@ int run(const eng::AppOptions& options) {
     std::unique_ptr<eng::Frontend> front =
         options.wantsWindow() ? eng::makeWindowFrontend() : eng::makeHeadlessFrontend();
     if (!options.scenarios.empty()) return front->playScenarios(options.scenarios, catalogue, options);
+#ifdef __EMSCRIPTEN__
+    // In a page the frames run after main has returned, called by the browser: the app outlives it.
+    static std::unique_ptr<eng::App> app;
+    app = std::make_unique<eng::App>(std::move(catalogue), options);
+    return front->run(*app, options);
+#else
     eng::App app(std::move(catalogue), options);
     return front->run(app, options);
+#endif
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${MG_WEB_PREFIX})
 
 # The routines' hand-off and a few other spots differ on this library; see MG_WEB in the sources.
 add_compile_definitions(MG_WEB=1)
+# The app catches exceptions (a scenario's syntax error, a record store that falls back to memory); emcc
+# would otherwise turn every throw into an abort.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 # Debian's emcc 3.1.6 has libc++ 13, which keeps coroutines under std::experimental.
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option)
 
@@ -23,11 +27,15 @@ set_target_properties(
              INTERFACE_LINK_LIBRARIES
              "${MG_WEB_PREFIX}/lib/libSDL2_ttf.a;${MG_WEB_PREFIX}/lib/libSDL2_image.a;${MG_WEB_PREFIX}/lib/libSDL2_mixer.a;${MG_WEB_PREFIX}/lib/libfreetype.a;${MG_WEB_PREFIX}/lib/libSDL2.a")
 
+add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
+set_target_properties(PkgConfig::SQLITE3 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${MG_WEB_PREFIX}/include"
+                                                    INTERFACE_LINK_LIBRARIES "${MG_WEB_PREFIX}/lib/libsqlite3.a")
+
 # Node runs the tests' program: --no-experimental-fetch because Node 20's fetch trips up this emcc's output.
 find_program(MG_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${MG_NODE};--no-experimental-fetch")
 
-set(MG_WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=1)
+set(MG_WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 
 # emcc's JavaScript optimiser needs Debian's node modules, also when the build is started by hand.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

@@ -44,7 +44,8 @@ std::string plain(double value, const std::string& digits, int exponent) {
         std::snprintf(whole, sizeof whole, "%.0f", value);
         return whole;
     }
-    if (exponent >= 0) return digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
+    if (exponent >= 0)
+        return digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
     return "0." + std::string(size_t(-exponent - 1), '0') + digits;
 }
 

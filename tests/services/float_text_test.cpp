@@ -44,7 +44,8 @@ TEST(FloatText, WritesKnownNumbersAsTheStandardLibraryDoes) {
         {100, "100", "100"},
         {1e5, "1e+05", "100000"},
         {123456, "123456", "123456"},
-        {0.0001, "1e-04", "0.0001"}, {0.001, "0.001", "0.001"},
+        {0.0001, "1e-04", "0.0001"},
+        {0.001, "0.001", "0.001"},
         {0.00001, "1e-05", "0.00001"},
         {1.5e-7, "1.5e-07", "0.00000015"},
         {1e20, "1e+20", "100000000000000000000"},
@@ -84,17 +85,22 @@ TEST(FloatText, ReadsOnlyPlainNumbersAndRoundsCorrectly) {
         bool ok;
         double value;
     } cases[] = {
-        {"0.1", true, 0.1},         {"-2.5", true, -2.5},     {"5.", true, 5},          {".5", true, 0.5},
-        {"1e3", true, 1000},        {"1E-2", true, 0.01},     {"2.5e+1", true, 25},     {"", false, 0},
-        {"+1", false, 0},           {" 1", false, 0},         {"1 ", false, 0},         {"0x10", false, 0},
-        {"inf", false, 0},          {"nan", false, 0},        {".", false, 0},          {"1e", false, 0},
-        {"1e+", false, 0},          {"--1", false, 0},        {"1e999", false, 0},
-        {"0.30000000000000004", true, 0.30000000000000004},
+        {"0.1", true, 0.1},   {"-2.5", true, -2.5},
+        {"5.", true, 5},      {".5", true, 0.5},
+        {"1e3", true, 1000},  {"1E-2", true, 0.01},
+        {"2.5e+1", true, 25}, {"", false, 0},
+        {"+1", false, 0},     {" 1", false, 0},
+        {"1 ", false, 0},     {"0x10", false, 0},
+        {"inf", false, 0},    {"nan", false, 0},
+        {".", false, 0},      {"1e", false, 0},
+        {"1e+", false, 0},    {"--1", false, 0},
+        {"1e999", false, 0},  {"0.30000000000000004", true, 0.30000000000000004},
     };
     for (const auto& c : cases) {
         for (bool portable : {false, true}) {
             double value = -1;
-            const bool ok = portable ? eng::portable::readDouble(c.text, value) : eng::readDouble(c.text, value);
+            const bool ok =
+                portable ? eng::portable::readDouble(c.text, value) : eng::readDouble(c.text, value);
             EXPECT_EQ(ok, c.ok) << '"' << c.text << '"' << (portable ? " (portable)" : "");
             if (c.ok) {
                 EXPECT_EQ(value, c.value) << c.text;

@@ -61,8 +61,12 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // SDL would settle for its invisible drivers when there is no display: the app would run, and a child
     // would see nothing. Those are for tests, which ask for them by name.
+#ifdef __EMSCRIPTEN__
+    const bool askedFor = true;  // a page's display is its canvas
+#else
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool askedFor = asked && *asked;
+#endif
     if (!askedFor && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !gpuDevicePresent()) {
         error =
             "no display found (start it from a desktop session, or in a virtual display: xvfb-run -a ./play)";

@@ -5,6 +5,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/backend/sdl/frame_presenter.h"
 #include "platform/backend/sdl/input_pump.h"
 #include "platform/backend/sdl/mixer_output.h"
 #include "platform/backend/sdl/painter.h"
@@ -26,7 +30,6 @@
 #include "platform/backend/sdl/window_session.h"
 #include "platform/frontend/env_flag.h"
 #include "platform/frontend/frame_pacer.h"
-#include "platform/frontend/frame_stats.h"
 #include "platform/frontend/scene_draw.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/app_options.h"
@@ -81,8 +84,7 @@ public:
           engine_(app.engine()),
           options_(options),
           request_(window::WindowRequest::from(options)),
-          traceStartup_(envFlag("MG_TRACE_STARTUP")),
-          traceFrames_(envFlag("MG_TRACE_FRAMES")) {}
+          traceStartup_(envFlag("MG_TRACE_STARTUP")) {}
     ~WindowRun() {
         if (earlyRaster_.joinable()) earlyRaster_.join();
     }
@@ -97,19 +99,16 @@ public:
         // on their own.
         mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
+        if (int status = begin()) return status;
+        loop();
+        return finish();
+    }
+
+    // The scene and the window, before the first frame; 0, or the exit status of a run that cannot start.
+    int begin() {
         if (!startScene()) return 2;
         if (!open()) return 1;
-        loop();
-        // With MG_TRACE_FRAMES=1 the times of the drawn frames are summed up in one log line at the end.
-        if (traceFrames_) {
-            engine_.log().line(frameStats_.summary());
-            if (std::string shapes = session_.painter().shapeSummary(); !shapes.empty())
-                engine_.log().line(shapes);
-        }
-        // The mixer goes before the window: the Audio system holds it and is part of the engine, which
-        // outlives this run, so it is detached here while SDL is still up.
-        if (auto* audio = engine_.findSystem<Audio>()) audio->setOutput(nullptr);
-        return status_;
+        return 0;
     }
 
 private:
@@ -129,7 +128,11 @@ private:
             window::buildDrawList(engine_, first, [&](const std::string& p) { return planner.aspect(p); });
             early_ =
                 planner.plan(window::pictureWants(first, window::letterbox(request_.width, request_.height)));
+#ifdef __EMSCRIPTEN__
+            window::rasterise(early_);  // a page has one thread
+#else
             earlyRaster_ = std::thread([this] { window::rasterise(early_); });
+#endif
         }
         return true;
     }
@@ -152,88 +155,111 @@ private:
         return true;
     }
 
-    void loop() {
-        const double tour = tourSeconds();
-        size_t tourNext = 1;
-        const Clock::time_point loopStart = Clock::now();
-        Clock::time_point last = loopStart;
+public:
+    // What one frame came to: whether the run goes on, and whether the frame drew anything.
+    struct Step {
+        bool goOn = true;
+        bool drew = false;
+    };
 
-        while (true) {
-            window::PumpResult pr = input_->pump();
-            if (pr.quit) break;
-            needRedraw_ = needRedraw_ || pr.redraw;
-
-            const Clock::time_point now = Clock::now();
-            const double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            engine_.frame(dt);
-            if (engine_.device().quitRequested()) break;
-            keepScreenAwake();
-
-            const double running = secondsSince(loopStart);
-            // Without --at the picture is of the first complete frame.
-            const bool shotDue = options_.screenshot && (!options_.at || running >= *options_.at);
-            const bool timeUp = !options_.screenshot && options_.at && running >= *options_.at;
-
-            session_.build(engine_, list_);
-            const bool hidden = (SDL_GetWindowFlags(session_.window().window()) &
-                                 (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
-            // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
-            // shows nothing new, and drawing it again would only burn the battery.
-            bool drew = false;
-            if ((needRedraw_ || shotDue || !(list_ == shown_)) && (!hidden || shotDue)) {
-                drew = true;
-                if (!present(shotDue)) break;
-            }
-            if (timeUp) break;
-            startSound();
-
-            if (tour > 0 && running >= tour * double(tourNext)) {
-                const auto& scenes = app_.catalogue().buildList();
-                if (tourNext >= scenes.size()) break;
-                engine_.scenes().load(scenes[tourNext++]);
-            }
-
-            // A still screen costs nothing: when this frame changed nothing on screen and nothing moves,
-            // plays or waits on a timer soon, the loop sleeps until the next event or deadline instead of
-            // running empty frames. The time slept is handed to the engine, so its deadlines come due on
-            // time.
-            if (!drew && firstPresented_ && audioTried_) {
-                double still = engine_.stillFor();
-                if (options_.at) still = std::min(still, *options_.at - running);
-                if (tour > 0) still = std::min(still, tour * double(tourNext) - running);
-                if (still > pacer_.period()) {
-                    constexpr double kLongest = 3600;  // a wait without deadline still wakes once an hour
-                    SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(still, kLongest) * 1000)));
-                    const Clock::time_point woke = Clock::now();
-                    engine_.passStill(std::chrono::duration<double>(woke - last).count());
-                    last = woke;
-                    continue;
-                }
-            }
-
-            double wait = pacer_.wait(secondsSince(loopStart));
-            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+    // One frame: input, the engine's step, the picture when it changed, sound. The desktop loop calls it
+    // between its waits; in a page the browser calls it once per display frame.
+    Step step() {
+        if (!loopStarted_) {
+            loopStarted_ = true;
+            loopStart_ = last_ = Clock::now();
         }
+        window::PumpResult pr = input_->pump();
+        if (pr.quit) return {false, false};
+        if (pr.redraw) presenter_.paintWholeNext();
+
+        const Clock::time_point now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        engine_.frame(dt);
+        if (engine_.device().quitRequested()) return {false, false};
+        keepScreenAwake();
+
+        const double running = secondsSince(loopStart_);
+        // Without --at the picture is of the first complete frame.
+        const bool shotDue = options_.screenshot && (!options_.at || running >= *options_.at);
+        const bool timeUp = !options_.screenshot && options_.at && running >= *options_.at;
+
+        const bool changed = presenter_.build(engine_);
+        const bool hidden = (SDL_GetWindowFlags(session_.window().window()) &
+                             (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+        // A frame identical to the one on screen is neither drawn nor presented: most of the time a menu
+        // shows nothing new, and drawing it again would only burn the battery.
+        bool drew = false;
+        if ((changed || shotDue) && (!hidden || shotDue)) {
+            drew = true;
+            if (!present(shotDue)) return {false, true};
+        }
+        if (timeUp) return {false, drew};
+        startSound();
+
+        if (tour_ > 0 && running >= tour_ * double(tourNext_)) {
+            const auto& scenes = app_.catalogue().buildList();
+            if (tourNext_ >= scenes.size()) return {false, drew};
+            engine_.scenes().load(scenes[tourNext_++]);
+        }
+        return {true, drew};
+    }
+
+    const char* sceneName() const { return engine_.scenes().currentName().c_str(); }
+
+    // What the run ends with, once its frames are over: the frame summary, the sound detached. Returns the
+    // process exit status.
+    int finish() {
+        // With MG_TRACE_FRAMES=1 the times of the drawn frames are summed up in one log line at the end.
+        for (const std::string& line : presenter_.traceLines()) engine_.log().line(line);
+        // The mixer goes before the window: the Audio system holds it and is part of the engine, which
+        // outlives this run, so it is detached here while SDL is still up.
+        if (auto* audio = engine_.findSystem<Audio>()) audio->setOutput(nullptr);
+        return status_;
+    }
+
+private:
+    // The desktop's frames, each followed by a wait: until the next frame is due, or, when the screen is
+    // still, until the next event or deadline.
+    void loop() {
+        for (Step s = step(); s.goOn; s = step()) rest(s.drew);
+    }
+
+    // A still screen costs nothing: when this frame changed nothing on screen and nothing moves, plays or
+    // waits on a timer soon, the loop sleeps until the next event or deadline instead of running empty
+    // frames. The time slept is handed to the engine, so its deadlines come due on time.
+    void rest(bool drew) {
+        const double running = secondsSince(loopStart_);
+        if (!drew && firstPresented_ && audioTried_) {
+            double still = engine_.stillFor();
+            if (options_.at) still = std::min(still, *options_.at - running);
+            if (tour_ > 0) still = std::min(still, tour_ * double(tourNext_) - running);
+            if (still > pacer_.period()) {
+                constexpr double kLongest = 3600;  // a wait without deadline still wakes once an hour
+                SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(still, kLongest) * 1000)));
+                const Clock::time_point woke = Clock::now();
+                engine_.passStill(std::chrono::duration<double>(woke - last_).count());
+                last_ = woke;
+                return;
+            }
+        }
+        double wait = pacer_.wait(running);
+        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }
 
     // Paints the frame and presents it. A screenshot that is due is taken in place of presenting, and ends
     // the run: then returns false.
     bool present(bool shotDue) {
+        const Clock::time_point begun = Clock::now();
         const double tPaint = secondsSince(kLaunch);
-        session_.paint(list_, needRedraw_ ? nullptr : &shown_);
+        presenter_.paint(true);
         if (shotDue) {
-            status_ = session_.screenshot(*options_.screenshot) ? 0 : 1;
+            status_ = presenter_.screenshot(*options_.screenshot) ? 0 : 1;
             return false;
         }
         const double tPresent = secondsSince(kLaunch);
-        session_.present();
-        if (traceFrames_) {
-            if (lastDrawn_ >= 0) frameStats_.add(tPresent - lastDrawn_, tPresent - tPaint);
-            lastDrawn_ = tPresent;
-        }
-        std::swap(shown_, list_);
-        needRedraw_ = false;
+        presenter_.present(begun);
         if (!firstPresented_) {
             firstPresented_ = true;
             if (traceStartup_) engine_.log().line(startup_.line(tPaint, tPresent));
@@ -261,24 +287,24 @@ private:
 
     App& app_;
     Engine& engine_;
-    const AppOptions& options_;
+    const AppOptions options_;  // a copy: in a page the run outlives the caller's options
     const window::WindowRequest request_;
     const bool traceStartup_;
-    const bool traceFrames_;
     std::vector<window::RasterJob> early_;
     std::thread earlyRaster_;
     WindowSession session_;
+    window::FramePresenter presenter_{session_};
     std::unique_ptr<window::InputPump> input_;
     window::FramePacer pacer_;
-    window::DrawList list_, shown_;
     StartupTrace startup_;
-    window::FrameStats frameStats_;
-    double lastDrawn_ = -1;
     bool audioTried_ = false;
     bool screenAwake_ = false;
-    bool needRedraw_ = true;
     bool firstPresented_ = false;
     int status_ = 0;
+    const double tour_ = tourSeconds();
+    size_t tourNext_ = 1;
+    bool loopStarted_ = false;
+    Clock::time_point loopStart_{}, last_{};
 };
 
 class WindowFrontend final : public Frontend {
@@ -294,6 +320,42 @@ public:
 
 std::unique_ptr<Frontend> makeWindowFrontend() { return std::make_unique<WindowFrontend>(); }
 
+#ifdef __EMSCRIPTEN__
+
+// In a page the browser runs the frames: the run begins here and returns at once, and each display frame
+// calls its step until the app asks to quit. The page is then told, through Module.onQuit, with the exit
+// status.
+int runWindow(App& app, const AppOptions& options) {
+    static std::unique_ptr<WindowRun> run;
+    run = std::make_unique<WindowRun>(app, options);
+    if (int status = run->begin()) return status;
+    emscripten_set_main_loop(
+        [] {
+            // After each frame the page writes the preferences folder back to the browser's storage when it
+            // changed, and learns the scene shown (for its tests).
+            const bool goOn = run->step().goOn;
+            EM_ASM(
+                {
+                    if (Module.mgAfterFrame) Module.mgAfterFrame(UTF8ToString($0));
+                },
+                run->sceneName());
+            if (goOn) return;
+            emscripten_cancel_main_loop();
+            const int status = run->finish();
+            EM_ASM(
+                {
+                    if (Module.onQuit) Module.onQuit($0);
+                },
+                status);
+        },
+        0, false);
+    return 0;
+}
+
+#else
+
 int runWindow(App& app, const AppOptions& options) { return WindowRun(app, options).run(); }
+
+#endif
 
 }  // namespace eng

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "platform/audio/audio.h"
+#include "platform/backend/sdl/frame_presenter.h"
 #include "platform/backend/sdl/frame_recorder.h"
 #include "platform/backend/sdl/window_session.h"
 #include "platform/frontend/env_flag.h"
-#include "platform/frontend/frame_stats.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/app_options.h"
 #include "platform/scenario/player.h"
@@ -31,46 +31,30 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
     session.startPainter(windowLog);
 
     int status = 0;
+    window::FramePresenter presenter(session);
     // Painted in full, unless MG_CHECK_DAMAGE asks for the window's partial paints, each compared with a full
     // one: then scripted play checks them too. (The window keeps its pixels only with the software renderer.)
     const bool paintInPart = window::envFlag("MG_CHECK_DAMAGE");
-    window::DrawList list, shown;
-    bool painted = false;
     bool shot = false;
     std::unique_ptr<window::FrameRecorder> recorder = window::FrameRecorder::fromEnvironment();
-    // With MG_TRACE_FRAMES=1 the time of every frame shown (the script's frames follow each other at once, so
-    // a frame's interval is all it costs: the step, the painting and the present).
-    const bool traceFrames = window::envFlag("MG_TRACE_FRAMES");
-    window::FrameStats frameStats;
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lastShown{};
 
     auto save = [&] {
         shot = true;
-        if (!session.screenshot(*options.screenshot)) status = 1;
+        if (!presenter.screenshot(*options.screenshot)) status = 1;
     };
     // The scripted run drives the frames; the window only shows them. Its own events are drained so it stays
-    // responsive, but a real mouse never mixes with the script's pointer.
+    // responsive, but a real mouse never mixes with the script's pointer. (With MG_TRACE_FRAMES the script's
+    // frames follow each other at once, so a frame's interval is all it costs: the step, the painting and the
+    // present.)
     auto show = [&](App& app) {
         SDL_PumpEvents();
         Engine& engine = app.engine();
-        const Clock::time_point begun = Clock::now();
-        session.build(engine, list);
-        session.paint(list, paintInPart && painted ? &shown : nullptr);
+        const window::FramePresenter::Clock::time_point begun = window::FramePresenter::Clock::now();
+        presenter.build(engine);
+        presenter.paint(paintInPart);
         if (recorder) recorder->capture(session.window().renderer());
         if (options.screenshot && !shot && engine.time().realNow() + 1e-6 >= options.at.value_or(0)) save();
-        session.present();
-        if (paintInPart) {
-            std::swap(shown, list);
-            painted = true;
-        }
-        if (traceFrames) {
-            const Clock::time_point now = Clock::now();
-            if (lastShown != Clock::time_point{})
-                frameStats.add(std::chrono::duration<double>(now - lastShown).count(),
-                               std::chrono::duration<double>(now - begun).count());
-            lastShown = now;
-        }
+        presenter.present(begun);
     };
     PlayerSetup setup = [&](Player& player) {
         player.driver().setAfterFrame(show);
@@ -83,14 +67,10 @@ int runScenariosInWindow(const std::vector<std::filesystem::path>& files, const 
     };
     int result = runScenarioFiles(files, catalogue, options, std::cout, std::cerr, setup);
     if (options.screenshot && !shot) {
-        session.paint(painted ? shown : list);
+        presenter.paintShown();
         save();
     }
-    if (traceFrames) {
-        std::fprintf(stderr, "%s\n", frameStats.summary().c_str());
-        if (std::string shapes = session.painter().shapeSummary(); !shapes.empty())
-            std::fprintf(stderr, "%s\n", shapes.c_str());
-    }
+    for (const std::string& line : presenter.traceLines()) std::fprintf(stderr, "%s\n", line.c_str());
     return status ? status : result;
 }
 

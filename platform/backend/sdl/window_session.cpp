@@ -23,7 +23,11 @@ bool WindowSession::open(const WindowRequest& request) {
     }
     sdlUp_ = true;
     // The font configuration takes a while to read; it is read while the window opens.
+#ifdef __EMSCRIPTEN__
+    fonts_ = std::async(std::launch::deferred, findAppFonts);  // a page has one thread
+#else
     fonts_ = std::async(std::launch::async, findAppFonts);
+#endif
     sdlStarted_ = Clock::now();
     window_ = std::make_unique<SdlWindow>();
     std::string error;
