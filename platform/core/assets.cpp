@@ -21,6 +21,11 @@ bool within(const std::filesystem::path& path, const std::filesystem::path& dir)
 }
 
 std::filesystem::path ownExecutable() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no program file of its own (under Node, /proc/self/exe is Node): it reads the
+    // source tree, or the page's data folder through MG_DATA_DIR.
+    return {};
+#endif
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : exe;
