@@ -6,6 +6,15 @@
 
 namespace eng::kit {
 
+Panel widePanel(std::string name, std::string title, float titleY, float titleSize) {
+    return {.name = std::move(name),
+            .cardName = "Card",
+            .card = ui::at(0, 0, 880, 550),
+            .title = std::move(title),
+            .titlePlace = ui::at(0, titleY, 760, 120),
+            .titleStyle = {.size = titleSize}};
+}
+
 PanelParts panel(Engine& engine, Node* parent, const Panel& p) {
     PanelParts parts;
     if (p.shade) {

@@ -26,6 +26,10 @@ struct Panel {
     TextStyle titleStyle{.size = 72};
 };
 
+// The wide card (880 by 550, named "Card") with a title across it at titleY: the panels over a play scene
+// where the card holds a line of text and a row of buttons.
+Panel widePanel(std::string name, std::string title, float titleY, float titleSize);
+
 struct PanelParts {
     Node* root = nullptr;  // what to show and hide
     Node* card = nullptr;  // where the panel's buttons go

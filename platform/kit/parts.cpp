@@ -62,4 +62,26 @@ void leaveRow(Engine& engine, Node* card, Component& loader, const LeaveRow& row
     }
 }
 
+void menuExits(Engine& engine, Node* canvas, Component& loader, const MenuExits& m) {
+    struct Way {
+        const char* name;
+        const char* icon;
+        Vec2 corner;
+        float inward;  // how far in from the corner's margin
+        Call call;
+    };
+    const Way ways[] = {{"HomeButton", "home", {0, 0}, 0, {&loader, "LoadScene", 0}},
+                        {"WebsiteButton", "web", {1, 0}, m.size + 20, {&loader, "DorlunSite"}},
+                        {"QuitButton", "quit", {1, 0}, 0, {&loader, "QuitApplication"}}};
+    for (const Way& w : ways) {
+        RoundButton look = m.look;
+        look.icon = w.icon;
+        look.call = w.call;
+        const float side = w.corner.x == 0 ? 1 : -1;
+        roundButton(engine, canvas, w.name,
+                    ui::anchoredAt(w.corner, {side * (m.margin + w.inward), m.margin}, {m.size, m.size}),
+                    look);
+    }
+}
+
 }  // namespace eng::kit

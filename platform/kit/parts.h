@@ -63,4 +63,13 @@ struct LeaveRow {
 };
 void leaveRow(Engine& engine, Node* card, Component& loader, const LeaveRow& row);
 
+// A game menu's ways out, in its bottom corners: "HomeButton" at the left (the loader's LoadScene 0, the
+// app's home), "WebsiteButton" (DorlunSite) and "QuitButton" (QuitApplication) at the right.
+struct MenuExits {
+    float size = 150;
+    float margin = 40;  // from the corner to the nearest button; the two on the right stand 20 apart
+    RoundButton look;   // each button's glyph size and click sound (its icon and work are the row's)
+};
+void menuExits(Engine& engine, Node* canvas, Component& loader, const MenuExits& exits);
+
 }  // namespace eng::kit

@@ -14,6 +14,10 @@ Place at(float x, float y, float width, float height) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
 }
 
+Place fromCorner(float x, float y, float width, float height) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height}};
+}
+
 Place anchoredAt(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor, anchor, offset, size}; }
 
 Place fill(float margin) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}}; }

@@ -34,6 +34,8 @@ struct Place {
 
 // Centred on the parent's centre, offset by (x, y), of the given size.
 Place at(float x, float y, float width, float height);
+// Centred at (x, y) from the parent's bottom left corner, of the given size.
+Place fromCorner(float x, float y, float width, float height);
 // Anchored at a point of the parent (0..1 each way), the element's own matching point placed there and then
 // offset: anchoredAt({0, 1}, {20, -20}, {200, 80}) hangs from the top left corner, 20 pixels in.
 Place anchoredAt(Vec2 anchor, Vec2 offset, Vec2 size);

@@ -17,11 +17,6 @@ namespace {
 constexpr eng::Color kInk = eng::kit::kNavy;
 const std::string kArt = "games/multiplication/art/";
 
-// A place given by its centre in world units (the play canvas spans the view from its bottom left corner).
-eng::ui::Place centredAt(float x, float y, float w, float h) {
-    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
-}
-
 eng::ui::Label* boardLabel(eng::Engine& e, eng::Node* board, const char* name, float x, std::string text,
                            eng::Color color = kInk) {
     auto* label = eng::ui::makeLabel(e, board, name, eng::ui::at(x, 4, 150, 120), std::move(text), 88, color);
@@ -36,7 +31,7 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
 
     // The question: value × ? = product. The final spot sits under the product, so the copies of a right
     // answer gather behind the number they make up.
-    auto* board = eng::ui::makeImage(e, &canvas, "QuestionBoard", centredAt(960, 972, 760, 160),
+    auto* board = eng::ui::makeImage(e, &canvas, "QuestionBoard", eng::ui::fromCorner(960, 972, 760, 160),
                                      kArt + "question_board.svg");
     board->raycastTarget = false;
     eng::Node* b = &board->node();
@@ -54,16 +49,16 @@ Hud buildHud(eng::Engine& e, eng::Node& canvas) {
     for (int i = 0; i < layout::kSlotCount; ++i) {
         float x = 960 + (i - (layout::kSlotCount - 1) / 2.0f) * layout::kSlotSpacing;
         auto* seat = eng::ui::makeImage(e, &canvas, "Slot" + std::to_string(i),
-                                        centredAt(x, layout::kSlotY, 150, 150), kArt + "slot.svg");
+                                        eng::ui::fromCorner(x, layout::kSlotY, 150, 150), kArt + "slot.svg");
         seat->raycastTarget = false;
         seat->setEnabled(false);
         hud.slots.push_back(&seat->node());
     }
 
-    hud.lifeBar = eng::kit::livesBar(e, &canvas, centredAt(250, 996, 400, 100),
+    hud.lifeBar = eng::kit::livesBar(e, &canvas, eng::ui::fromCorner(250, 996, 400, 100),
                                      {.frame = kArt + "heart_bar.svg", .fill = kArt + "lives_hearts.svg"});
 
-    hud.score = eng::kit::scoreBoard(e, &canvas, centredAt(1600, 990, 270, 120),
+    hud.score = eng::kit::scoreBoard(e, &canvas, eng::ui::fromCorner(1600, 990, 270, 120),
                                      {.picture = kArt + "question_board.svg",
                                       .textPlace = eng::ui::at(50, 0, 140, 100),
                                       .style = {.size = 72},

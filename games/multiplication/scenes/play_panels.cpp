@@ -16,20 +16,12 @@
 namespace multiplication {
 
 namespace {
-eng::ui::Place centredAt(float x, float y, float w, float h) {
-    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
-}
-
 // A panel over the whole play: a navy shade that keeps every tap off the controls beneath, and a card with
 // a title.
 eng::kit::Panel panel(const char* name, const std::string& title, float titleY, float titleSize) {
-    return {.name = name,
-            .shade = eng::Color{0.12f, 0.16f, 0.29f, 0.45f},
-            .cardName = "Card",
-            .card = eng::ui::at(0, 0, 880, 550),
-            .title = title,
-            .titlePlace = eng::ui::at(0, titleY, 760, 120),
-            .titleStyle = {.size = titleSize}};
+    eng::kit::Panel p = eng::kit::widePanel(name, title, titleY, titleSize);
+    p.shade = eng::Color{0.12f, 0.16f, 0.29f, 0.45f};
+    return p;
 }
 
 // Play again, the game's menu and the app's home, in a row along the card's foot.
@@ -61,7 +53,7 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 }
 
 eng::ui::Button* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    auto* pause = eng::kit::roundButton(e, &canvas, "PauseButton", centredAt(1830, 990, 130, 130),
+    auto* pause = eng::kit::roundButton(e, &canvas, "PauseButton", eng::ui::fromCorner(1830, 990, 130, 130),
                                         buttonLook("pause", t.sound, {t.controller, "ChangeTimeScale", 0}));
     pause->onClickCall(*t.controller, "ChangeforceBool", true);
     return pause;

@@ -8,16 +8,6 @@
 #include "platform/core/object.h"
 #include "platform/kit/parts.h"
 
-namespace eng {
-class Engine;
-class Node;
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
-}  // namespace eng
-
 namespace multiplication {
 
 class LoadSceneScript2;

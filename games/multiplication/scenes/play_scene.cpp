@@ -31,10 +31,6 @@ using layout::kViewWidth;
 const std::string kArt = "games/multiplication/art/";
 const char* const kSounds = "games/multiplication/sounds";
 
-eng::ui::Place centredAt(float x, float y, float w, float h) {
-    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
-}
-
 void wall(eng::Engine& e, const char* name, eng::Vec2 centre, eng::Vec2 size) {
     eng::Node* n = e.createNode(name);
     n->setTag("Borders");
@@ -96,18 +92,21 @@ void buildPlayScene(eng::Engine& e, const PlayRound& round) {
 
     // The launcher stands on its pole behind the left box; the character waits in its cup.
     const eng::Vec2 launch = layout::kLaunchPoint;
-    picture(e, canvas, "Pole", centredAt(launch.x, (launch.y - 200) / 2, 40, launch.y - 200),
+    picture(e, canvas, "Pole", eng::ui::fromCorner(launch.x, (launch.y - 200) / 2, 40, launch.y - 200),
             "launcher_pole.svg");
-    picture(e, canvas, "Launcher", centredAt(launch.x, launch.y - 110, 200, 200), "launcher.svg");
+    picture(e, canvas, "Launcher", eng::ui::fromCorner(launch.x, launch.y - 110, 200, 200), "launcher.svg");
 
     eng::Node* play = eng::ui::makeRect(e, canvas, "Play", eng::ui::fill());
-    eng::Node* spawn = eng::ui::makeRect(e, play, "SpawnPos", centredAt(launch.x, launch.y, 10, 10));
+    eng::Node* spawn =
+        eng::ui::makeRect(e, play, "SpawnPos", eng::ui::fromCorner(launch.x, launch.y, 10, 10));
     std::vector<eng::Ref<eng::Node>> places;
     for (size_t i = 0; i < layout::kBoxCentreX.size(); ++i)
-        places.push_back(eng::ui::makeRect(e, play, "BoxPlace" + std::to_string(i),
-                                           centredAt(layout::kBoxCentreX[i], layout::kBoxCentreY, 10, 10)));
+        places.push_back(
+            eng::ui::makeRect(e, play, "BoxPlace" + std::to_string(i),
+                              eng::ui::fromCorner(layout::kBoxCentreX[i], layout::kBoxCentreY, 10, 10)));
 
-    auto* thumbs = picture(e, canvas, "ThumbsDown", centredAt(960, 560, 320, 320), "thumbs_down.svg");
+    auto* thumbs =
+        picture(e, canvas, "ThumbsDown", eng::ui::fromCorner(960, 560, 320, 320), "thumbs_down.svg");
     thumbs->node().setLocalScale({0, 0, 0});
     thumbs->node().setActive(false);
 

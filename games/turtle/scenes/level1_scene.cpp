@@ -33,10 +33,6 @@ constexpr eng::Color kInk = eng::Color::rgb(0x1E2A4A);
 const std::string kArt = "games/turtle/art/";
 const char* const kSounds = "games/turtle/sounds";
 
-eng::ui::Place centredAt(float x, float y, float w, float h) {
-    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
-}
-
 void body(eng::Engine& e, const char* name, const char* tag, eng::Vec2 centre, eng::Vec2 size) {
     eng::Node* n = e.createNode(name);
     if (tag) n->setTag(tag);
@@ -117,9 +113,9 @@ eng::Node* playCanvas(eng::Engine& e, eng::Camera& camera) {
 std::vector<eng::Ref<eng::ui::Label>> nameBoxes(eng::Engine& e, eng::Node& canvas) {
     std::vector<eng::Ref<eng::ui::Label>> labels;
     for (size_t k = 0; k < kBoxX.size(); ++k) {
-        auto* sign =
-            eng::ui::makeImage(e, &canvas, "NameBox" + std::to_string(k + 1),
-                               centredAt(kBoxX[k], kBoxY, kBoxSize.x, kBoxSize.y), kArt + "name_box.svg");
+        auto* sign = eng::ui::makeImage(e, &canvas, "NameBox" + std::to_string(k + 1),
+                                        eng::ui::fromCorner(kBoxX[k], kBoxY, kBoxSize.x, kBoxSize.y),
+                                        kArt + "name_box.svg");
         // The box takes taps through its hit area, as a world object; its picture takes none.
         sign->raycastTarget = false;
         eng::Node* box = &sign->node();
@@ -142,12 +138,14 @@ Hud hud(eng::Engine& e, eng::Node& canvas) {
     Hud h;
     for (size_t i = 0; i < kStarX.size(); ++i) {
         auto* star = eng::ui::makeImage(e, &canvas, "Star" + std::to_string(i + 1),
-                                        centredAt(kStarX[i], kTopY, kStarSize, kStarSize), kArt + "star.svg");
+                                        eng::ui::fromCorner(kStarX[i], kTopY, kStarSize, kStarSize),
+                                        kArt + "star.svg");
         star->raycastTarget = false;
         h.stars.push_back(&star->node());
     }
-    auto* pill = eng::ui::makeImage(e, &canvas, "ScoreBoard", centredAt(kScoreAt.x, kScoreAt.y, 260, 110),
-                                    kArt + "score_board.svg");
+    auto* pill =
+        eng::ui::makeImage(e, &canvas, "ScoreBoard", eng::ui::fromCorner(kScoreAt.x, kScoreAt.y, 260, 110),
+                           kArt + "score_board.svg");
     pill->raycastTarget = false;
     h.score = eng::ui::makeLabel(e, &pill->node(), "ScoreText", eng::ui::at(30, 0, 150, 100), "0", 68, kInk);
     h.score->bold = true;

@@ -50,12 +50,7 @@ void buildMainMenu(eng::Engine& e) {
     play->onClickCall(*click, "PlayButtonClickSound");
     play->onClickCall(*loader, "LoadScene", 1);
 
-    eng::kit::roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt({0, 0}, {40, 40}, {150, 150}),
-                          buttonLook("home", click, {loader, "LoadScene", 0}));
-    eng::kit::roundButton(e, canvas, "WebsiteButton", eng::ui::anchoredAt({1, 0}, {-210, 40}, {150, 150}),
-                          buttonLook("web", click, {loader, "DorlunSite"}));
-    eng::kit::roundButton(e, canvas, "QuitButton", eng::ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
-                          buttonLook("quit", click, {loader, "QuitApplication"}));
+    eng::kit::menuExits(e, canvas, *loader, {.look = buttonLook("", click)});
 }
 
 }  // namespace turtle

@@ -17,20 +17,6 @@
 namespace turtle {
 
 namespace {
-eng::ui::Place centredAt(float x, float y, float w, float h) {
-    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {w, h}};
-}
-
-// A panel over the whole view: a shade that keeps every tap off the boxes and creatures beneath, and a card.
-eng::kit::Panel panel(const char* name, const std::string& title, float titleY, float titleSize) {
-    return {.name = name,
-            .cardName = "Card",
-            .card = eng::ui::at(0, 0, 880, 550),
-            .title = title,
-            .titlePlace = eng::ui::at(0, titleY, 760, 120),
-            .titleStyle = {.size = titleSize}};
-}
-
 // Play again, the game's menu and the app's home, in a row along the card's foot.
 void leaveButtons(eng::Engine& e, eng::Node* card, const PanelTargets& t, float y) {
     eng::kit::leaveRow(e, card, *t.loader,
@@ -47,7 +33,7 @@ eng::kit::RoundButton buttonLook(std::string icon, TurtSoundManagerScript* click
 
 eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
     auto [shade, card, title] =
-        eng::kit::startPanel(e, &canvas, panel("StartPanel", "Name the turtle", 180, 76));
+        eng::kit::startPanel(e, &canvas, eng::kit::widePanel("StartPanel", "Name the turtle", 180, 76));
     eng::ui::makeLabel(
         e, card, "HowToPlay", eng::ui::at(0, 40, 740, 170),
         "Creatures are crawling to the water. Tap the sign with the name of each one before it "
@@ -62,14 +48,15 @@ eng::Node* buildStartPanel(eng::Engine& e, eng::Node& canvas, const PanelTargets
 
 eng::Node* buildPauseButton(eng::Engine& e, eng::Node& canvas, const PanelTargets& t, eng::Node& pausePanel) {
     auto* pause = eng::kit::roundButton(e, &canvas, "PauseButton",
-                                        centredAt(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130),
+                                        eng::ui::fromCorner(layout::kPauseAt.x, layout::kPauseAt.y, 130, 130),
                                         buttonLook("pause", t.sound, {t.controller, "ChangeTimescale", 0}));
     pause->onClickSetActive(pausePanel, true);
     return &pause->node();
 }
 
 eng::Node* buildPausePanel(eng::Engine& e, eng::Node& canvas, const PanelTargets& t) {
-    auto [shade, card, title] = eng::kit::pausePanel(e, &canvas, panel("PausePanel", "Paused", 170, 90));
+    auto [shade, card, title] =
+        eng::kit::pausePanel(e, &canvas, eng::kit::widePanel("PausePanel", "Paused", 170, 90));
     auto* resume = eng::kit::roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 190, 190),
                                          buttonLook("resume", t.sound, {t.controller, "ChangeTimescale", 1}));
     resume->onClickSetActive(*shade, false);
@@ -81,7 +68,7 @@ eng::Node* buildGameOverPanel(eng::Engine& e, eng::Node& canvas, const PanelTarg
                               ScoreManagerScript* score) {
     // It grows in from nothing when the game ends.
     auto [shade, card, title] =
-        eng::kit::gameOverPanel(e, &canvas, panel("GameOverPanel", "Game over!", 140, 100));
+        eng::kit::gameOverPanel(e, &canvas, eng::kit::widePanel("GameOverPanel", "Game over!", 140, 100));
     eng::ui::Label* line =
         eng::kit::label(e, card, "FinalScore", eng::ui::at(0, 30, 700, 90), "Score: 0", {.size = 64});
     if (score) score->finalScore = line;

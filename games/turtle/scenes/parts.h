@@ -8,15 +8,6 @@
 #include "platform/core/object.h"
 #include "platform/kit/parts.h"
 
-namespace eng {
-class Engine;
-class Node;
-namespace ui {
-class Button;
-struct Place;
-}  // namespace ui
-}  // namespace eng
-
 namespace turtle {
 
 class ScoreManagerScript;
