@@ -19,6 +19,8 @@ void FramePresenter::paint(bool inPart) { session_.paint(list_, inPart && !whole
 void FramePresenter::paintShown() { session_.paint(presentedAny_ ? shown_ : list_); }
 
 void FramePresenter::present(Clock::time_point begun) {
+    session_.present();
+    // Timed after the present: the renderer may hold its drawing back until then.
     const Clock::time_point now = Clock::now();
     if (traceFrames_) {
         if (presentedAny_)
@@ -26,7 +28,6 @@ void FramePresenter::present(Clock::time_point begun) {
                        std::chrono::duration<double>(now - begun).count());
         lastPresented_ = now;
     }
-    session_.present();
     std::swap(shown_, list_);
     whole_ = false;
     presentedAny_ = true;
