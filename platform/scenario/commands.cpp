@@ -6,6 +6,7 @@
 
 #include "platform/core/random.h"
 #include "platform/runtime/decimal.h"
+#include "platform/scenario/progress_steps.h"
 #include "platform/scenario/ui_lookup.h"
 #include "platform/services/log.h"
 
@@ -223,6 +224,29 @@ const CommandRow kCommands[] = {
     {"prefs clear", "empties the store", noArgs,
      [](const Command&, Player& p) {
          p.engine().prefs().clear();
+         return none();
+     }},
+    {"progress sample", "adds a made-up month of play to the record, for the child playing now", noArgs,
+     [](const Command&, Player& p) {
+         addSampleMonth(p);
+         return none();
+     }},
+    {"expect progress answers N", "the record holds N answers",
+     [](const Args& a, Command& c) { c.numbers = {double(integerArg(a[0], "the count", 0, kIntMax))}; },
+     [](const Command& c, Player& p) { return expectProgressAnswers(p, int64_t(c.numbers[0])); }},
+    {"expect progress answer K \"TEXT\"",
+     "the K-th answer (from 0; -1 the last) reads \"game level: question -> answer (right)\"",
+     [](const Args& a, Command& c) {
+         c.numbers = {double(integerArg(a[0], "the answer's place", kIntMin, kIntMax))};
+         c.word = a[1];
+     },
+     [](const Command& c, Player& p) { return expectProgressAnswer(p, int64_t(c.numbers[0]), c.word); }},
+    {"expect progress plays N", "the record holds N games played",
+     [](const Args& a, Command& c) { c.numbers = {double(integerArg(a[0], "the count", 0, kIntMax))}; },
+     [](const Command& c, Player& p) { return expectProgressPlays(p, int64_t(c.numbers[0])); }},
+    {"type \"TEXT\"", "types the text into the field that takes it (1 frame)", oneWord,
+     [](const Command& c, Player& p) {
+         typeText(p, c.word);
          return none();
      }},
     {"load SCENE", "loads the scene as the app does, then runs one frame", oneWord,

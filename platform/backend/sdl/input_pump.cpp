@@ -70,7 +70,12 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) q.key(Key::Back);
-            if (e.key.keysym.sym == SDLK_SPACE) q.key(Key::Space);
+            // While a name is typed a space is a letter of it, and Backspace rubs out the last one.
+            if (e.key.keysym.sym == SDLK_SPACE && !q.wantsText()) q.key(Key::Space);
+            if (e.key.keysym.sym == SDLK_BACKSPACE && q.wantsText()) q.erase();
+            break;
+        case SDL_TEXTINPUT:
+            if (q.wantsText()) q.text(e.text.text);
             break;
         default:
             break;
@@ -80,6 +85,13 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
 }  // namespace
 
 PumpResult InputPump::pump(int waitMs) {
+    // Text input only while a field takes it: on a tablet it brings up the on-screen keyboard.
+    if (queue_.wantsText() != SDL_IsTextInputActive()) {
+        if (queue_.wantsText())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     PumpResult r;
     SDL_Event e;
     bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;

@@ -1,7 +1,8 @@
 #pragma once
 // SDL events into the engine's input queue: the left mouse button or the first finger is the one pointer,
-// Escape and the system back key are Back, Space is Space. Positions become logical view pixels, origin
-// bottom left.
+// Escape and the system back key are Back, Space is Space. While a text field takes typing, typed text
+// (from the keyboard's own input method, any script) and Backspace go to it instead. Positions become
+// logical view pixels, origin bottom left.
 
 #include <cstdint>
 
