@@ -231,19 +231,6 @@ const CommandRow kCommands[] = {
          addSampleMonth(p);
          return none();
      }},
-    {"expect progress answers N", "the record holds N answers",
-     [](const Args& a, Command& c) { c.numbers = {double(integerArg(a[0], "the count", 0, kIntMax))}; },
-     [](const Command& c, Player& p) { return expectProgressAnswers(p, int64_t(c.numbers[0])); }},
-    {"expect progress answer K \"TEXT\"",
-     "the K-th answer (from 0; -1 the last) reads \"game level: question -> answer (right)\"",
-     [](const Args& a, Command& c) {
-         c.numbers = {double(integerArg(a[0], "the answer's place", kIntMin, kIntMax))};
-         c.word = a[1];
-     },
-     [](const Command& c, Player& p) { return expectProgressAnswer(p, int64_t(c.numbers[0]), c.word); }},
-    {"expect progress plays N", "the record holds N games played",
-     [](const Args& a, Command& c) { c.numbers = {double(integerArg(a[0], "the count", 0, kIntMax))}; },
-     [](const Command& c, Player& p) { return expectProgressPlays(p, int64_t(c.numbers[0])); }},
     {"type \"TEXT\"", "types the text into the field that takes it (1 frame)", oneWord,
      [](const Command& c, Player& p) {
          typeText(p, c.word);
@@ -489,6 +476,19 @@ const CommandRow kCommands[] = {
          return "expected the website " + p.engine().settings().website + " opened, found " +
                 listed(p.engine().device().openedUrls(), "no address opened");
      }},
+    {"expect progress answers N", "the record holds N answers",
+     [](const Args& a, Command& c) { c.numbers = {double(integerArg(a[0], "the count", 0, kIntMax))}; },
+     [](const Command& c, Player& p) { return expectProgressAnswers(p, int64_t(c.numbers[0])); }},
+    {"expect progress answer K \"TEXT\"",
+     "the K-th answer (from 0; -1 the last) reads \"game level: question -> answer (right)\"",
+     [](const Args& a, Command& c) {
+         c.numbers = {double(integerArg(a[0], "the answer's place", kIntMin, kIntMax))};
+         c.word = a[1];
+     },
+     [](const Command& c, Player& p) { return expectProgressAnswer(p, int64_t(c.numbers[0]), c.word); }},
+    {"expect progress plays N", "the record holds N games played",
+     [](const Args& a, Command& c) { c.numbers = {double(integerArg(a[0], "the count", 0, kIntMax))}; },
+     [](const Command& c, Player& p) { return expectProgressPlays(p, int64_t(c.numbers[0])); }},
 };
 
 // ---- matching a line to a row --------------------------------------------------------------------------

@@ -21,8 +21,8 @@ Problem expectProgressAnswer(Player& p, int64_t index, const std::string& want) 
     const auto rows = store(p).answers();
     const int64_t at = index < 0 ? int64_t(rows.size()) + index : index;
     if (at < 0 || at >= int64_t(rows.size()))
-        return "expected answer " + std::to_string(index) + " in the record, found " + std::to_string(rows.size()) +
-               " answers";
+        return "expected answer " + std::to_string(index) + " in the record, found " +
+               std::to_string(rows.size()) + " answers";
     const progress::AnswerRow& a = rows[size_t(at)];
     const std::string found = a.game + " " + std::to_string(a.level) + ": " + a.question + " -> " + a.answer +
                               (a.right ? " (right)" : " (wrong)");

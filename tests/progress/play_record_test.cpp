@@ -21,8 +21,12 @@ protected:
         app.load("HomeScreen");
     }
     void answer(bool right, int score = 0) {
-        eng::kit::recordAnswer(app.engine(), {.game = "multiplication", .level = 1, .question = "7 × 8",
-                                              .answer = right ? "56" : "54", .right = right, .score = score});
+        eng::kit::recordAnswer(app.engine(), {.game = "multiplication",
+                                              .level = 1,
+                                              .question = "7 × 8",
+                                              .answer = right ? "56" : "54",
+                                              .right = right,
+                                              .score = score});
     }
     eng::test::TestApp app;
     PlayRecord& record = app.engine().system<PlayRecord>();
