@@ -32,7 +32,8 @@ const std::vector<GameSlot>& games() {
 
 std::vector<BuildEntry> buildCatalogue(eng::SceneCatalogue& catalogue, const std::vector<GameSlot>& games) {
     std::vector<BuildEntry> entries = {{"HomeScreen", "hub", true}, {"TopicsScreen", "hub", true}};
-    std::map<std::string, std::string, std::less<>> owner = {{"HomeScreen", "hub"}, {"TopicsScreen", "hub"}};
+    std::map<std::string, std::string, std::less<>> owner = {
+        {"HomeScreen", "hub"}, {"TopicsScreen", "hub"}, {"GrownUpsCorner", "hub"}};
     std::vector<hub::Topic> topics;
     std::vector<std::string> built = {"HomeScreen", "TopicsScreen"};
 
@@ -51,9 +52,12 @@ std::vector<BuildEntry> buildCatalogue(eng::SceneCatalogue& catalogue, const std
             catalogue.add(scene.name, scene.build);
             built.push_back(scene.name);
         }
-        topics.push_back({game.card.title, game.card.picture, game.scenes.front().name});
+        topics.push_back({game.card.title, game.card.picture, game.scenes.front().name, game.name});
     }
 
+    // The grown-ups' corner comes last, so no game's scene moves from its place in the list.
+    entries.push_back({"GrownUpsCorner", "hub", true});
+    built.push_back("GrownUpsCorner");
     hub::registerScenes(catalogue, std::move(topics));
     catalogue.setBuildList(built);
     return entries;

@@ -1,10 +1,13 @@
 #include "app/hub/hub_scenes.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "app/hub/back_to_home.h"
 #include "app/hub/do_not_destroy.h"
+#include "app/hub/grown_ups_corner.h"
+#include "app/hub/hold_to_open.h"
 #include "app/hub/menu.h"
 #include "app/hub/website_redirect.h"
 #include "platform/core/engine.h"
@@ -49,6 +52,24 @@ ui::Button* iconButton(Engine& e, Node* parent, std::string name, const ui::Plac
     return kit::roundButton(e, parent, std::move(name), place, {.icon = icon, .iconSize = 0.56f});
 }
 
+// Small, in the bottom left corner, and it opens only when held for three seconds; its caption tells a
+// grown-up how. A ring fills round it while it is held.
+void grownUpsButton(Engine& e, Node* canvas) {
+    Node* button = &ui::makeImage(e, canvas, "GrownUpsButton", ui::anchoredAt({0, 0}, {40, 70}, {110, 110}),
+                                  kit::art("button_round"))
+                        ->node();
+    kit::picture(e, button, "Icon", ui::fill(24), "app/art/icon_grownups.svg");
+    ui::Image* ring = kit::picture(e, button, "Ring", ui::fill(-14), "app/art/hold_ring.svg");
+    ring->fillMethod = ui::FillMethod::Radial360;
+    ring->fillOrigin = 2;
+    ring->setFillAmount(0);
+    auto* hold = button->add<HoldToOpen>();
+    hold->scene = "GrownUpsCorner";
+    hold->ring = ring;
+    kit::label(e, canvas, "GrownUpsCaption", ui::anchoredAt({0, 0}, {20, 20}, {320, 50}),
+               "Grown-ups: hold 3 s", {.size = 30, .color = kit::kWhite});
+}
+
 void buildHome(Engine& e) {
     addMusic(e);
     Node* canvas = ui::makeCanvas(e, "Canvas");
@@ -64,6 +85,7 @@ void buildHome(Engine& e) {
     Node* web =
         &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "web")->node();
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript>(), "RedirecttoWebsite");
+    grownUpsButton(e, canvas);
 
     // The quit confirmation: a dimmed screen that takes every press, with the question and two answers.
     kit::PanelParts quit = kit::panel(
@@ -128,7 +150,15 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
 
 void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics) {
     catalogue.add("HomeScreen", buildHome);
+    std::map<std::string, std::string> titles;
+    std::vector<std::string> pictures;
+    for (const Topic& t : topics) {
+        titles[t.game] = t.title;
+        pictures.push_back(t.picture);
+    }
     catalogue.add("TopicsScreen", [topics = std::move(topics)](Engine& e) { buildTopics(e, topics); });
+    catalogue.add("GrownUpsCorner",
+                  [titles, pictures](Engine& e) { buildGrownUpsCorner(e, titles, pictures); });
 }
 
 }  // namespace hub

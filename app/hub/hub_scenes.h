@@ -13,9 +13,11 @@ struct Topic {
     std::string title;
     std::string picture;
     std::string opens;
+    std::string game;  // the game's folder name, as the record of play names it
 };
 
-// Adds "HomeScreen" and "TopicsScreen", whose cards are `topics` in order (two rows of four).
+// Adds "HomeScreen" and "TopicsScreen", whose cards are `topics` in order (two rows of four), and
+// "GrownUpsCorner", reached by holding the home screen's small chart button.
 void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics);
 
 }  // namespace hub

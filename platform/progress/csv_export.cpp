@@ -55,6 +55,10 @@ std::string csvOf(const std::vector<AnswerRow>& answers, const std::vector<Child
     return out;
 }
 
+bool exportRecord(RecordStore& store, const std::filesystem::path& file, std::string& why) {
+    return writeFileWhole(file, csvOf(store.answers(), store.children()), why);
+}
+
 bool writeFileWhole(const std::filesystem::path& file, const std::string& text, std::string& why) {
     std::filesystem::path temp = file;
     temp += ".part";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/progress/record_rows.h"
+#include "platform/progress/record_store.h"
 
 namespace eng::progress {
 
@@ -18,6 +19,8 @@ std::string csvField(std::string_view text);
 // Writes the text to `file` whole or not at all (a temporary file beside it, renamed over it). On failure,
 // false with the reason.
 bool writeFileWhole(const std::filesystem::path& file, const std::string& text, std::string& why);
+// The whole record, every child's, as csvOf writes it, into `file`.
+bool exportRecord(RecordStore& store, const std::filesystem::path& file, std::string& why);
 // "2027-01-04T19:45:53Z"
 std::string utcStamp(int64_t secondsSince1970);
 

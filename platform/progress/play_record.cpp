@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/core/engine.h"
+#include "platform/progress/export_place.h"
 
 namespace eng::progress {
 
@@ -17,7 +18,8 @@ constexpr int64_t kAfterLastAnswer = 120;
 
 }  // namespace
 
-PlayRecord::PlayRecord(Engine& engine) : engine_(engine), store_(engine.log()) {
+PlayRecord::PlayRecord(Engine& engine)
+    : exportFolder(documentsFolder()), engine_(engine), store_(engine.log()) {
     clock = [] {
         return int64_t(std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())

@@ -7,6 +7,7 @@
 // with the last answer, or when the scene is left.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     RecordStore& store() { return store_; }
     // Seconds since 1970 by the device's clock; tests set their own.
     std::function<int64_t()> clock;
+    // Where the corner's export button writes: the documents folder (a scripted run's own folder).
+    std::filesystem::path exportFolder;
 
     void judged(const Judgement& j);
     // Scenario checks: what was recorded this run, in order.

@@ -119,6 +119,8 @@ App::App(SceneCatalogue catalogue, AppOptions options)
         } else {
             guard_ = guardTempDir(tempDir_, tempDir_ / "prefs");
             e.prefs().open(tempDir_ / "prefs");
+            // A scripted run's export stays in its own folder, gone with it.
+            e.system<progress::PlayRecord>().exportFolder = tempDir_;
         }
     } else {
         const std::filesystem::path prefs = options_.prefs ? *options_.prefs : Preferences::defaultPath();

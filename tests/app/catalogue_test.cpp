@@ -19,6 +19,7 @@ const std::vector<std::string> kOrder = {
     "Stage2",         "MulMainMenu",     "MulLevel2",  "MulLevel3",     "PV2Home",        "PV2Game",
     "PV2HowToPlay",   "SCMainMenuScene", "SCLevel2",   "SheepMainMenu", "SheepGameScene", "Tess2Menu",
     "Tess2GameScene", "TurtMainMenu",    "TurtLevel1", "Length3_Home",  "Length3_Game",   "Length3_HowToPlay",
+    "GrownUpsCorner",
 };
 
 TEST(Catalogue, KeepsThePublishedOrderAndListsOnlyBuiltScenes) {
@@ -115,9 +116,10 @@ TEST(Catalogue, AGameNotBuiltYetKeepsItsCardAndOpensNothing) {
         .notBuiltYet = {.name = "later", .card = {"Later", ""}, .scenes = {{"LaterMenu", {}}}}};
     eng::SceneCatalogue catalogue;
     auto entries = app::buildCatalogue(catalogue, {{goodGame}, later});
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u) << "the hub's three, the game's menu and the one not built";
     EXPECT_FALSE(entries[3].built);
-    EXPECT_EQ(catalogue.buildList(), (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu"}));
+    EXPECT_EQ(catalogue.buildList(),
+              (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu", "GrownUpsCorner"}));
 
     eng::test::TestApp app(std::move(catalogue));
     ASSERT_TRUE(app.load("TopicsScreen"));
