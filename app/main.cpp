@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/window_frontend.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/command_line.h"
+#include "platform/runtime/export_progress.h"
 #include "platform/runtime/output_check.h"
 #include "platform/scenario/monkey.h"
 
@@ -22,6 +23,7 @@ int run(const eng::AppOptions& options) {
         for (const auto& name : catalogue.buildList()) std::cout << name << '\n';
         return 0;
     }
+    if (options.exportProgress) return eng::exportProgress(options, std::cout, std::cerr);
     if (options.monkey) return eng::runMonkey(catalogue, options, std::cout, std::cerr);
 
     std::unique_ptr<eng::Frontend> front =

@@ -44,7 +44,8 @@ ui::Image* bar(eng::Engine& e, Node* parent, const char* name, const ui::Place& 
 
 ui::Label* text(eng::Engine& e, Node* parent, std::string name, const ui::Place& place, std::string words,
                 float size, ui::TextAlign align = ui::TextAlign::Centre, bool bold = false) {
-    ui::Label* label = kit::label(e, parent, std::move(name), place, std::move(words), {.size = size, .bold = bold});
+    ui::Label* label =
+        kit::label(e, parent, std::move(name), place, std::move(words), {.size = size, .bold = bold});
     label->alignment = align;
     return label;
 }
@@ -124,8 +125,10 @@ void GrownUpsCorner::refresh() {
     if (playing) playing->text = "Playing now: " + name;
     if (sentence) sentence->text = s.sentence;
     if (tricky) tricky->text = listed(s.tricky, true, "Nothing tricky at the moment.");
-    if (mastered) mastered->text = listed(s.mastered, false, "None yet: a question counts once it was missed and then "
-                                                             "answered right three times in a row.");
+    if (mastered)
+        mastered->text = listed(s.mastered, false,
+                                "None yet: a question counts once it was missed and then "
+                                "answered right three times in a row.");
 
     if (dayBars) {
         clearChildren(e, dayBars);
@@ -145,21 +148,23 @@ void GrownUpsCorner::refresh() {
         clearChildren(e, weekRows);
         int most = 1;
         for (const progress::GameWeeks& g : s.games)
-            for (int w = 0; w < progress::kWeeks; ++w) most = std::max(most, g.right[size_t(w)] + g.wrong[size_t(w)]);
+            for (int w = 0; w < progress::kWeeks; ++w)
+                most = std::max(most, g.right[size_t(w)] + g.wrong[size_t(w)]);
         if (s.games.empty())
             text(e, weekRows, "NoAnswers", ui::at(0, 0, 800, 200), "No answers in the last four weeks.", 40);
         for (size_t r = 0; r < s.games.size() && r < kGameRows; ++r) {
             const progress::GameWeeks& g = s.games[r];
             const float y = kFirstRowY - float(r) * kRowHeight;
-            text(e, weekRows, "Game", ui::at(-440 + kNameWidth / 2, y, kNameWidth, kRowHeight), chartTitle(g.game), 36,
-                 ui::TextAlign::Left);
+            text(e, weekRows, "Game", ui::at(-440 + kNameWidth / 2, y, kNameWidth, kRowHeight),
+                 chartTitle(g.game), 36, ui::TextAlign::Left);
             for (int w = 0; w < progress::kWeeks; ++w) {
                 const int right = g.right[size_t(w)], wrong = g.wrong[size_t(w)];
                 const float left = -440 + kNameWidth + kWeekWidth * float(w) + 6;
                 const float full = kWeekWidth - 12;
                 const float rw = full * float(right) / float(most), ww = full * float(wrong) / float(most);
                 if (rw > 0) bar(e, weekRows, "Right", ui::at(left + rw / 2, y + 14, rw, 26), kit::kGrass);
-                if (ww > 0) bar(e, weekRows, "Wrong", ui::at(left + rw + ww / 2, y + 14, ww, 26), kit::kCoral);
+                if (ww > 0)
+                    bar(e, weekRows, "Wrong", ui::at(left + rw + ww / 2, y + 14, ww, 26), kit::kCoral);
                 if (right + wrong > 0)
                     text(e, weekRows, "Count", ui::at(left + full / 2, y - 20, full, 40),
                          std::to_string(right) + " / " + std::to_string(wrong), 32);
@@ -228,9 +233,10 @@ void GrownUpsCorner::ForgetChild(int row) {
     forgetting_ = children[size_t(row)].id;
     const std::string name = progress::shownName(children[size_t(row)].name);
     if (forgetQuestion)
-        forgetQuestion->text = forgetting_ == progress::kDefaultChild
-                                   ? "Delete everything " + name + " played?\nThis cannot be undone."
-                                   : "Delete " + name + " and everything " + name + " played?\nThis cannot be undone.";
+        forgetQuestion->text =
+            forgetting_ == progress::kDefaultChild
+                ? "Delete everything " + name + " played?\nThis cannot be undone."
+                : "Delete " + name + " and everything " + name + " played?\nThis cannot be undone.";
     forgetPanel->setActive(true);
 }
 
@@ -283,7 +289,8 @@ void buildChildrenPanel(eng::Engine& e, Node* canvas, GrownUpsCorner& corner) {
     text(e, card, "Heading", ui::at(0, 440, 1200, 90), "Who is playing?", 56, ui::TextAlign::Centre, true);
     corner.childRows = ui::makeRect(e, card, "Rows", ui::fill());
 
-    text(e, card, "NameHint", ui::at(-330, -300, 500, 60), "A first name or a nickname:", 34, ui::TextAlign::Left);
+    text(e, card, "NameHint", ui::at(-330, -300, 500, 60), "A first name or a nickname:", 34,
+         ui::TextAlign::Left);
     Node* box = ui::makeRect(e, card, "NameBox", ui::at(-130, -370, 740, 90));
     ui::makeImage(e, box, "Plate", ui::fill(), "", kit::kWhite)->raycastTarget = false;
     auto* field = box->add<ui::TextField>();
@@ -333,7 +340,8 @@ void buildGrownUpsCorner(eng::Engine& e, const std::map<std::string, std::string
     // Minutes each day.
     Node* dayCard = ui::makeRect(e, canvas, "DaysChart", ui::at(-470, -20, 900, 560));
     bar(e, dayCard, "Card", ui::fill(), kit::kWhite);
-    text(e, dayCard, "Heading", ui::at(0, 235, 860, 70), "Minutes played each day", 42, ui::TextAlign::Centre, true);
+    text(e, dayCard, "Heading", ui::at(0, 235, 860, 70), "Minutes played each day", 42, ui::TextAlign::Centre,
+         true);
     corner->dayScale = text(e, dayCard, "Scale", ui::at(-340, 160, 200, 50), "", 32, ui::TextAlign::Left);
     corner->dayBars = ui::makeRect(e, dayCard, "Bars", ui::fill());
     bar(e, dayCard, "Axis", ui::at(0, kPlotBottom - 2, kPlotWidth + 20, 4), kit::kNavy);
@@ -347,8 +355,8 @@ void buildGrownUpsCorner(eng::Engine& e, const std::map<std::string, std::string
          ui::TextAlign::Centre, true);
     const char* weeks[progress::kWeeks] = {"3 weeks ago", "2 weeks ago", "last week", "this week"};
     for (int w = 0; w < progress::kWeeks; ++w)
-        text(e, weekCard, "Week", ui::at(-440 + kNameWidth + kWeekWidth * (float(w) + 0.5f), 180, kWeekWidth, 50),
-             weeks[w], 26)
+        text(e, weekCard, "Week",
+             ui::at(-440 + kNameWidth + kWeekWidth * (float(w) + 0.5f), 180, kWeekWidth, 50), weeks[w], 26)
             ->wrap = false;
     corner->weekRows = ui::makeRect(e, weekCard, "Rows", ui::fill());
     bar(e, weekCard, "RightKey", ui::at(-250, -245, 30, 30), kit::kGrass);
@@ -363,7 +371,8 @@ void buildGrownUpsCorner(eng::Engine& e, const std::map<std::string, std::string
     corner->tricky = text(e, trickyCard, "List", ui::at(130, 0, 600, 180), "", 36, ui::TextAlign::Left);
     Node* masteredCard = ui::makeRect(e, canvas, "MasteredCard", ui::at(470, -420, 900, 190));
     bar(e, masteredCard, "Card", ui::fill(), kit::kWhite);
-    text(e, masteredCard, "Heading", ui::at(-300, 0, 260, 170), "Now mastered", 40, ui::TextAlign::Left, true);
+    text(e, masteredCard, "Heading", ui::at(-300, 0, 260, 170), "Now mastered", 40, ui::TextAlign::Left,
+         true);
     corner->mastered = text(e, masteredCard, "List", ui::at(130, 0, 600, 180), "", 36, ui::TextAlign::Left);
 
     buildChildrenPanel(e, canvas, *corner);

@@ -20,7 +20,8 @@ fs::path home() {
 // The XDG_DOCUMENTS_DIR line of user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents".
 fs::path namedInUserDirs() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const fs::path file = (config && *config == '/' ? fs::path(config) : home() / ".config") / "user-dirs.dirs";
+    const fs::path file =
+        (config && *config == '/' ? fs::path(config) : home() / ".config") / "user-dirs.dirs";
     std::ifstream in(file);
     std::string line;
     constexpr std::string_view key = "XDG_DOCUMENTS_DIR=\"";

@@ -26,6 +26,8 @@ struct AppOptions {
     bool fullscreen = false;
     bool software = false;
     bool listScenes = false;
+    // --export-progress FILE: write the record of play as a spreadsheet and exit.
+    std::optional<std::filesystem::path> exportProgress;
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> at;
     // --monkey SECONDS: random input for that long, headless.

@@ -109,6 +109,10 @@ const OptionRow kOptions[] = {
          out.options.listScenes = true;
          return kFine;
      }},
+    {"--export-progress", "", "FILE", "--export-progress needs a FILE",
+     "write the record of play to FILE as a spreadsheet (CSV, one row an answer)\n"
+     "and exit (1 when it cannot be written)",
+     [](const Values& v, ParsedCommandLine& out) { return named(v[0], out.options.exportProgress); }},
     {"--monkey", "", "SECONDS", "--monkey needs a time SECONDS",
      "headless, tap, drag and press keys at random for SECONDS (with --seed N\n"
      "to replay a run, --scene NAME to start there); 1 on a fault",
