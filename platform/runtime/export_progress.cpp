@@ -13,8 +13,8 @@ namespace eng {
 int exportProgress(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Log log;
     progress::RecordStore store(log);
-    const auto file = progress::RecordStore::besidePreferences(options.prefs ? *options.prefs
-                                                                             : Preferences::defaultPath());
+    const auto file =
+        progress::RecordStore::besidePreferences(options.prefs ? *options.prefs : Preferences::defaultPath());
     // No record yet is an empty one: exporting makes no record of its own.
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) store.open(file);
@@ -24,7 +24,8 @@ int exportProgress(const AppOptions& options, std::ostream& out, std::ostream& e
         return 1;
     }
     const size_t n = store.answers().size();
-    out << "wrote " << n << (n == 1 ? " answer" : " answers") << " to " << options.exportProgress->string() << "\n";
+    out << "wrote " << n << (n == 1 ? " answer" : " answers") << " to " << options.exportProgress->string()
+        << "\n";
     return 0;
 }
 

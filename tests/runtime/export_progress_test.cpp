@@ -17,13 +17,15 @@ TEST(ExportProgress, WritesTheRecordBesideThePreferencesAndSaysHowMuch) {
     options.exportProgress = dir / "out.csv";
     std::ostringstream out, err;
     ASSERT_EQ(eng::exportProgress(options, out, err), 0) << err.str();
-    EXPECT_EQ(eng::test::readText(dir / "out.csv"), "child,game,level,question,answer,right,seconds,time\r\n");
+    EXPECT_EQ(eng::test::readText(dir / "out.csv"),
+              "child,game,level,question,answer,right,seconds,time\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "progress.sqlite")) << "no record is made to export one";
     {
         eng::Log log;
         eng::progress::RecordStore store(log);
         store.open(eng::progress::RecordStore::besidePreferences(*options.prefs));
-        store.addAnswer({.game = "length", .question = "between 5 and 10 cm", .answer = "7 cm", .right = true});
+        store.addAnswer(
+            {.game = "length", .question = "between 5 and 10 cm", .answer = "7 cm", .right = true});
     }
     out.str("");
     ASSERT_EQ(eng::exportProgress(options, out, err), 0) << err.str();
