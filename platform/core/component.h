@@ -66,6 +66,9 @@ public:
     // Whether the class has drag handlers of its own (onBeginDrag, onDrag or onEndDrag): a drag that begins
     // on its node, or on a part below it that has none, goes to that node alone.
     virtual bool handlesDrags() const { return false; }
+    // Which pointer events the class handles itself (PointerRole bits): what a keyboard or switch user can
+    // do with its node, found without knowing the class.
+    virtual unsigned pointerRoles() const { return 0; }
 
 private:
     friend class Engine;
@@ -85,6 +88,33 @@ concept InheritsDragHooks = requires {
     requires std::is_same_v<decltype(&T::onDrag), PointerHook>;
     requires std::is_same_v<decltype(&T::onEndDrag), PointerHook>;
 };
+}  // namespace detail
+
+// What a class's own pointer handlers make of its node.
+enum PointerRole : unsigned {
+    kTakesPresses =
+        1,  // pressed or clicked: a world object's press or release, a UI element's down, up or click
+    kDragsInWorld = 2,  // follows a held pointer over the world (onPointerDragged)
+    kTakesDrops = 4,    // a UI element that takes what is dropped on it (onDrop)
+};
+
+namespace detail {
+// Whether a handler was declared by the class (or a base of it below Component) rather than inherited.
+template <class M>
+constexpr bool ownHook(M) {
+    return !std::is_same_v<M, PointerHook>;
+}
+template <class T>
+constexpr unsigned pointerRolesOf() {
+    unsigned roles = 0;
+    if (ownHook(&T::onPointerPressed) || ownHook(&T::onPointerReleased) ||
+        ownHook(&T::onPointerReleasedOver) || ownHook(&T::onPointerDown) || ownHook(&T::onPointerUp) ||
+        ownHook(&T::onClick))
+        roles |= kTakesPresses;
+    if (ownHook(&T::onPointerDragged)) roles |= kDragsInWorld;
+    if (ownHook(&T::onDrop)) roles |= kTakesDrops;
+    return roles;
+}
 }  // namespace detail
 
 class Behaviour;
@@ -127,6 +157,7 @@ public:
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
     bool handlesDrags() const override { return !detail::InheritsDragHooks<T>; }
+    unsigned pointerRoles() const override { return detail::pointerRolesOf<T>(); }
 };
 
 }  // namespace eng

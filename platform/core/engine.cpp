@@ -125,7 +125,7 @@ double Engine::stillFor() const {
     if (due < inf) {
         const double ahead = due - time_.now();
         if (ahead <= 0) return 0;
-        if (time_.scale() > 0) wait = ahead / time_.scale();  // a paused game's deadlines never come
+        if (time_.rate() > 0) wait = ahead / time_.rate();  // a paused game's deadlines never come
     }
     for (const auto& s : systems_) wait = std::min(wait, s->stillFor());
     return std::max(0.0, wait);

@@ -2,6 +2,7 @@
 // The raw input of one frame, as a front end reports it. Screen positions are pixels of the logical view,
 // origin bottom left.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,11 @@
 
 namespace eng {
 
-enum class Key { Space, Back };
+// The keys the app listens to: Space and Back (Escape, Android's back) for the games, the rest for moving a
+// highlight and choosing with it (BackTab is Tab with Shift held).
+enum class Key { Space, Back, Tab, BackTab, Up, Down, Left, Right, Enter };
+
+inline constexpr uint32_t keyBit(Key k) { return uint32_t(1) << unsigned(k); }
 
 struct InputState {
     Vec2 pointer;
@@ -18,7 +23,8 @@ struct InputState {
     bool pointerReleased = false;  // went up this frame
     bool spacePressed = false;     // this frame
     bool backPressed = false;      // this frame
-    bool keyPressed(Key k) const { return k == Key::Space ? spacePressed : backPressed; }
+    uint32_t keys = 0;             // every key pressed this frame, by keyBit
+    bool keyPressed(Key k) const { return (keys & keyBit(k)) != 0; }
     // Text typed this frame (UTF-8, any script), and how many times the last character was rubbed out.
     std::string text;
     int erased = 0;
@@ -38,7 +44,7 @@ public:
         down_ = false;
         released_ = true;
     }
-    void key(Key k) { (k == Key::Space ? space_ : back_) = true; }
+    void key(Key k) { keys_ |= keyBit(k); }
     void text(std::string_view utf8) { text_ += utf8; }
     void erase() { ++erased_; }
     // Whether a text field takes typing now, so the front end turns on text input (a tablet's keyboard).
@@ -51,11 +57,13 @@ public:
         s.pointerDown = down_;
         s.pointerPressed = pressed_;
         s.pointerReleased = released_;
-        s.spacePressed = space_;
-        s.backPressed = back_;
+        s.keys = keys_;
+        s.spacePressed = s.keyPressed(Key::Space);
+        s.backPressed = s.keyPressed(Key::Back);
         s.text = std::move(text_);
         s.erased = erased_;
-        pressed_ = released_ = space_ = back_ = false;
+        pressed_ = released_ = false;
+        keys_ = 0;
         text_.clear();
         erased_ = 0;
         return s;
@@ -63,7 +71,8 @@ public:
 
 private:
     Vec2 pos_;
-    bool down_ = false, pressed_ = false, released_ = false, space_ = false, back_ = false;
+    bool down_ = false, pressed_ = false, released_ = false;
+    uint32_t keys_ = 0;
     std::string text_;
     int erased_ = 0;
     bool wantsText_ = false;

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/input/focus.h"
 #include "platform/input/input_router.h"
 #include "platform/progress/play_record.h"
 #include "platform/services/system_opener.h"
@@ -135,6 +136,7 @@ App::App(SceneCatalogue catalogue, AppOptions options)
     if (!options_.headless && options_.scenarios.empty()) e.device().setOpener(launchSystemOpener);
 
     e.system<InputRouter>();
+    e.system<FocusSystem>();
 }
 
 App::~App() {

@@ -76,6 +76,18 @@ bool yesNoArg(const std::string& word) {
     bad("expected yes or no, not " + inSingle(word));
 }
 
+Key keyArg(const std::string& word) {
+    static const std::pair<const char*, Key> names[] = {
+        {"space", Key::Space}, {"enter", Key::Enter}, {"tab", Key::Tab},   {"shift+tab", Key::BackTab},
+        {"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left}, {"right", Key::Right},
+        {"back", Key::Back},   {"escape", Key::Back},
+    };
+    for (const auto& [name, key] : names)
+        if (word == name) return key;
+    bad("the key must be space, enter, tab, shift+tab, up, down, left, right, back or escape, not " +
+        inSingle(word));
+}
+
 ClipQuery clipArg(const std::string& word) {
     std::string error;
     auto c = parseClipQuery(word, error);
@@ -268,17 +280,20 @@ const CommandRow kCommands[] = {
          c.nodes = {nodeArg(a[0]), nodeArg(a[1])};
      },
      [](const Command& c, Player& p) { return p.drag(c.nodes[0], c.nodes[1]); }},
-    {"key space", "the space key is pressed in one frame",
-     [](const Args&, Command& c) { c.key = Key::Space; },
+    {"key NAME", "the key is pressed in one frame; a choice it makes reaches the scene before the next step",
+     [](const Args& a, Command& c) { c.key = keyArg(a[0]); },
      [](const Command& c, Player& p) {
          p.key(c.key);
          return none();
      }},
-    {"key back", "the back key is pressed in one frame", [](const Args&, Command& c) { c.key = Key::Back; },
-     [](const Command& c, Player& p) {
-         p.key(c.key);
-         return none();
-     }},
+    {"key NAME until focus NODE", "presses the key, a frame apart, until the highlight is on NODE",
+     [](const Args& a, Command& c) {
+         c.key = keyArg(a[0]);
+         c.nodes = {nodeArg(a[1])};
+     },
+     [](const Command& c, Player& p) { return p.keyUntilFocus(c.key, c.nodes[0]); }},
+    {"wait until focus NODE", "runs frames until the highlight is on NODE, for at most a minute", oneNode,
+     [](const Command& c, Player& p) { return p.waitUntilFocus(c.nodes[0], 60); }},
     {"wait T", "runs frames for T seconds of real time",
      [](const Args& a, Command& c) { c.numbers = {timeArg(a[0])}; },
      [](const Command& c, Player& p) {
@@ -306,6 +321,8 @@ const CommandRow kCommands[] = {
          if (now == c.word) return none();
          return "expected scene " + c.word + ", found " + (now.empty() ? std::string("no scene") : now);
      }},
+    {"expect focus NODE", "the highlight is on NODE", oneNode,
+     [](const Command& c, Player& p) { return p.focusIs(c.nodes[0]); }},
     {"expect text NODE \"TEXT\"", "the node's label (or its first labelled descendant) shows exactly TEXT",
      [](const Args& a, Command& c) {
          c.nodes = {nodeArg(a[0])};

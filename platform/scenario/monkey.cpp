@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/input/focus_targets.h"
 #include "platform/runtime/decimal.h"
 #include "platform/scenario/player.h"
-#include "platform/scenario/ui_lookup.h"
-#include "platform/ui/rect.h"
-#include "platform/ui/ui_system.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -126,18 +124,7 @@ private:
     // something else is live but out of reach, and tapping it would only waste the monkey's taps.
     std::vector<Vec2> buttonPlaces() {
         std::vector<Vec2> places;
-        auto* ui = engine().findSystem<ui::UiSystem>();
-        if (ui) ui->ensureLaidOut();
-        for (Node* n : liveButtons(engine())) {
-            std::string why;
-            auto p = screenPlace(engine(), *n, why);
-            if (!p || !player_->driver().inView(*p)) continue;
-            if (ui && n->get<ui::Rect>()) {
-                const ui::UiElement* hit = ui->hitTest(*p);
-                if (!hit || hit->target != n) continue;
-            }
-            places.push_back(*p);
-        }
+        for (const FocusTarget& t : visibleButtons(engine())) places.push_back(t.place);
         return places;
     }
 
@@ -178,12 +165,19 @@ private:
             driver.pointerDown(p);
             player_->wait(uniform(0.3f, 1.5f));
             player_->release();
-        } else if (roll < 80) {
+        } else if (roll < 78) {
             doing("key back");
             player_->key(Key::Back);
-        } else if (roll < 85) {
-            doing("key space");
-            player_->key(Key::Space);
+        } else if (roll < 86) {
+            // The keys of a child who plays by keyboard or switches: moving the highlight and choosing.
+            static constexpr std::pair<Key, const char*> keys[] = {
+                {Key::Space, "space"},       {Key::Enter, "enter"}, {Key::Tab, "tab"},
+                {Key::BackTab, "shift+tab"}, {Key::Up, "up"},       {Key::Down, "down"},
+                {Key::Left, "left"},         {Key::Right, "right"},
+            };
+            const auto& [key, name] = keys[pick(std::size(keys))];
+            doing(std::string("key ") + name);
+            player_->key(key);
         } else {
             float t = uniform(0.05f, 2.0f);
             doing("wait " + formatDecimal(std::round(t * 100) / 100));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/screen_place.h"
 
 namespace eng {
 
@@ -63,10 +64,5 @@ struct NodeLookup {
 NodeLookup findNode(Engine& engine, const NodeQuery& query);
 // Every node the query matches, in order (the [k] of the query is ignored).
 std::vector<Node*> findAllNodes(Engine& engine, const NodeQuery& query);
-
-// The node's place on screen (pixels of the logical view, origin bottom left): the centre of its rectangle
-// for a UI element, the centre of its collider for a world object that has one, otherwise its position as
-// the main camera shows it. Nothing, with the reason, when it cannot be placed.
-std::optional<Vec2> screenPlace(Engine& engine, Node& node, std::string& problem);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/input/focus.h"
 #include "platform/runtime/decimal.h"
 #include "platform/scenario/component_fields.h"
 #include "platform/scenario/ui_lookup.h"
@@ -145,6 +146,47 @@ Problem Player::dragTo(const NodeQuery& from, Vec2 to) {
 void Player::key(Key k) {
     driver_.key(k);
     driver_.frame();
+    // A tap takes two frames more, a drag twenty: a bound keeps a stuck gesture from running forever.
+    for (int i = 0; i < 120 && focus(engine()).busy(); ++i) driver_.frame();
+}
+
+namespace {
+
+std::string focusName(Engine& engine) {
+    Node* n = focus(engine).focused();
+    return n ? "'" + n->name() + "'" : std::string("no highlight");
+}
+
+}  // namespace
+
+Problem Player::focusIs(const NodeQuery& query) {
+    NodeLookup found = node(query);
+    if (!found) return "expected a node matching " + query.text + ", found " + found.problem;
+    if (focus(engine()).focused() == found.node) return std::nullopt;
+    return "expected the highlight on " + query.text + ", found " + focusName(engine());
+}
+
+Problem Player::keyUntilFocus(Key k, const NodeQuery& query) {
+    for (int i = 0; i <= kMostPresses; ++i) {
+        NodeLookup found = node(query);
+        if (found && focus(engine()).focused() == found.node) return std::nullopt;
+        if (i == kMostPresses) break;
+        key(k);
+        driver_.frame();
+    }
+    return "expected the highlight on " + query.text + " within " + std::to_string(kMostPresses) +
+           " presses, found " + focusName(engine());
+}
+
+Problem Player::waitUntilFocus(const NodeQuery& query, double seconds) {
+    const long most = driver_.framesFor(seconds);
+    for (long i = 0; i <= most; ++i) {
+        NodeLookup found = node(query);
+        if (found && focus(engine()).focused() == found.node) return std::nullopt;
+        if (i < most) driver_.frame();
+    }
+    return "expected the highlight on " + query.text + " within " + formatDecimal(seconds) + " s, found " +
+           focusName(engine());
 }
 
 void Player::wait(double seconds) { driver_.frames(driver_.framesFor(seconds)); }

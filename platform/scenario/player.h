@@ -50,8 +50,16 @@ public:
     Problem dragTo(const NodeQuery& from, Vec2 to);
     Problem inView(Vec2 point);
     void moveTo(Vec2 place);
-    // Presses and releases the key in one frame.
+    // Presses and releases the key in one frame; when that chooses something with the highlight, runs on
+    // until the tap or drag it sends has reached the scene.
     void key(Key key);
+    // The highlight is on the node (a problem says where it is instead).
+    Problem focusIs(const NodeQuery& node);
+    // Presses the key, a frame apart, until the highlight is on the node: at most kMostPresses times.
+    Problem keyUntilFocus(Key key, const NodeQuery& node);
+    // Runs frames until the highlight is on the node, for at most `seconds`.
+    Problem waitUntilFocus(const NodeQuery& node, double seconds);
+    static constexpr int kMostPresses = 100;
     // Frames covering `seconds` of real time.
     void wait(double seconds);
     // Runs frames, one at a time, until the node is found at a place a tap could reach, at most `seconds`;

@@ -2,12 +2,40 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/core/input_state.h"
 
 namespace eng::window {
 
 namespace {
+
+// The keys the app listens to; Tab with Shift held moves back.
+std::optional<Key> keyOf(const SDL_Keysym& k) {
+    switch (k.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        default:
+            return std::nullopt;
+    }
+}
 
 void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finger, bool& mouseDown,
             PumpResult& r) {
@@ -69,10 +97,10 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) q.key(Key::Back);
             // While a name is typed a space is a letter of it, and Backspace rubs out the last one.
-            if (e.key.keysym.sym == SDLK_SPACE && !q.wantsText()) q.key(Key::Space);
             if (e.key.keysym.sym == SDLK_BACKSPACE && q.wantsText()) q.erase();
+            if (e.key.keysym.sym == SDLK_SPACE && q.wantsText()) break;
+            if (std::optional<Key> k = keyOf(e.key.keysym)) q.key(*k);
             break;
         case SDL_TEXTINPUT:
             if (q.wantsText()) q.text(e.text.text);

@@ -1,0 +1,18 @@
+#pragma once
+// Marks a world node where a dragged piece can be put (a farm, a ruler): a keyboard or switch user who has
+// picked a piece chooses one of these, and the piece is dragged there as a finger would drag it. UI elements
+// that take drops need no mark. `offset` moves the spot, in the node's own units, from the node's place.
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace eng {
+
+class DropPlace final : public ComponentOf<DropPlace> {
+public:
+    Vec3 offset;
+
+    static void describe(Describe<DropPlace>& d) { d.name("DropPlace").field("offset", &DropPlace::offset); }
+};
+
+}  // namespace eng

@@ -1,0 +1,290 @@
+#include "platform/input/focus.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/engine.h"
+#include "platform/input/screen_place.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+
+namespace eng {
+
+namespace {
+
+// Above every canvas a scene makes.
+constexpr int kRingOrder = 32000;
+// Between the target's edge and the ring, screen pixels.
+constexpr float kRingGap = 4;
+
+constexpr std::array<const char*, 3> kBands = {"Bright", "Ink", "Held"};
+
+}  // namespace
+
+FocusSystem& focus(Engine& engine) { return engine.system<FocusSystem>(); }
+
+uint64_t FocusSystem::frameCount() const { return engine_.time().frame(); }
+
+void FocusSystem::setSettings(const FocusSettings& s) {
+    settings_ = s;
+    settings_.scanSeconds =
+        std::clamp(s.scanSeconds, FocusSettings::kFastestScan, FocusSettings::kSlowestScan);
+    if (!(settings_.timeFactor > 0 && settings_.timeFactor <= 1)) settings_.timeFactor = 1;
+    engine_.time().setSlowdown(settings_.mode == ScanMode::Off ? 1 : settings_.timeFactor);
+    if (settings_.mode != ScanMode::Off) shown_ = true;
+    sinceStep_ = 0;
+}
+
+bool FocusSystem::pressed(Key k) const { return !gameKeeps(k) && engine_.input().keyPressed(k); }
+
+void FocusSystem::sceneUnloaded() {
+    gameKeys_ = 0;
+    focus_.reset();
+    held_ = {};
+    resumeAt_ = -1;
+    targets_.clear();
+    gesture_.clear();
+    sinceStep_ = 0;
+}
+
+void FocusSystem::refresh() {
+    FocusTarget held;
+    if (held_.node) {
+        held = {.node = held_.node.get(), .inWorld = held_.inWorld};
+    } else {
+        held_ = {};
+    }
+    targets_ = focusTargets(engine_, held_.node ? &held : nullptr);
+    if (held_.node && std::none_of(targets_.begin(), targets_.end(),
+                                   [&](const FocusTarget& t) { return t.node == held_.node.get(); })) {
+        // The piece went (placed by a finger, or taken away by the game): nothing is held any more.
+        held_ = {};
+        targets_ = focusTargets(engine_);
+    }
+    if (focusIndex() >= 0 || targets_.empty()) return;
+    // A held piece's places come first; after a placing the highlight goes on from where the piece was.
+    int at = 0;
+    if (held_.node) {
+        for (size_t i = 0; i < targets_.size(); ++i)
+            if (targets_[i].kind == FocusTarget::Kind::Place) {
+                at = int(i);
+                break;
+            }
+    } else if (resumeAt_ >= 0) {
+        at = std::min(resumeAt_, int(targets_.size()) - 1);
+        resumeAt_ = -1;
+    }
+    focus_ = targets_[size_t(at)].node;
+    sinceStep_ = 0;
+}
+
+int FocusSystem::focusIndex() const {
+    for (size_t i = 0; i < targets_.size(); ++i)
+        if (targets_[i].node == focus_.get()) return int(i);
+    return -1;
+}
+
+void FocusSystem::moveBy(int steps) {
+    sinceStep_ = 0;
+    if (targets_.empty()) return;
+    const int n = int(targets_.size());
+    const int from = std::max(focusIndex(), 0);
+    focus_ = targets_[size_t(((from + steps) % n + n) % n)].node;
+}
+
+void FocusSystem::tap(Vec2 at) {
+    gesture_.push_back({Step::Down, at});
+    gesture_.push_back({Step::Up, at});
+}
+
+void FocusSystem::dragTo(Vec2 from, Vec2 to) {
+    gesture_.push_back({Step::Down, from});
+    for (int i = 1; i <= kDragFrames; ++i)
+        gesture_.push_back({Step::Move, from + (to - from) * (float(i) / kDragFrames)});
+    for (int i = 0; i < kRestFrames; ++i) gesture_.push_back({Step::Move, to});
+    gesture_.push_back({Step::Up, to});
+}
+
+void FocusSystem::choose() {
+    const int i = focusIndex();
+    if (i < 0) return;
+    const FocusTarget& t = targets_[size_t(i)];
+    sinceStep_ = 0;
+    switch (t.kind) {
+        case FocusTarget::Kind::Press:
+            tap(t.place);
+            break;
+        case FocusTarget::Kind::Piece:
+            if (held_.node.get() == t.node) {
+                held_ = {};  // put back where it lies
+            } else {
+                held_ = {.node = t.node, .inWorld = t.inWorld};
+                resumeAt_ = i;
+                focus_.reset();  // the places come first
+            }
+            break;
+        case FocusTarget::Kind::Place: {
+            Node* piece = held_.node.get();
+            std::string why;
+            std::optional<Vec2> from = piece ? screenPlace(engine_, *piece, why) : std::nullopt;
+            if (from) dragTo(*from, t.place);
+            held_ = {};
+            focus_.reset();
+            break;
+        }
+    }
+}
+
+void FocusSystem::sendNextStep() {
+    if (gesture_.empty()) return;
+    const Step s = gesture_.front();
+    gesture_.pop_front();
+    InputQueue& q = engine_.inputQueue();
+    switch (s.kind) {
+        case Step::Down:
+            q.pointerDown(s.at);
+            ownPress_ = true;
+            break;
+        case Step::Move:
+            q.pointerMove(s.at);
+            break;
+        case Step::Up:
+            q.pointerUp(s.at);
+            break;
+    }
+    sentFrame_ = frameCount();
+}
+
+void FocusSystem::deliverInput() {
+    const InputState& in = engine_.input();
+    if (in.pointerPressed) {
+        if (ownPress_) {
+            ownPress_ = false;
+        } else {
+            // A real finger: what was being sent is dropped, and without a chosen mode the highlight goes.
+            gesture_.clear();
+            held_ = {};
+            if (settings_.mode == ScanMode::Off) shown_ = false;
+        }
+    }
+    if (!gesture_.empty()) {
+        sendNextStep();
+        return;
+    }
+    if (!shown_ && in.keys == 0) return;
+
+    const bool two = settings_.mode == ScanMode::TwoSwitches;
+    const bool next = pressed(Key::Tab) || pressed(Key::Right) || pressed(Key::Down) ||
+                      (two && pressed(settings_.moveSwitch));
+    const bool back = pressed(Key::BackTab) || pressed(Key::Left) || pressed(Key::Up);
+    bool pick = false;
+    for (Key k : {Key::Enter, Key::Space})
+        if (pressed(k) && !(two && k == settings_.moveSwitch)) pick = true;
+
+    if (!shown_) {
+        if (!next && !back) return;
+        shown_ = true;  // the first moving key shows the highlight where it starts
+        refresh();
+        return;
+    }
+    refresh();
+    if (next || back) {
+        moveBy(next ? 1 : -1);
+    } else if (pick) {
+        choose();
+        sendNextStep();
+    } else if (settings_.mode == ScanMode::OneSwitch && !targets_.empty()) {
+        sinceStep_ += in.keys ? 0 : engine_.time().unscaledDeltaTime();
+        if (sinceStep_ >= settings_.scanSeconds - 1e-6) moveBy(1);
+    }
+}
+
+double FocusSystem::stillFor() const {
+    if (!gesture_.empty()) return 0;
+    if (shown_ && settings_.mode == ScanMode::OneSwitch && !targets_.empty())
+        return std::max(0.0, settings_.scanSeconds - sinceStep_);
+    return System::stillFor();
+}
+
+void FocusSystem::passStill(double realSeconds) {
+    if (shown_ && settings_.mode == ScanMode::OneSwitch) sinceStep_ += realSeconds;
+}
+
+void FocusSystem::endFrame(double) {
+    if (!shown_) {
+        hideRing();
+        return;
+    }
+    refresh();
+    showRing();
+}
+
+void FocusSystem::hideRing() {
+    if (Node* ring = ring_.get())
+        for (const auto& band : ring->children()) band->setActive(false);
+}
+
+void FocusSystem::showRing() {
+    if (!ring_) {
+        Node* root = ui::makeCanvas(engine_, "FocusRing", kRingOrder);
+        engine_.keepAlive(root);
+        for (const char* name : kBands) {
+            Node* band = ui::makeRect(engine_, root, name, ui::fill());
+            for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+                ui::Image* edge = ui::makeImage(engine_, band, side, ui::fill(), "");
+                edge->raycastTarget = false;
+                edge->node().get<ui::Rect>()->setAnchors({0, 0}, {0, 0});
+                edge->node().get<ui::Rect>()->pivot = {0, 0};
+            }
+        }
+        ring_ = root;
+    }
+    Node* root = ring_.get();
+    const float unit = std::max(root->get<ui::Canvas>()->scaleFactor(), 1e-3f);
+    const int at = focusIndex();
+    const Node* heldNode = held_.node.get();
+    const FocusTarget* heldTarget = nullptr;
+    for (const FocusTarget& t : targets_)
+        if (t.node == heldNode) heldTarget = &t;
+
+    // A band of the given width from `inset` to `inset + width` outside the bounds.
+    auto place = [&](Node* band, const ui::Bounds& b, float inset, Color colour) {
+        band->setActive(true);
+        const ui::Bounds in{b.min - Vec2{inset, inset}, b.max + Vec2{inset, inset}};
+        const ui::Bounds out{in.min - Vec2{kRingWidth, kRingWidth}, in.max + Vec2{kRingWidth, kRingWidth}};
+        const std::array<ui::Bounds, 4> sides = {
+            ui::Bounds{{out.min.x, in.max.y}, out.max},
+            ui::Bounds{out.min, {out.max.x, in.min.y}},
+            ui::Bounds{{out.min.x, in.min.y}, {in.min.x, in.max.y}},
+            ui::Bounds{{in.max.x, in.min.y}, {out.max.x, in.max.y}},
+        };
+        for (size_t i = 0; i < sides.size(); ++i) {
+            Node* edge = band->child(i);
+            auto* rect = edge->get<ui::Rect>();
+            const Vec2 pos = sides[i].min / unit, size = sides[i].size() / unit;
+            if (!(rect->anchoredPosition == pos)) rect->anchoredPosition = pos;
+            if (!(rect->sizeDelta == size)) rect->sizeDelta = size;
+            auto* image = edge->get<ui::Image>();
+            if (!(image->color == colour)) image->color = colour;
+        }
+    };
+    Node* bright = root->child(0);
+    Node* ink = root->child(1);
+    Node* heldBand = root->child(2);
+    if (at >= 0) {
+        const ui::Bounds& b = targets_[size_t(at)].bounds;
+        place(bright, b, kRingGap, colours_.bright);
+        place(ink, b, kRingGap + kRingWidth, colours_.ink);
+    } else {
+        bright->setActive(false);
+        ink->setActive(false);
+    }
+    if (heldTarget && heldTarget->node != (at >= 0 ? targets_[size_t(at)].node : nullptr))
+        place(heldBand, heldTarget->bounds, kRingGap, colours_.held);
+    else
+        heldBand->setActive(false);
+}
+
+}  // namespace eng

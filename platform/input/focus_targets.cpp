@@ -1,0 +1,171 @@
+#include "platform/input/focus_targets.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/input/drop_place.h"
+#include "platform/input/input_router.h"
+#include "platform/input/screen_place.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics3d/collider3d.h"
+#include "platform/render/camera.h"
+#include "platform/render/view.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_system.h"
+
+namespace eng {
+
+namespace {
+
+using Kind = FocusTarget::Kind;
+
+bool inView(Engine& engine, Vec2 p) {
+    const View& v = view(engine);
+    return p.x >= 0 && p.y >= 0 && p.x <= v.width && p.y <= v.height;
+}
+
+bool hasCollider(const Node& n) {
+    if (auto* c = n.get<Collider2D>(); c && c->enabled()) return true;
+    if (auto* c = n.get<Collider3D>(); c && c->enabled()) return true;
+    return false;
+}
+
+// The pointer roles of the node's enabled components, and whether one of them drags the UI element itself
+// (a scroll view drags its content, which is no piece).
+unsigned rolesOf(const Node& n, bool& dragsElement) {
+    unsigned roles = 0;
+    dragsElement = false;
+    for (const auto& c : n.components()) {
+        if (!c->enabled()) continue;
+        roles |= c->pointerRoles();
+        if (c->handlesDrags() && !dynamic_cast<const ui::ScrollView*>(c.get())) dragsElement = true;
+    }
+    return roles;
+}
+
+// A UI element is visible for choosing when a press at its centre would reach it.
+bool reachesUi(ui::UiSystem* ui, Node& n, Vec2 p) {
+    if (!ui) return false;
+    const ui::UiElement* hit = ui->hitTest(p);
+    return hit && hit->target == &n;
+}
+
+std::optional<FocusTarget> uiTarget(Engine& engine, ui::UiSystem* ui, Node& n, const FocusTarget* held) {
+    bool dragsElement = false;
+    const unsigned roles = rolesOf(n, dragsElement);
+    auto* button = n.get<ui::Button>();
+    const bool pressable = button && button->enabled() && button->interactableInScene();
+    Kind kind;
+    if (held) {
+        if (&n == held->node) {
+            kind = Kind::Piece;
+        } else if (!held->inWorld && (roles & kTakesDrops)) {
+            kind = Kind::Place;
+        } else {
+            return std::nullopt;
+        }
+    } else if (dragsElement) {
+        kind = Kind::Piece;
+    } else if (pressable || (roles & kTakesPresses)) {
+        kind = Kind::Press;
+    } else {
+        return std::nullopt;
+    }
+    const ui::Bounds b = n.get<ui::Rect>()->screenRect();
+    const Vec2 p = b.centre();
+    if (!inView(engine, p) || !reachesUi(ui, n, p)) return std::nullopt;
+    return FocusTarget{.node = &n, .kind = kind, .place = p, .bounds = b};
+}
+
+std::optional<FocusTarget> worldTarget(Engine& engine, ui::UiSystem* ui, Node& n, const FocusTarget* held) {
+    Kind kind;
+    std::optional<Vec2> place;
+    if (auto* drop = n.get<DropPlace>(); drop && drop->enabled()) {
+        if (!held || !held->inWorld) return std::nullopt;
+        Camera* camera = mainCamera(engine);
+        if (!camera) return std::nullopt;
+        const Vec3 seen = camera->worldToScreen(n.transformPoint(drop->offset));
+        if (!camera->orthographic && seen.z <= 0) return std::nullopt;
+        kind = Kind::Place;
+        place = seen.xy();
+    } else {
+        if (!hasCollider(n)) return std::nullopt;
+        bool dragsElement = false;
+        const unsigned roles = rolesOf(n, dragsElement);
+        if (held && &n != held->node) return std::nullopt;
+        if (roles & kDragsInWorld)
+            kind = Kind::Piece;
+        else if (roles & kTakesPresses)
+            kind = Kind::Press;
+        else
+            return std::nullopt;
+        std::string why;
+        place = screenPlace(engine, n, why);
+        // A press there must reach this object and nothing in front of it.
+        if (place && (!inView(engine, *place) || (ui && ui->hitTest(*place)) ||
+                      input(engine).worldObjectAt(*place) != &n))
+            return std::nullopt;
+    }
+    if (!place || !inView(engine, *place)) return std::nullopt;
+    std::optional<ui::Bounds> b = screenBounds(engine, n);
+    if (!b || kind == Kind::Place) {
+        const Vec2 half{70, 70};
+        b = ui::Bounds{*place - half, *place + half};
+    }
+    return FocusTarget{.node = &n, .kind = kind, .place = *place, .bounds = *b, .inWorld = true};
+}
+
+}  // namespace
+
+std::vector<FocusTarget> visibleButtons(Engine& engine) {
+    std::vector<FocusTarget> out;
+    auto* ui = engine.findSystem<ui::UiSystem>();
+    if (ui) ui->ensureLaidOut();
+    for (Node* n : engine.nodes()) {
+        if (!n || n->isTemplate() || !n->activeInScene()) continue;
+        auto* b = n->get<ui::Button>();
+        if (!b || !b->enabled() || !b->interactableInScene()) continue;
+        std::string why;
+        std::optional<Vec2> p = screenPlace(engine, *n, why);
+        if (!p || !inView(engine, *p)) continue;
+        if (ui && n->get<ui::Rect>() && !reachesUi(ui, *n, *p)) continue;
+        out.push_back({.node = n, .kind = Kind::Press, .place = *p});
+    }
+    return out;
+}
+
+std::vector<FocusTarget> focusTargets(Engine& engine, const FocusTarget* held) {
+    std::vector<FocusTarget> out;
+    auto* ui = engine.findSystem<ui::UiSystem>();
+    if (ui) ui->ensureLaidOut();
+    for (Node* n : engine.nodes()) {
+        if (!n || n->destroyed() || n->isTemplate() || !n->activeInScene()) continue;
+        std::optional<FocusTarget> t;
+        if (auto* rect = n->get<ui::Rect>(); rect && rect->canvas())
+            t = uiTarget(engine, ui, *n, held);
+        else
+            t = worldTarget(engine, ui, *n, held);
+        if (t) out.push_back(*t);
+    }
+    sortReadingOrder(out);
+    return out;
+}
+
+void sortReadingOrder(std::vector<FocusTarget>& targets) {
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const FocusTarget& a, const FocusTarget& b) { return a.place.y > b.place.y; });
+    auto row = targets.begin();
+    while (row != targets.end()) {
+        const float bottom = std::min(row->bounds.min.y, row->place.y);
+        auto end = row + 1;
+        while (end != targets.end() && end->place.y >= bottom) ++end;
+        std::stable_sort(row, end,
+                         [](const FocusTarget& a, const FocusTarget& b) { return a.place.x < b.place.x; });
+        row = end;
+    }
+}
+
+}  // namespace eng
