@@ -33,7 +33,7 @@ const std::vector<GameSlot>& games() {
 std::vector<BuildEntry> buildCatalogue(eng::SceneCatalogue& catalogue, const std::vector<GameSlot>& games) {
     std::vector<BuildEntry> entries = {{"HomeScreen", "hub", true}, {"TopicsScreen", "hub", true}};
     std::map<std::string, std::string, std::less<>> owner = {
-        {"HomeScreen", "hub"}, {"TopicsScreen", "hub"}, {"GrownUpsCorner", "hub"}};
+        {"HomeScreen", "hub"}, {"TopicsScreen", "hub"}, {"GrownUpsCorner", "hub"}, {"SettingsScreen", "hub"}};
     std::vector<hub::Topic> topics;
     std::vector<std::string> built = {"HomeScreen", "TopicsScreen"};
 
@@ -59,6 +59,9 @@ std::vector<BuildEntry> buildCatalogue(eng::SceneCatalogue& catalogue, const std
     entries.push_back({"GrownUpsCorner", "hub", true});
     built.push_back("GrownUpsCorner");
     hub::registerScenes(catalogue, std::move(topics));
+    // After the games, so that no game's place in the build list moves.
+    entries.push_back({"SettingsScreen", "hub", true});
+    built.push_back("SettingsScreen");
     catalogue.setBuildList(built);
     return entries;
 }

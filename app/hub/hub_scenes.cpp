@@ -8,7 +8,9 @@
 #include "app/hub/do_not_destroy.h"
 #include "app/hub/grown_ups_corner.h"
 #include "app/hub/hold_to_open.h"
+#include "app/hub/hub_settings.h"
 #include "app/hub/menu.h"
+#include "app/hub/settings_menu.h"
 #include "app/hub/website_redirect.h"
 #include "platform/core/engine.h"
 #include "platform/kit/music.h"
@@ -87,6 +89,12 @@ void buildHome(Engine& e) {
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript>(), "RedirecttoWebsite");
     grownUpsButton(e, canvas);
 
+    // For the grown-ups: how the child plays (touch, keyboard, switches) and the sound.
+    Node* settings =
+        &iconButton(e, canvas, "SettingsButton", ui::anchoredAt({0, 0}, {40, 40}, {120, 120}), "settings")
+             ->node();
+    settings->get<ui::Button>()->onClickCall(*settings->add<SettingsLink>(), "Open");
+
     // The quit confirmation: a dimmed screen that takes every press, with the question and two answers.
     kit::PanelParts quit = kit::panel(
         e, canvas, {.name = "ClosePanel", .shade = Color{0, 0, 0, 0.55f}, .card = ui::at(0, 0, 900, 560)});
@@ -146,6 +154,40 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript2>(), "RedirecttoWebsite");
 }
 
+// A row a setting: its name, the two buttons that step it and its value between them.
+void buildSettings(Engine& e) {
+    addMusic(e);
+    Node* canvas = ui::makeCanvas(e, "Canvas");
+    auto* menu = canvas->add<SettingsMenu>();
+    kit::picture(e, canvas, "Background", ui::fill(), "app/art/topics_background.svg");
+    title(e, canvas, "Settings", 0.8f);
+
+    struct Row {
+        const char* setting;
+        const char* caption;
+    };
+    const Row rows[] = {{"mode", "Play with"},
+                        {"pace", "Scan speed"},
+                        {"time", "More time"},
+                        {"switches", "Switches"},
+                        {"sound", "Sound"}};
+    kit::picture(e, canvas, "Plate", ui::at(0, -95, 1640, 760), kit::art("panel"));
+    const kit::TextStyle caption{.size = 48}, value{.size = 46, .bold = false}, arrow{.size = 64};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        const float y = 180 - float(i) * 135;
+        const std::string name = r.setting;
+        kit::label(e, canvas, name + "Caption", ui::at(-520, y, 480, 110), r.caption, caption);
+        kit::textButton(e, canvas, name + "Previous", ui::at(-160, y, 130, 110), "<", arrow)
+            ->onClickCall(*menu, "Previous", name);
+        kit::label(e, canvas, name + "Value", ui::at(240, y, 620, 110), "", value);
+        kit::textButton(e, canvas, name + "Next", ui::at(640, y, 130, 110), ">", arrow)
+            ->onClickCall(*menu, "Next", name);
+    }
+    iconButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "back")
+        ->onClickCall(*menu, "Back");
+}
+
 }  // namespace
 
 void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics) {
@@ -159,6 +201,13 @@ void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics) {
     catalogue.add("TopicsScreen", [topics = std::move(topics)](Engine& e) { buildTopics(e, topics); });
     catalogue.add("GrownUpsCorner",
                   [titles, pictures](Engine& e) { buildGrownUpsCorner(e, titles, pictures); });
+    catalogue.add("SettingsScreen", buildSettings);
+    // The stored settings reach every scene, whichever the app starts in; the sound only at the start, so a
+    // game's own sound switch holds until the settings change it.
+    catalogue.setBeforeLoad([](Engine& e, bool first) {
+        applyFocusSettings(e);
+        if (first) applySound(e);
+    });
 }
 
 }  // namespace hub

@@ -16,8 +16,9 @@ struct Topic {
     std::string game;  // the game's folder name, as the record of play names it
 };
 
-// Adds "HomeScreen" and "TopicsScreen", whose cards are `topics` in order (two rows of four), and
-// "GrownUpsCorner", reached by holding the home screen's small chart button.
+// Adds "HomeScreen", "TopicsScreen" (whose cards are `topics` in order, two rows of four), "GrownUpsCorner",
+// reached by holding the home screen's small chart button, and "SettingsScreen"; and the hook that puts the
+// stored settings into effect before every scene.
 void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics);
 
 }  // namespace hub

@@ -3,10 +3,15 @@
 #include "games/multiplication/mul_controller_script_lvl2.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/engine.h"
+#include "platform/input/focus.h"
 #include "platform/input/input_router.h"
 #include "platform/physics2d/body2d.h"
 
 namespace multiplication {
+
+// Space is the launch key while this character waits: a keyboard or switch user's Space launches it too,
+// and the highlight keeps to the other keys.
+void MulShooterScript::start() { eng::focus(engine()).leaveKeyToGame(eng::Key::Space, *this); }
 
 void MulShooterScript::update(float) {
     const eng::InputState& in = engine().input();

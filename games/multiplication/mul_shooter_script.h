@@ -10,6 +10,7 @@ public:
     float Forcevalue = 1000;
     float TorqueValue = 1000;
 
+    void start() override;
     void update(float dt) override;
     void ShootCharacter();
 

@@ -200,6 +200,8 @@ void Engine::performLoad(const std::string& name) {
     const SceneBuilder* builder = catalogue_.builder(name);
     if (!builder) return;
     unloadScene();
+    if (const auto& hook = catalogue_.beforeLoad()) hook(*this, !loadedBefore_);
+    loadedBefore_ = true;
     scenes_.current_ = name;
     beginDeferAwake();
     (*builder)(*this);

@@ -175,6 +175,7 @@ private:
     Tweens tweens_;
     InputQueue inputQueue_;
     InputState input_;
+    bool loadedBefore_ = false;  // a scene was loaded: the catalogue's load hook has had its first run
     std::vector<std::unique_ptr<System>> systems_;
     mutable std::vector<System*> bySlot_;  // systemSlot<S>() -> the system of type S, once looked up
     std::vector<System*> stepOrder_;       // systems_ by order(), fixed for the length of a frame

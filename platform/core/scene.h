@@ -29,8 +29,15 @@ public:
     std::optional<int> position(std::string_view name) const;
     std::vector<std::string> names() const;
 
+    // Runs before every scene's builder, after the scene before it is gone: the app's own setup from its
+    // stored settings. `first` on an engine's first load.
+    using LoadHook = std::function<void(Engine&, bool first)>;
+    void setBeforeLoad(LoadHook hook) { beforeLoad_ = std::move(hook); }
+    const LoadHook& beforeLoad() const { return beforeLoad_; }
+
 private:
     std::map<std::string, SceneBuilder, std::less<>> builders_;
+    LoadHook beforeLoad_;
     std::vector<std::string> buildList_;
 };
 

@@ -28,19 +28,30 @@ FocusSystem& focus(Engine& engine) { return engine.system<FocusSystem>(); }
 uint64_t FocusSystem::frameCount() const { return engine_.time().frame(); }
 
 void FocusSystem::setSettings(const FocusSettings& s) {
+    if (s.mode != settings_.mode) shown_ = s.mode != ScanMode::Off;
     settings_ = s;
     settings_.scanSeconds =
         std::clamp(s.scanSeconds, FocusSettings::kFastestScan, FocusSettings::kSlowestScan);
     if (!(settings_.timeFactor > 0 && settings_.timeFactor <= 1)) settings_.timeFactor = 1;
     engine_.time().setSlowdown(settings_.mode == ScanMode::Off ? 1 : settings_.timeFactor);
-    if (settings_.mode != ScanMode::Off) shown_ = true;
     sinceStep_ = 0;
+}
+
+void FocusSystem::leaveKeyToGame(Key key, const Component& holder) {
+    std::erase_if(gameKeys_, [](const Claim& c) { return !c.holder; });
+    gameKeys_.push_back({key, const_cast<Component*>(&holder)});
+}
+
+bool FocusSystem::gameKeeps(Key k) const {
+    for (const Claim& c : gameKeys_)
+        if (c.key == k && c.holder && c.holder->isActiveAndEnabled()) return true;
+    return false;
 }
 
 bool FocusSystem::pressed(Key k) const { return !gameKeeps(k) && engine_.input().keyPressed(k); }
 
 void FocusSystem::sceneUnloaded() {
-    gameKeys_ = 0;
+    gameKeys_.clear();
     focus_.reset();
     held_ = {};
     resumeAt_ = -1;

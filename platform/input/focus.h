@@ -32,6 +32,7 @@
 
 namespace eng {
 
+class Component;
 class Engine;
 class Node;
 
@@ -63,8 +64,9 @@ public:
     void setSettings(const FocusSettings& settings);
     const FocusSettings& settings() const { return settings_; }
     void setRingColours(const RingColours& colours) { colours_ = colours; }
-    // The running scene keeps this key for its own play (the multiplication game launches with Space).
-    void leaveKeyToGame(Key key) { gameKeys_ |= keyBit(key); }
+    // The key is the game's own while `holder` is active and enabled (the multiplication game launches with
+    // Space while a character waits to be launched): it neither moves nor chooses then. Until the scene goes.
+    void leaveKeyToGame(Key key, const Component& holder);
 
     // The highlighted target's node, while the highlight is shown; else null.
     Node* focused() const { return shown_ ? focus_.get() : nullptr; }
@@ -95,7 +97,7 @@ private:
     };
 
     uint64_t frameCount() const;
-    bool gameKeeps(Key k) const { return (gameKeys_ & keyBit(k)) != 0; }
+    bool gameKeeps(Key k) const;
     bool pressed(Key k) const;
     void refresh();
     int focusIndex() const;
@@ -110,7 +112,11 @@ private:
     Engine& engine_;
     FocusSettings settings_;
     RingColours colours_;
-    uint32_t gameKeys_ = 0;
+    struct Claim {
+        Key key;
+        Ref<Component> holder;
+    };
+    std::vector<Claim> gameKeys_;
     std::vector<FocusTarget> targets_;
     Ref<Node> focus_;
     Held held_;

@@ -144,10 +144,9 @@ std::vector<FocusTarget> focusTargets(Engine& engine, const FocusTarget* held) {
     for (Node* n : engine.nodes()) {
         if (!n || n->destroyed() || n->isTemplate() || !n->activeInScene()) continue;
         std::optional<FocusTarget> t;
-        if (auto* rect = n->get<ui::Rect>(); rect && rect->canvas())
-            t = uiTarget(engine, ui, *n, held);
-        else
-            t = worldTarget(engine, ui, *n, held);
+        if (auto* rect = n->get<ui::Rect>(); rect && rect->canvas()) t = uiTarget(engine, ui, *n, held);
+        // A UI element may take its presses through a collider of its own, as a world object does.
+        if (!t) t = worldTarget(engine, ui, *n, held);
         if (t) out.push_back(*t);
     }
     sortReadingOrder(out);

@@ -35,7 +35,7 @@ struct TextStyle {
 // "panel", "title_banner".
 std::string art(const std::string& name);
 // The white glyph `platform/kit/art/icon_<name>.svg` for a round button: "back", "home", "pause", "quit",
-// "restart", "resume", "sound_off", "sound_on", "web".
+// "restart", "resume", "settings", "sound_off", "sound_on", "web".
 std::string icon(const std::string& name);
 
 }  // namespace eng::kit

@@ -13,13 +13,14 @@
 
 namespace {
 
-// Every scene name the app uses, in build-list order.
+// Every scene name the app uses, in build-list order: the hub's settings after the games, so that no
+// game's position moves.
 const std::vector<std::string> kOrder = {
     "HomeScreen",     "TopicsScreen",    "EQFrMM",     "EQFr1",         "EQFr2",          "EQFr3",
     "Stage2",         "MulMainMenu",     "MulLevel2",  "MulLevel3",     "PV2Home",        "PV2Game",
     "PV2HowToPlay",   "SCMainMenuScene", "SCLevel2",   "SheepMainMenu", "SheepGameScene", "Tess2Menu",
     "Tess2GameScene", "TurtMainMenu",    "TurtLevel1", "Length3_Home",  "Length3_Game",   "Length3_HowToPlay",
-    "GrownUpsCorner",
+    "GrownUpsCorner", "SettingsScreen",
 };
 
 TEST(Catalogue, KeepsThePublishedOrderAndListsOnlyBuiltScenes) {
@@ -116,10 +117,10 @@ TEST(Catalogue, AGameNotBuiltYetKeepsItsCardAndOpensNothing) {
         .notBuiltYet = {.name = "later", .card = {"Later", ""}, .scenes = {{"LaterMenu", {}}}}};
     eng::SceneCatalogue catalogue;
     auto entries = app::buildCatalogue(catalogue, {{goodGame}, later});
-    ASSERT_EQ(entries.size(), 5u) << "the hub's three, the game's menu and the one not built";
+    ASSERT_EQ(entries.size(), 6u) << "the hub's four, the game's menu and the one not built";
     EXPECT_FALSE(entries[3].built);
-    EXPECT_EQ(catalogue.buildList(),
-              (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu", "GrownUpsCorner"}));
+    EXPECT_EQ(catalogue.buildList(), (std::vector<std::string>{"HomeScreen", "TopicsScreen", "GoodMenu",
+                                                               "GrownUpsCorner", "SettingsScreen"}));
 
     eng::test::TestApp app(std::move(catalogue));
     ASSERT_TRUE(app.load("TopicsScreen"));

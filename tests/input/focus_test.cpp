@@ -150,11 +150,16 @@ TEST_F(Focus, OneSwitchScansAtItsPaceAndTheGameKeepsItsKey) {
     // A screen that needs nothing asks for no frame before the next step is due.
     EXPECT_NEAR(focus().stillFor(), 1.0, 0.02);
 
-    focus().leaveKeyToGame(Key::Space);
+    // While the game's own part is enabled, its key is the game's; Enter still chooses.
+    eng::Node* launcher = engine.createNode("Launcher");
+    focus().leaveKeyToGame(Key::Space, *launcher->add<Clicks>());
     key(Key::Space);
     EXPECT_EQ(journal.size(), 1u);
     key(Key::Enter);
     EXPECT_EQ(journal.size(), 2u);
+    launcher->setActive(false);
+    key(Key::Space);
+    EXPECT_EQ(journal.size(), 3u);
 }
 
 TEST_F(Focus, MoreTimeSlowsGameTimeOnlyWhileScanning) {

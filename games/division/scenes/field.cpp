@@ -11,6 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/input/drop_place.h"
 #include "platform/physics3d/body3d.h"
 #include "platform/physics3d/collider3d.h"
 #include "platform/render/camera.h"
@@ -170,6 +171,8 @@ eng::Node* buildFarmSet(eng::Engine& e, int m, float x) {
         farm->setLocalPosition({x - at.x, 0, kFarmsZ - at.z});
         auto* area = farm->add<eng::BoxCollider3D>(eng::Vec3{w, 0.5f, d}, eng::Vec3{0, 0.25f, 0});
         area->setTrigger(true);
+        // A keyboard or switch user's picked sheep is dragged to the middle of the farm.
+        farm->add<eng::DropPlace>();
         auto* fence = farm->add<FencePositions>();
 
         flat(e, farm, "Floor", {0, 0.004f, 0}, {w - 0.02f, d - 0.02f}, kArt + "farm_floor.svg",

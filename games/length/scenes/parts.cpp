@@ -5,6 +5,7 @@
 #include "games/length/layout.h"
 #include "games/length/length3_object_move.h"
 #include "platform/core/engine.h"
+#include "platform/input/drop_place.h"
 #include "platform/kit/parts.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
@@ -54,8 +55,10 @@ void mark(eng::Engine& e, eng::Node* ruler, const std::string& name, float cm, f
 
 void ruler(eng::Engine& e) {
     const float left = rulerX(0) - kRulerOverhang, right = rulerX(float(kRulerCm)) + kRulerOverhang;
-    sprite(e, "Ruler", nullptr, {(left + right) / 2, (kRulerTop + kRulerBottom) / 2},
-           {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
+    eng::Node* bar = sprite(e, "Ruler", nullptr, {(left + right) / 2, (kRulerTop + kRulerBottom) / 2},
+                            {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
+    // Where a keyboard or switch user puts a picked object: it is dragged here, as a finger would.
+    bar->add<eng::DropPlace>();
     // The marks hang from the marked edge; their node stays at the origin, so their places are world places.
     eng::Node* marks = e.createNode("Marks");
     for (int cm = 0; cm <= kRulerCm; ++cm) {
