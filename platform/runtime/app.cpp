@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/input/focus.h"
 #include "platform/input/input_router.h"
 #include "platform/progress/play_record.h"
@@ -158,7 +159,10 @@ bool App::start() {
         engine_->log().line("The build list is empty: there is no scene to start");
         return false;
     }
-    return engine_->loadNow(name);
+    if (!engine_->loadNow(name)) return false;
+    // After the first load, which puts the stored sound setting into effect.
+    if (options_.mute) engine_->system<Audio>().setMasterVolume(0);
+    return true;
 }
 
 }  // namespace eng

@@ -25,6 +25,8 @@ struct AppOptions {
     std::optional<WindowSize> window;
     bool fullscreen = false;
     bool software = false;
+    // The run's master volume is 0 whatever the stored sound setting says (which it leaves alone).
+    bool mute = false;
     bool listScenes = false;
     // --export-progress FILE: write the record of play as a spreadsheet and exit.
     std::optional<std::filesystem::path> exportProgress;

@@ -104,6 +104,11 @@ const OptionRow kOptions[] = {
          out.options.software = true;
          return kFine;
      }},
+    {"--mute", "", "", "", "start with the sound off (master volume 0); everything else runs as usual",
+     [](const Values&, ParsedCommandLine& out) {
+         out.options.mute = true;
+         return kFine;
+     }},
     {"--list-scenes", "", "", "", "print the build list, one scene a line, and exit",
      [](const Values&, ParsedCommandLine& out) {
          out.options.listScenes = true;

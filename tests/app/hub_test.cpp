@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/hub/hub_scenes.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/ui/rect.h"
 #include "tests/harness/harness.h"
@@ -141,6 +144,34 @@ TEST(Hub, TheTopicsGridFitsItsCards) {
         ASSERT_TRUE(app.tap("button:Menu.LoadLvlMenu:" + topics.back().opens));
         app.frames(1);
         EXPECT_EQ(app.scene(), topics.back().opens) << count << " cards";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stored sound setting sets the master volume as the app starts, and --mute silences the run whatever
+// it says, without storing anything.
+TEST(HubSettings, TheSoundSettingAndMuteSetTheVolumeAtTheStart) {
+    struct Case {
+        std::optional<int> stored;
+        bool mute;
+        float volume;
+    };
+    for (Case c : {Case{std::nullopt, false, 1}, Case{0, false, 0}, Case{1, false, 1}, Case{1, true, 0},
+                   Case{std::nullopt, true, 0}}) {
+        eng::AppOptions options;
+        options.mute = c.mute;
+        TestApp app(hubWithOneGame(), options);
+        if (c.stored) app.prefs().setInt("HubSound", *c.stored);
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(app.fieldValue("Audio.masterVolume"), eng::Value(c.volume)) << c.mute;
+        EXPECT_EQ(app.prefs().has("HubSound"), c.stored.has_value());
+        // Leaving home and coming back does not touch it again: a game's own sound switch would hold.
+        app.engine().system<eng::Audio>().setMasterVolume(1 - c.volume);
+        app.load("TopicsScreen");
+        EXPECT_EQ(app.fieldValue("Audio.masterVolume"), eng::Value(1 - c.volume));
     }
 }
 

@@ -33,6 +33,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                                "1280x720",
                                                "--fullscreen",
                                                "--software",
+                                               "--mute",
                                                "--screenshot",
                                                "shot.png",
                                                "--at",
@@ -50,6 +51,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.window, (WindowSize{1280, 720}));
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.software);
+    EXPECT_TRUE(o.mute);
     EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
     EXPECT_EQ(o.at, 2.5);
 
@@ -58,6 +60,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(none.options.headless);
     EXPECT_TRUE(none.options.scenarios.empty());
     EXPECT_FALSE(none.options.seed);
+    EXPECT_FALSE(none.options.mute);
 }
 
 // The window is taken unless --headless asks for none; scenario files play headless unless their run ends in
