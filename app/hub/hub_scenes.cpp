@@ -91,7 +91,7 @@ void buildHome(Engine& e) {
 
     // For the grown-ups: how the child plays (touch, keyboard, switches) and the sound.
     Node* settings =
-        &iconButton(e, canvas, "SettingsButton", ui::anchoredAt({0, 0}, {40, 40}, {120, 120}), "settings")
+        &iconButton(e, canvas, "SettingsButton", ui::anchoredAt({0, 0}, {190, 40}, {120, 120}), "settings")
              ->node();
     settings->get<ui::Button>()->onClickCall(*settings->add<SettingsLink>(), "Open");
 
