@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/hub/settings_menu.h"
 #include "platform/core/engine.h"
 #include "platform/kit/look.h"
 #include "platform/kit/parts.h"
@@ -156,7 +157,7 @@ void GrownUpsCorner::refresh() {
             const progress::GameWeeks& g = s.games[r];
             const float y = kFirstRowY - float(r) * kRowHeight;
             text(e, weekRows, "Game", ui::at(-440 + kNameWidth / 2, y, kNameWidth, kRowHeight),
-                 chartTitle(g.game), 36, ui::TextAlign::Left);
+                 chartTitle(g.game), 32, ui::TextAlign::Left);
             for (int w = 0; w < progress::kWeeks; ++w) {
                 const int right = g.right[size_t(w)], wrong = g.wrong[size_t(w)];
                 const float left = -440 + kNameWidth + kWeekWidth * float(w) + 6;
@@ -329,12 +330,17 @@ void buildGrownUpsCorner(eng::Engine& e, const std::map<std::string, std::string
     kit::roundButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {30, -30}, {130, 130}), {.icon = "back"})
         ->onClickCall(*corner, "Back");
     text(e, canvas, "Title", ui::at(-450, 470, 700, 100), "Grown-ups' corner", 60, ui::TextAlign::Left, true);
-    corner->playing = text(e, canvas, "Playing", ui::at(140, 470, 480, 100), "", 40, ui::TextAlign::Right);
-    kit::textButton(e, canvas, "ChildrenButton", ui::at(540, 470, 280, 100), "Children", {.size = 42})
+    corner->playing = text(e, canvas, "Playing", ui::at(20, 470, 400, 100), "", 40, ui::TextAlign::Right);
+    kit::textButton(e, canvas, "ChildrenButton", ui::at(360, 470, 250, 100), "Children", {.size = 40})
         ->onClickCall(*corner, "ShowChildren");
-    kit::textButton(e, canvas, "ExportButton", ui::at(820, 470, 240, 100), "Export", {.size = 42})
+    // How the child plays (touch, keyboard, switches) and the sound are set here too.
+    Node* settings =
+        &kit::textButton(e, canvas, "SettingsButton", ui::at(620, 470, 250, 100), "Settings", {.size = 40})
+             ->node();
+    settings->get<ui::Button>()->onClickCall(*settings->add<SettingsLink>(), "Open");
+    kit::textButton(e, canvas, "ExportButton", ui::at(850, 470, 190, 100), "Export", {.size = 40})
         ->onClickCall(*corner, "Export");
-    corner->sentence = text(e, canvas, "Sentence", ui::at(0, 360, 1800, 100), "", 46);
+    corner->sentence = text(e, canvas, "Sentence", ui::at(0, 360, 1800, 100), "", 42);
     corner->exported = text(e, canvas, "Exported", ui::at(0, 292, 1800, 40), "", 28);
 
     // Minutes each day.
@@ -356,7 +362,7 @@ void buildGrownUpsCorner(eng::Engine& e, const std::map<std::string, std::string
     const char* weeks[progress::kWeeks] = {"3 weeks ago", "2 weeks ago", "last week", "this week"};
     for (int w = 0; w < progress::kWeeks; ++w)
         text(e, weekCard, "Week",
-             ui::at(-440 + kNameWidth + kWeekWidth * (float(w) + 0.5f), 180, kWeekWidth, 50), weeks[w], 26)
+             ui::at(-440 + kNameWidth + kWeekWidth * (float(w) + 0.5f), 180, kWeekWidth, 50), weeks[w], 22)
             ->wrap = false;
     corner->weekRows = ui::makeRect(e, weekCard, "Rows", ui::fill());
     bar(e, weekCard, "RightKey", ui::at(-250, -245, 30, 30), kit::kGrass);
