@@ -69,7 +69,7 @@ void grownUpsButton(Engine& e, Node* canvas) {
     hold->scene = "GrownUpsCorner";
     hold->ring = ring;
     kit::label(e, canvas, "GrownUpsCaption", ui::anchoredAt({0, 0}, {20, 20}, {320, 50}),
-               "Grown-ups: hold 3 s", {.size = 30, .color = kit::kWhite});
+               "Grown-ups: hold 3 s", {.size = 30, .color = kit::kNavy});
 }
 
 void buildHome(Engine& e) {
@@ -91,7 +91,7 @@ void buildHome(Engine& e) {
 
     // For the grown-ups: how the child plays (touch, keyboard, switches) and the sound.
     Node* settings =
-        &iconButton(e, canvas, "SettingsButton", ui::anchoredAt({0, 0}, {190, 40}, {120, 120}), "settings")
+        &iconButton(e, canvas, "SettingsButton", ui::anchoredAt({0, 0}, {360, 40}, {120, 120}), "settings")
              ->node();
     settings->get<ui::Button>()->onClickCall(*settings->add<SettingsLink>(), "Open");
 
@@ -171,11 +171,11 @@ void buildSettings(Engine& e) {
                         {"time", "More time"},
                         {"switches", "Switches"},
                         {"sound", "Sound"}};
-    kit::picture(e, canvas, "Plate", ui::at(0, -95, 1640, 760), kit::art("panel"));
+    kit::picture(e, canvas, "Plate", ui::at(0, -105, 1640, 790), kit::art("panel"));
     const kit::TextStyle caption{.size = 48}, value{.size = 46, .bold = false}, arrow{.size = 64};
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
-        const float y = 180 - float(i) * 135;
+        const float y = 175 - float(i) * 125;
         const std::string name = r.setting;
         kit::label(e, canvas, name + "Caption", ui::at(-520, y, 480, 110), r.caption, caption);
         kit::textButton(e, canvas, name + "Previous", ui::at(-160, y, 130, 110), "<", arrow)
