@@ -10,12 +10,14 @@
 #include "app/hub/hold_to_open.h"
 #include "app/hub/hub_settings.h"
 #include "app/hub/menu.h"
+#include "app/hub/sample_month.h"
 #include "app/hub/settings_menu.h"
 #include "app/hub/website_redirect.h"
 #include "platform/core/engine.h"
 #include "platform/kit/music.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
+#include "platform/progress/play_record.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -206,7 +208,10 @@ void registerScenes(eng::SceneCatalogue& catalogue, std::vector<Topic> topics) {
     // game's own sound switch holds until the settings change it.
     catalogue.setBeforeLoad([](Engine& e, bool first) {
         applyFocusSettings(e);
-        if (first) applySound(e);
+        if (first) {
+            applySound(e);
+            e.system<eng::progress::PlayRecord>().sample = addSampleMonth;
+        }
     });
 }
 

@@ -41,6 +41,9 @@ public:
     std::function<int64_t()> clock;
     // Where the corner's export button writes: the documents folder (a scripted run's own folder).
     std::filesystem::path exportFolder;
+    // Fills a child's record with a made-up month of play ending on the day of `now`, for pictures of the
+    // corner and checks of its numbers; given by the app, which knows its games and their questions.
+    std::function<void(RecordStore&, int64_t child, int64_t now)> sample;
 
     void judged(const Judgement& j);
     // Scenario checks: what was recorded this run, in order.

@@ -239,10 +239,7 @@ const CommandRow kCommands[] = {
          return none();
      }},
     {"progress sample", "adds a made-up month of play to the record, for the child playing now", noArgs,
-     [](const Command&, Player& p) {
-         addSampleMonth(p);
-         return none();
-     }},
+     [](const Command&, Player& p) { return addSampleMonth(p); }},
     {"type \"TEXT\"", "types the text into the field that takes it (1 frame)", oneWord,
      [](const Command& c, Player& p) {
          typeText(p, c.word);

@@ -1,7 +1,6 @@
 #include "platform/scenario/progress_steps.h"
 
 #include "platform/progress/play_record.h"
-#include "platform/progress/sample_month.h"
 
 namespace eng {
 
@@ -36,9 +35,11 @@ Problem expectProgressPlays(Player& p, int64_t count) {
     return "expected " + std::to_string(count) + " games played in the record, found " + std::to_string(n);
 }
 
-void addSampleMonth(Player& p) {
+Problem addSampleMonth(Player& p) {
     auto& record = p.engine().system<progress::PlayRecord>();
-    progress::addSampleMonth(record.store(), record.store().currentChild(), record.clock());
+    if (!record.sample) return std::string("this app has no made-up month of play");
+    record.sample(record.store(), record.store().currentChild(), record.clock());
+    return std::nullopt;
 }
 
 void typeText(Player& p, const std::string& text) {

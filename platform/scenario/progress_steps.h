@@ -9,7 +9,7 @@ Problem expectProgressAnswers(Player& p, int64_t count);
 Problem expectProgressAnswer(Player& p, int64_t index, const std::string& want);
 Problem expectProgressPlays(Player& p, int64_t count);
 // Adds a made-up month of play for the child playing now.
-void addSampleMonth(Player& p);
+Problem addSampleMonth(Player& p);
 // Types text into the field that takes it, in one frame.
 void typeText(Player& p, const std::string& text);
 

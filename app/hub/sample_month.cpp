@@ -1,10 +1,12 @@
-#include "platform/progress/sample_month.h"
+#include "app/hub/sample_month.h"
 
 #include <ctime>
 #include <map>
 #include <string>
 
-namespace eng::progress {
+namespace hub {
+
+using namespace eng::progress;
 
 namespace {
 
@@ -95,4 +97,4 @@ void addSampleMonth(RecordStore& store, int64_t child, int64_t now) {
     }
 }
 
-}  // namespace eng::progress
+}  // namespace hub

@@ -6,9 +6,9 @@
 
 #include "platform/progress/record_store.h"
 
-namespace eng::progress {
+namespace hub {
 
 // Fills the record of `child` with four weeks of play ending on the local day of `now`.
-void addSampleMonth(RecordStore& store, int64_t child, int64_t now);
+void addSampleMonth(eng::progress::RecordStore& store, int64_t child, int64_t now);
 
-}  // namespace eng::progress
+}  // namespace hub
