@@ -200,15 +200,23 @@ void FocusSystem::deliverInput() {
         refresh();
         return;
     }
-    refresh();
+    // The targets were gathered at the end of the last frame; they are gathered anew only when a key or the
+    // scan acts on them, so a frame with the highlight shown walks the scene once, not twice.
     if (next || back) {
+        refresh();
         moveBy(next ? 1 : -1);
     } else if (pick) {
+        refresh();
         choose();
         sendNextStep();
-    } else if (settings_.mode == ScanMode::OneSwitch && !targets_.empty()) {
+    } else if (settings_.mode == ScanMode::OneSwitch) {
+        if (targets_.empty()) refresh();  // none gathered yet since the settings or the scene changed
+        if (targets_.empty()) return;
         sinceStep_ += in.keys ? 0 : engine_.time().unscaledDeltaTime();
-        if (sinceStep_ >= settings_.scanSeconds - 1e-6) moveBy(1);
+        if (sinceStep_ >= settings_.scanSeconds - 1e-6) {
+            refresh();
+            moveBy(1);
+        }
     }
 }
 
