@@ -1,12 +1,12 @@
 #include "platform/progress/csv_export.h"
 
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <system_error>
 
 #include "platform/progress/child_name.h"
+#include "platform/progress/time_text.h"
 
 namespace eng::progress {
 
@@ -35,12 +35,7 @@ std::string csvField(std::string_view text) {
 }
 
 std::string utcStamp(int64_t secondsSince1970) {
-    const std::time_t t = std::time_t(secondsSince1970);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buffer;
+    return timeText(secondsSince1970, "%Y-%m-%dT%H:%M:%SZ", Clock::Utc);
 }
 
 std::string csvOf(const std::vector<AnswerRow>& answers, const std::vector<ChildRow>& children) {

@@ -1,10 +1,11 @@
 #include "platform/progress/export_place.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <system_error>
+
+#include "platform/progress/time_text.h"
 
 namespace eng::progress {
 
@@ -44,13 +45,6 @@ fs::path documentsFolder() {
     return home();
 }
 
-std::string exportFileName(int64_t now) {
-    const std::time_t t = std::time_t(now);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buffer[40];
-    std::strftime(buffer, sizeof buffer, "maths-progress-%Y-%m-%d.csv", &tm);
-    return buffer;
-}
+std::string exportFileName(int64_t now) { return timeText(now, "maths-progress-%Y-%m-%d.csv", Clock::Local); }
 
 }  // namespace eng::progress
