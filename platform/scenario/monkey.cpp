@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -84,18 +85,32 @@ public:
         return check();
     }
 
-    // At the end: a child tapping what is visible must get out of the scene it is in.
+    // At the end: a child tapping what is visible must get out of the scene it is in. The buttons are tried
+    // in a random order, each once before any again, so a scene with a way out is always left: a scene of
+    // eleven buttons and one way out would otherwise keep its child in 60 random taps once in 300 runs.
     bool canLeave() {
         std::snprintf(gDoing, sizeof gDoing, "monkey: seed %llu, leaving %s by its buttons\n",
                       static_cast<unsigned long long>(seed_), engine().scenes().currentName().c_str());
         const std::string scene = engine().scenes().currentName();
+        std::vector<Vec2> tried;
+        auto triedAlready = [&](Vec2 p) {
+            return std::any_of(tried.begin(), tried.end(),
+                               [&](Vec2 q) { return std::abs(p.x - q.x) < 1 && std::abs(p.y - q.y) < 1; });
+        };
         for (int attempt = 0; attempt < kLeaveAttempts; ++attempt) {
             std::vector<Vec2> places = buttonPlaces();
+            std::erase_if(places, triedAlready);
+            if (places.empty() && !tried.empty()) {
+                tried.clear();  // every button had its turn: start a new round
+                places = buttonPlaces();
+            }
             if (places.empty()) {
                 // Nothing to press yet, perhaps while a panel comes in: give it time.
                 player_->wait(0.5);
             } else {
-                player_->tapAt(places[pick(places.size())]);
+                const Vec2 p = places[pick(places.size())];
+                tried.push_back(p);
+                player_->tapAt(p);
                 player_->wait(0.4);
             }
             if (player_->app().quitRequested() || sceneLeft()) return true;

@@ -127,6 +127,25 @@ TEST(Monkey, LeavesByTheVisibleButtonAmongManyShrunkToNothing) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// A screen of many choices and one way out (a settings screen): the way out is found whatever the seed.
+TEST(Monkey, LeavesAScreenOfManyButtonsAndOneWayOutWhateverTheSeed) {
+    SceneCatalogue c = room({"Leave"});
+    c.add("Room", [](Engine& e) {
+        Node* canvas = ui::makeCanvas(e, "Canvas");
+        auto* trouble = canvas->add<Trouble>();
+        for (int i = 0; i < 40; ++i) {
+            const bool out = i == 17;
+            ui::makeButton(e, canvas, out ? "Leave" : "Stay",
+                           ui::at(-700 + float(i % 8) * 200, -400 + float(i / 8) * 200, 150, 150), "", "")
+                ->onClickCall(*trouble, out ? "Leave" : "Nothing");
+        }
+    });
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        MonkeyRun r = monkey(c, 0, seed);
+        EXPECT_EQ(r.status, 0) << "seed " << seed << ": " << r.err;
+    }
+}
+
 TEST(Monkey, SceneThatCannotStartStopsWithTwo) {
     SceneCatalogue empty;
     MonkeyRun r = monkey(empty, 1, 1);
