@@ -4,14 +4,24 @@
 #include <stdexcept>
 
 #include "app/hub/hub_scenes.h"
-#include "games/division/register.h"
-#include "games/fractions/register.h"
-#include "games/length/register.h"
-#include "games/multiplication/register.h"
-#include "games/placevalue/register.h"
-#include "games/skipcounting/register.h"
-#include "games/tessellation/register.h"
-#include "games/turtle/register.h"
+
+// The games in build-list order, one line a game: its folder under games/, which is also its namespace. Each
+// game's register.cpp defines `eng::kit::Game <game>::registration()`; nothing else of it is seen here.
+#define MG_EACH_GAME(GAME) \
+    GAME(fractions)        \
+    GAME(multiplication)   \
+    GAME(placevalue)       \
+    GAME(skipcounting)     \
+    GAME(division)         \
+    GAME(tessellation)     \
+    GAME(turtle)           \
+    GAME(length)
+
+#define MG_DECLARE_REGISTRATION(game) \
+    namespace game {                  \
+    eng::kit::Game registration();    \
+    }
+MG_EACH_GAME(MG_DECLARE_REGISTRATION)
 
 namespace app {
 
@@ -22,11 +32,8 @@ namespace {
 }  // namespace
 
 const std::vector<GameSlot>& games() {
-    static const std::vector<GameSlot> all = {
-        {fractions::registration},    {multiplication::registration}, {placevalue::registration},
-        {skipcounting::registration}, {division::registration},       {tessellation::registration},
-        {turtle::registration},       {length::registration},
-    };
+#define MG_SLOT(game) GameSlot{game::registration},
+    static const std::vector<GameSlot> all = {MG_EACH_GAME(MG_SLOT)};
     return all;
 }
 

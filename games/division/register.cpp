@@ -1,6 +1,5 @@
-#include "games/division/register.h"
-
 #include "games/division/scenes/scenes.h"
+#include "platform/kit/game.h"
 
 namespace division {
 

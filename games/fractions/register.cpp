@@ -1,7 +1,9 @@
-#include "games/fractions/register.h"
+// The fractions game as the app sees it: its scenes and its topics card.
+// The app reaches it through its line in app/catalogue.cpp, which declares it.
 
 #include "games/fractions/scenes/level3_scene.h"
 #include "games/fractions/scenes/scenes.h"
+#include "platform/kit/game.h"
 
 namespace fractions {
 

@@ -1,6 +1,8 @@
-#include "games/length/register.h"
+// The length game as the app sees it: its home, its demonstration and its play scene, and its topics card.
+// The app reaches it through its line in app/catalogue.cpp, which declares it.
 
 #include "games/length/scenes/scenes.h"
+#include "platform/kit/game.h"
 
 namespace length {
 

@@ -1,7 +1,9 @@
-#include "games/multiplication/register.h"
+// The multiplication game as the app sees it: its menu, its two rounds of play and its topics card.
+// The app reaches it through its line in app/catalogue.cpp, which declares it.
 
 #include "games/multiplication/scenes/main_menu_scene.h"
 #include "games/multiplication/scenes/play_scene.h"
+#include "platform/kit/game.h"
 
 namespace multiplication {
 

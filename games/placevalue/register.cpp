@@ -1,6 +1,8 @@
-#include "games/placevalue/register.h"
+// The place-value game as the app sees it: its home, the honey-pot play, the tutorial and its topics card.
+// The app reaches it through its line in app/catalogue.cpp, which declares it.
 
 #include "games/placevalue/scenes/scenes.h"
+#include "platform/kit/game.h"
 
 namespace placevalue {
 

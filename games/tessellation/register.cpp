@@ -1,6 +1,8 @@
-#include "games/tessellation/register.h"
+// The tessellation game: its menu and its play scene.
+// The app reaches it through its line in app/catalogue.cpp, which declares it.
 
 #include "games/tessellation/scenes/scenes.h"
+#include "platform/kit/game.h"
 
 namespace tessellation {
 

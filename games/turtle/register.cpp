@@ -1,6 +1,8 @@
-#include "games/turtle/register.h"
+// The turtle game as the app sees it: its menu, its play scene and its topics card.
+// The app reaches it through its line in app/catalogue.cpp, which declares it.
 
 #include "games/turtle/scenes/scenes.h"
+#include "platform/kit/game.h"
 
 namespace turtle {
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a game gives the app: its scenes, in build-list order, and what its card on the topics screen shows.
-// Each game's `games/<game>/register.h` declares `eng::kit::Game <game>::registration();`, which returns one.
+// Each game's `games/<game>/register.cpp` defines `eng::kit::Game <game>::registration()`, which returns one;
+// its line in app/catalogue.cpp declares it for the app.
 
 #include <string>
 #include <vector>

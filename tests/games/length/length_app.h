@@ -8,7 +8,6 @@
 #include "games/length/layout.h"
 #include "games/length/length3_game_controller.h"
 #include "games/length/length3_object_move.h"
-#include "games/length/register.h"
 #include "tests/harness/harness.h"
 
 namespace length::test {

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/kit/game.h"
-
-namespace division {
-
-eng::kit::Game registration();
-
-}  // namespace division
