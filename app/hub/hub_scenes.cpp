@@ -51,11 +51,6 @@ ui::Label* title(Engine& e, Node* canvas, std::string text, float scale = 1) {
                       std::move(text), {.size = 92 * scale, .color = kit::kWhite});
 }
 
-// A round button with a white icon on it.
-ui::Button* iconButton(Engine& e, Node* parent, std::string name, const ui::Place& place, const char* icon) {
-    return kit::roundButton(e, parent, std::move(name), place, {.icon = icon, .iconSize = 0.56f});
-}
-
 // Small, in the bottom left corner, and it opens only when held for three seconds; its caption tells a
 // grown-up how. A ring fills round it while it is held.
 void grownUpsButton(Engine& e, Node* canvas) {
@@ -84,17 +79,18 @@ void buildHome(Engine& e) {
     kit::playButton(e, canvas, "PlayButton", ui::at(0, -40, 360, 360))->onClickCall(*menu, "Play");
     kit::label(e, canvas, "PlayText", ui::at(0, -290, 600, 110), "Play", {.size = 84});
 
-    iconButton(e, canvas, "QuitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "quit")
-        ->onClickCall(*menu, "Close");
-    Node* web =
-        &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}), "web")->node();
+    kit::roundButton(e, canvas, "QuitButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}),
+                     {.icon = "quit", .call = {menu, "Close"}});
+    Node* web = &kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 0}, {-40, 40}, {150, 150}),
+                                  {.icon = "web"})
+                     ->node();
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript>(), "RedirecttoWebsite");
     grownUpsButton(e, canvas);
 
     // For the grown-ups: how the child plays (touch, keyboard, switches) and the sound.
-    Node* settings =
-        &iconButton(e, canvas, "SettingsButton", ui::anchoredAt({0, 0}, {360, 40}, {120, 120}), "settings")
-             ->node();
+    Node* settings = &kit::roundButton(e, canvas, "SettingsButton",
+                                       ui::anchoredAt({0, 0}, {360, 40}, {120, 120}), {.icon = "settings"})
+                          ->node();
     settings->get<ui::Button>()->onClickCall(*settings->add<SettingsLink>(), "Open");
 
     // The quit confirmation: a dimmed screen that takes every press, with the question and two answers.
@@ -148,10 +144,12 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
         kit::label(e, cardNode, "Name", ui::at(0, -108, 360, 56), t.title, {.size = 40});
     }
 
-    Node* back =
-        &iconButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "back")->node();
+    Node* back = &kit::roundButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
+                                   {.icon = "back"})
+                      ->node();
     back->get<ui::Button>()->onClickCall(*back->add<BackToHome>(), "Back");
-    Node* web = &iconButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "web")
+    Node* web = &kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}),
+                                  {.icon = "web"})
                      ->node();
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript2>(), "RedirecttoWebsite");
 }
@@ -186,8 +184,8 @@ void buildSettings(Engine& e) {
         kit::textButton(e, canvas, name + "Next", ui::at(640, y, 130, 110), ">", arrow)
             ->onClickCall(*menu, "Next", name);
     }
-    iconButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "back")
-        ->onClickCall(*menu, "Back");
+    kit::roundButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
+                     {.icon = "back", .call = {menu, "Back"}});
 }
 
 }  // namespace

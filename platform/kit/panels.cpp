@@ -38,7 +38,7 @@ PanelParts pausePanel(Engine& engine, Node* parent, const Panel& p) {
 
 PanelParts gameOverPanel(Engine& engine, Node* parent, const Panel& p) {
     PanelParts parts = panel(engine, parent, p);
-    parts.root->setLocalScale({0, 0, 0});
+    if (!p.appearAtOnce) parts.root->setLocalScale({0, 0, 0});
     parts.root->setActive(false);
     return parts;
 }

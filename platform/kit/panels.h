@@ -24,6 +24,9 @@ struct Panel {
     std::string titleName = "Title";
     ui::Place titlePlace = ui::at(0, 120, 600, 100);
     TextStyle titleStyle{.size = 72};
+    // For gameOverPanel: hidden at its full size, so it is whole the moment the game shows it. For a game
+    // that stops at time scale 0 as it ends or judges, where a tween growing the panel in would never run.
+    bool appearAtOnce = false;
 };
 
 // The wide card (880 by 550, named "Card") with a title across it at titleY: the panels over a play scene
@@ -42,7 +45,8 @@ PanelParts panel(Engine& engine, Node* parent, const Panel& panel);
 PanelParts startPanel(Engine& engine, Node* parent, const Panel& panel);
 // Hidden until the pause button shows it.
 PanelParts pausePanel(Engine& engine, Node* parent, const Panel& panel);
-// Hidden, and at scale 0 so that it can grow in when the game ends.
+// A game-over or result panel: hidden, and at scale 0 so that it can grow in when the game ends (at its
+// full size with appearAtOnce).
 PanelParts gameOverPanel(Engine& engine, Node* parent, const Panel& panel);
 
 }  // namespace eng::kit

@@ -26,6 +26,7 @@ void buildRoom(eng::Engine& e) {
     kit::startPanel(e, canvas, {.name = "Start", .shade = std::nullopt, .card = ui::at(-600, 0, 300, 300)});
     kit::pausePanel(e, canvas, {.name = "Pause", .title = "Paused"});
     kit::gameOverPanel(e, canvas, {.name = "Over"});
+    kit::gameOverPanel(e, canvas, {.name = "OverAtOnce", .appearAtOnce = true});
     kit::scoreBoard(e, canvas, ui::at(600, -300, 300, 100), {.text = "SCORE : 0"});
 }
 
@@ -50,6 +51,11 @@ TEST(Kit, PanelsStartAsTheirKindSaysAndTheShadeTakesEveryTap) {
     ASSERT_NE(over, nullptr);
     EXPECT_FALSE(over->activeSelf());
     EXPECT_EQ(over->localScale(), (eng::Vec3{0, 0, 0}));
+    // For a game that ends at time scale 0, where nothing would grow it in.
+    eng::Node* atOnce = canvas->findChild("OverAtOnce");
+    ASSERT_NE(atOnce, nullptr);
+    EXPECT_FALSE(atOnce->activeSelf());
+    EXPECT_EQ(atOnce->localScale(), (eng::Vec3{1, 1, 1}));
 
     // A shadeless panel is its own card and takes the taps that land on it.
     EXPECT_NE(app.node("Start")->get<ui::Image>(), nullptr);

@@ -46,8 +46,8 @@ void hud(eng::Engine& e, LevelManger& lm) {
     lm.TimerBar = kit::timerBar(e, canvas, px(1560, 920, 400, 56),
                                 {.frame = kArt + "timer_frame.svg", .barPicture = kArt + "timer_bar.svg"});
     lm.timePointText = parts::text(e, canvas, "TimePoint", px(1560, 860, 300, 56), "", 44);
-    parts::iconButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}), "pause", lm,
-                      "Pause");
+    kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}),
+                     {.icon = "pause", .call = {&lm, "Pause"}});
 
     parts::wordButton(e, canvas, "SubmitButton", px(1750, 78, 300, 120), "Submit", 58, lm, "Submit");
 }
@@ -57,20 +57,22 @@ kit::Panel card(const std::string& name, const std::string& title, float height 
             .card = ui::at(0, 0, 1000, height),
             .title = title,
             .titlePlace = ui::at(0, height / 2 - 134, 800, 100),
-            .titleStyle = {.size = 76}};
+            .titleStyle = {.size = 76},
+            // Every card here shows as the time scale goes to 0, where nothing could grow it in.
+            .appearAtOnce = true};
 }
 
 void panels(eng::Engine& e, LevelManger& lm) {
     eng::Node* canvas = ui::makeCanvas(e, "Panels", 2);
 
-    kit::PanelParts right = kit::pausePanel(e, canvas, card("CorrectScreen", "Well done!"));
+    kit::PanelParts right = kit::gameOverPanel(e, canvas, card("CorrectScreen", "Well done!"));
     lm.correctDivision = parts::text(e, right.card, "CorrectDivision", ui::at(0, 78, 860, 130), "", 50);
     lm.correctS = parts::text(e, right.card, "CorrectS", ui::at(0, -28, 700, 60), "", 44);
     lm.correctHS = parts::text(e, right.card, "CorrectHS", ui::at(0, -82, 700, 60), "", 44);
     parts::wordButton(e, right.card, "NextButton", ui::at(0, -184, 320, 112), "Next", 56, lm, "Next");
     lm.correctScreen = right.root;
 
-    kit::PanelParts wrong = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!"));
+    kit::PanelParts wrong = kit::gameOverPanel(e, canvas, card("IncorrectScreen", "Not quite!"));
     lm.incoCorrectDivision =
         parts::text(e, wrong.card, "IncoCorrectDivision", ui::at(0, 78, 860, 130), "", 50);
     lm.incorrectS = parts::text(e, wrong.card, "IncorrectS", ui::at(0, -28, 700, 60), "", 44);
@@ -81,12 +83,15 @@ void panels(eng::Engine& e, LevelManger& lm) {
     lm.restart = &parts::wordButton(e, wrong.card, "RestartButton", ui::at(-60, -184, 360, 112), "Restart",
                                     52, lm, "Restart")
                       ->node();
-    parts::iconButton(e, wrong.card, "MenuButton", ui::at(250, -184, 124, 124), "home", lm, "MainMenu");
+    kit::roundButton(e, wrong.card, "MenuButton", ui::at(250, -184, 124, 124),
+                     {.icon = "home", .call = {&lm, "MainMenu"}});
     lm.incorrectScreen = wrong.root;
 
     kit::PanelParts paused = kit::pausePanel(e, canvas, card("PauseScreen", "Paused", 560));
-    parts::iconButton(e, paused.card, "ResumeButton", ui::at(-120, -50, 190, 190), "resume", lm, "Resume");
-    parts::iconButton(e, paused.card, "MenuButton", ui::at(120, -50, 190, 190), "home", lm, "MainMenu");
+    kit::roundButton(e, paused.card, "ResumeButton", ui::at(-120, -50, 190, 190),
+                     {.icon = "resume", .call = {&lm, "Resume"}});
+    kit::roundButton(e, paused.card, "MenuButton", ui::at(120, -50, 190, 190),
+                     {.icon = "home", .call = {&lm, "MainMenu"}});
     lm.pauseScreen = paused.root;
 }
 }  // namespace

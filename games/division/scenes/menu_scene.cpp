@@ -67,7 +67,8 @@ void howToPlay(eng::Engine& e, eng::Node* canvas, HowToPlay& htp) {
     }
     parts::text(e, screen.card, "Example", ui::at(0, -286, 1200, 60),
                 "7 sheep in 2 farms: 3 in each farm and 1 left over.", 42);
-    parts::iconButton(e, screen.card, "CloseButton", ui::at(580, 284, 110, 110), "back", htp, "close");
+    kit::roundButton(e, screen.card, "CloseButton", ui::at(580, 284, 110, 110),
+                     {.icon = "back", .call = {&htp, "close"}});
     htp.HTPScreen = screen.root;
 }
 }  // namespace
@@ -99,17 +100,17 @@ void buildMenu(eng::Engine& e) {
                       "HowTP");
 
     menu->volOn =
-        &parts::iconButton(e, canvas, "VolumeOnButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
-                           "sound_off", *menu, "VolumeOn")
+        &kit::roundButton(e, canvas, "VolumeOnButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
+                          {.icon = "sound_off", .call = {menu, "VolumeOn"}})
              ->node();
     menu->volOff =
-        &parts::iconButton(e, canvas, "VolumeOffButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
-                           "sound_on", *menu, "VolumeOff")
+        &kit::roundButton(e, canvas, "VolumeOffButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),
+                          {.icon = "sound_on", .call = {menu, "VolumeOff"}})
              ->node();
-    parts::iconButton(e, canvas, "WebButton", ui::anchoredAt({1, 1}, {-200, -40}, {140, 140}), "web", *menu,
-                      "DorlunSite");
-    parts::iconButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {140, 140}), "home", *menu,
-                      "Exit");
+    kit::roundButton(e, canvas, "WebButton", ui::anchoredAt({1, 1}, {-200, -40}, {140, 140}),
+                     {.icon = "web", .call = {menu, "DorlunSite"}});
+    kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {140, 140}),
+                     {.icon = "home", .call = {menu, "Exit"}});
 
     eng::Node* over = ui::makeCanvas(e, "HowToPlayCanvas", 5);
     howToPlay(e, over, *htp);

@@ -12,14 +12,6 @@ eng::ui::Label* text(eng::Engine& e, eng::Node* parent, const std::string& name,
     return eng::kit::label(e, parent, name, place, words, {.size = size, .bold = bold});
 }
 
-eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, const std::string& name,
-                            const eng::ui::Place& place, const std::string& icon, eng::Component& target,
-                            const std::string& operation) {
-    auto* b = eng::kit::roundButton(e, parent, name, place, {.icon = icon});
-    b->onClickCall(target, operation);
-    return b;
-}
-
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const std::string& name,
                             const eng::ui::Place& place, const std::string& word, float size,
                             eng::Component& target, const std::string& operation) {

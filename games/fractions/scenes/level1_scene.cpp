@@ -1,6 +1,7 @@
 #include "games/fractions/bg_movement_script.h"
 #include "games/fractions/controller_script.h"
 #include "games/fractions/on_collision_script.h"
+#include "games/fractions/scenes/blast_template.h"
 #include "games/fractions/scenes/scenes.h"
 #include "games/fractions/scenes/ui_parts.h"
 #include "games/fractions/scenes/wall_templates.h"
@@ -102,8 +103,12 @@ void hud(eng::Engine& e, ControllerScript& game, ScoreManager& score, eng::Node*
         e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {400, 125}),
         {.textPlace = eng::ui::at(0, 4, 360, 90), .text = "SCORE : 0", .style = {.size = 50}});
 
-    auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game,
-                                    "OnClickPauseButton", {}, parts::kTopRight);
+    auto* pause = eng::kit::roundButton(e, canvas, "PauseButton",
+                                        eng::ui::anchoredAt(parts::kTopRight, {-30, -24}, {130, 130}),
+                                        {.icon = "pause",
+                                         .iconSize = parts::kGlyphSize,
+                                         .iconRise = parts::kGlyphRise,
+                                         .call = {&game, "OnClickPauseButton"}});
     pause->onClickSetActive(*pausePanel, true);
 }
 
@@ -113,16 +118,29 @@ void buttonRow(eng::Engine& e, eng::Node* panel, float y, ControllerScript& game
     const float xs[] = {-190, 0, 190};
     size_t i = 0;
     if (hideOnResume) {
-        auto* resume = parts::iconButton(e, "ResumeButton", panel, {xs[i++], y}, 150, "resume", game,
-                                         "OnClickUnPauseButton");
+        auto* resume = eng::kit::roundButton(e, panel, "ResumeButton", eng::ui::at(xs[i++], y, 150, 150),
+                                             {.icon = "resume",
+                                              .iconSize = parts::kGlyphSize,
+                                              .iconRise = parts::kGlyphRise,
+                                              .call = {&game, "OnClickUnPauseButton"}});
         resume->onClickSetActive(*hideOnResume, false);
     }
-    parts::iconButton(e, "RestartButton", panel, {xs[i++], y}, 150, "restart", game,
-                      "OnclickRestartHomeButton", restartAt);
-    parts::iconButton(e, "HomeButton", panel, {xs[i++], y}, 150, "home", game, "OnclickRestartHomeButton",
-                      homeAt);
+    eng::kit::roundButton(e, panel, "RestartButton", eng::ui::at(xs[i++], y, 150, 150),
+                          {.icon = "restart",
+                           .iconSize = parts::kGlyphSize,
+                           .iconRise = parts::kGlyphRise,
+                           .call = {&game, "OnclickRestartHomeButton", restartAt}});
+    eng::kit::roundButton(e, panel, "HomeButton", eng::ui::at(xs[i++], y, 150, 150),
+                          {.icon = "home",
+                           .iconSize = parts::kGlyphSize,
+                           .iconRise = parts::kGlyphRise,
+                           .call = {&game, "OnclickRestartHomeButton", homeAt}});
     if (withQuit)
-        parts::iconButton(e, "QuitButton", panel, {xs[i++], y}, 150, "quit", game, "QuitApplication");
+        eng::kit::roundButton(e, panel, "QuitButton", eng::ui::at(xs[i++], y, 150, 150),
+                              {.icon = "quit",
+                               .iconSize = parts::kGlyphSize,
+                               .iconRise = parts::kGlyphRise,
+                               .call = {&game, "QuitApplication"}});
 }
 
 eng::Node* pausePanel(eng::Engine& e, eng::Node* canvas) {
@@ -180,7 +198,17 @@ void buildLevel1(eng::Engine& e) {
     game->Eagle = eagle(e, field, bg);
     game->spawnPos = spawn;
     game->allFractions = buildWallTemplates(e);
-    game->blastPrefab = buildBlastTemplate(e);
+    // Made as a child of its wall, so it is drawn over the wall's sign and bombs.
+    game->blastPrefab = buildBlastTemplate(e, 720,
+                                           {.count = 18,
+                                            .lifetimeMin = 0.5f,
+                                            .lifetimeMax = 0.8f,
+                                            .speedMin = 350,
+                                            .speedMax = 800,
+                                            .radius = 120,
+                                            .sizeStart = 90,
+                                            .sizeEnd = 10,
+                                            .gravity = {0, -700, 0}});
 
     // Later panels lie over earlier ones: a pause right after play must not reach the shrinking start panel.
     eng::Node* panels = parts::overlay(e, "Panels", 2);

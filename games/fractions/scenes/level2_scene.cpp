@@ -16,6 +16,7 @@
 
 #include "games/fractions/bg_movement_script.h"
 #include "games/fractions/build_bridge_script.h"
+#include "games/fractions/scenes/blast_template.h"
 #include "games/fractions/scenes/level2_templates.h"
 #include "games/fractions/scenes/scenes.h"
 #include "games/fractions/scenes/ui_parts.h"
@@ -195,8 +196,12 @@ void hud(eng::Engine& e, TrainControllerScript& game, ScoreManagerLvl2& score, e
     score.ScoreText =
         eng::kit::scoreBoard(e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {300, 125}),
                              {.textPlace = eng::ui::at(0, 4, 260, 90), .style = {.size = 60}});
-    auto* pause = parts::iconButton(e, "PauseButton", canvas, {-30, -24}, 130, "pause", game,
-                                    "OnClickPauseButton", {}, parts::kTopRight);
+    auto* pause = eng::kit::roundButton(e, canvas, "PauseButton",
+                                        eng::ui::anchoredAt(parts::kTopRight, {-30, -24}, {130, 130}),
+                                        {.icon = "pause",
+                                         .iconSize = parts::kGlyphSize,
+                                         .iconRise = parts::kGlyphRise,
+                                         .call = {&game, "OnClickPauseButton"}});
     pause->onClickSetActive(*pausePanel, true);
 }
 
@@ -213,8 +218,11 @@ void buttonRow(eng::Engine& e, eng::Node* card, float y, TrainControllerScript& 
     const char* names[] = {"ResumeButton", "RestartButton", "HomeButton", "QuitButton"};
     size_t first = hideOnResume ? 0 : 1;
     for (size_t i = 0; i < buttons.size(); ++i, x += step) {
-        auto* b = parts::iconButton(e, names[first + i], card, {x, y}, 150, buttons[i].first, game,
-                                    buttons[i].second);
+        auto* b = eng::kit::roundButton(e, card, names[first + i], eng::ui::at(x, y, 150, 150),
+                                        {.icon = buttons[i].first,
+                                         .iconSize = parts::kGlyphSize,
+                                         .iconRise = parts::kGlyphRise,
+                                         .call = {&game, buttons[i].second}});
         if (hideOnResume && i == 0) b->onClickSetActive(*hideOnResume, false);
     }
 }
@@ -312,7 +320,16 @@ void buildLevel2(eng::Engine& e) {
         for (eng::Node* p : bg->places) game->positions.emplace_back(p);
     game->backgrounds = {bg1.node, bg2.node};
     game->fractionwalls = buildTrainQuestionTemplates(e);
-    game->blastPrefab = buildTrainBlastTemplate(e);
+    game->blastPrefab = buildBlastTemplate(e, 380,
+                                           {.count = 12,
+                                            .lifetimeMin = 0.4f,
+                                            .lifetimeMax = 0.7f,
+                                            .speedMin = 250,
+                                            .speedMax = 600,
+                                            .radius = 60,
+                                            .sizeStart = 60,
+                                            .sizeEnd = 8,
+                                            .gravity = {0, -600, 0}});
 
     // Later panels lie over earlier ones.
     eng::Node* panels = parts::overlay(e, "Panels", 2);

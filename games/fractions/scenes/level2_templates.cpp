@@ -6,12 +6,10 @@
 #include <numbers>
 #include <string>
 
-#include "games/fractions/blast_effect.h"
 #include "games/fractions/level2_questions.h"
 #include "games/fractions/on_click_option_script.h"
 #include "games/fractions/scenes/ui_parts.h"
 #include "platform/anim/animation_player.h"
-#include "platform/effects/particle_effect.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/rect.h"
@@ -72,29 +70,6 @@ std::vector<eng::Ref<eng::Node>> buildTrainQuestionTemplates(eng::Engine& e) {
     size_t n = 0;
     for (const TrainQuestion& q : trainQuestions()) out.emplace_back(board(e, ++n, q, pulse));
     return out;
-}
-
-eng::Node* buildTrainBlastTemplate(eng::Engine& e) {
-    eng::Node* blast = e.createTemplate("Blast");
-    blast->add<eng::ui::Rect>()->sizeDelta = {380, 380};
-    parts::picture(blast, std::string(kArt) + "blast.svg");
-    blast->add<BlastEffect>();
-
-    eng::ParticleSettings sparks;
-    sparks.count = 12;
-    sparks.speedMin = 250;
-    sparks.speedMax = 600;
-    sparks.lifetimeMin = 0.4f;
-    sparks.lifetimeMax = 0.7f;
-    sparks.radius = 60;
-    sparks.sizeStart = 60;
-    sparks.sizeEnd = 8;
-    sparks.colorStart = {1, 1, 1, 1};
-    sparks.colorEnd = {1, 1, 1, 0.2f};
-    sparks.gravity = {0, -600, 0};
-    sparks.picture = std::string(kArt) + "spark.svg";
-    e.createNode("Sparks", blast)->add<eng::ParticleEffect>(sparks);
-    return blast;
 }
 
 }  // namespace fractions

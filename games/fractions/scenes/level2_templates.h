@@ -18,7 +18,5 @@ inline constexpr float kOptionWidth = 134;
 inline constexpr float kOptionHeight = 100;
 
 std::vector<eng::Ref<eng::Node>> buildTrainQuestionTemplates(eng::Engine& e);
-// The blast of a dropped question.
-eng::Node* buildTrainBlastTemplate(eng::Engine& e);
 
 }  // namespace fractions

@@ -65,15 +65,6 @@ eng::Node* field(eng::Engine& e, ControllerScriptLvl3& game) {
     return canvas;
 }
 
-eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, std::string name, ui::Place place,
-                             const char* icon, ControllerScriptLvl3& game, std::string op, float scale = 1) {
-    auto* b = kit::roundButton(e, parent, std::move(name), place,
-                               {.icon = icon, .iconSize = 0.5f, .iconRise = 0.06f});
-    b->onClickCall(game, std::move(op));
-    b->node().setLocalScale({scale, scale, 1});
-    return b;
-}
-
 void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
     eng::Node* canvas = parts::overlay(e, "Hud", 1);
     for (int i = 0; i < 3; ++i) {
@@ -86,8 +77,13 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
         kit::scoreBoard(e, canvas, ui::anchoredAt(parts::kTopRight, {-190, -24}, {260, 120}),
                         {.textPlace = ui::at(0, 4, 220, 90), .text = "0", .style = {.size = 60}});
 
-    auto* pause = roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}),
-                              "pause", game, "OnClickPausebutton", 0);
+    auto* pause =
+        kit::roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}),
+                         {.icon = "pause",
+                          .iconSize = parts::kGlyphSize,
+                          .iconRise = parts::kGlyphRise,
+                          .call = {&game, "OnClickPausebutton"}});
+    pause->node().setLocalScale({0, 0, 1});  // until play
     game.pauseButton = &pause->node();
 
     auto* play = kit::playButton(e, canvas, "PlayButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize));
@@ -108,13 +104,21 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
                                               .titlePlace = ui::at(0, 175, 600, 100)});
     pause->onClickSetActive(*paused.root, true);
 
-    auto* resume = roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize),
-                               "resume", game, "OnClickUnPausebutton", 0);
+    auto* resume =
+        kit::roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize),
+                         {.icon = "resume",
+                          .iconSize = parts::kGlyphSize,
+                          .iconRise = parts::kGlyphRise,
+                          .call = {&game, "OnClickUnPausebutton"}});
+    resume->node().setLocalScale({0, 0, 1});  // until a pause
     resume->onClickSetActive(*paused.root, false);
     game.unPausebutton = &resume->node();
     game.HomeButton =
-        &roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize), "home",
-                     game, "OnclickHomebutton")
+        &kit::roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize),
+                          {.icon = "home",
+                           .iconSize = parts::kGlyphSize,
+                           .iconRise = parts::kGlyphRise,
+                           .call = {&game, "OnclickHomebutton"}})
              ->node();
 }
 
@@ -128,10 +132,16 @@ void gameOver(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& scor
                {.size = 44, .bold = false});
     score.completionScore =
         kit::label(e, over.card, "FinalScore", ui::at(0, -10, 300, 80), "0", {.size = 72});
-    roundButton(e, over.card, "RestartButton", ui::at(-100, -110, 140, 140), "restart", game,
-                "OnclickRestartbutton");
-    roundButton(e, over.card, "PanelHomeButton", ui::at(100, -110, 140, 140), "home", game,
-                "OnclickHomebutton");
+    kit::roundButton(e, over.card, "RestartButton", ui::at(-100, -110, 140, 140),
+                     {.icon = "restart",
+                      .iconSize = parts::kGlyphSize,
+                      .iconRise = parts::kGlyphRise,
+                      .call = {&game, "OnclickRestartbutton"}});
+    kit::roundButton(e, over.card, "PanelHomeButton", ui::at(100, -110, 140, 140),
+                     {.icon = "home",
+                      .iconSize = parts::kGlyphSize,
+                      .iconRise = parts::kGlyphRise,
+                      .call = {&game, "OnclickHomebutton"}});
     game.gameOverPanel = over.root;
 }
 

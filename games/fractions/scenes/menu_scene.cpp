@@ -3,6 +3,7 @@
 #include "games/fractions/scenes/ui_parts.h"
 #include "platform/kit/look.h"
 #include "platform/kit/music.h"
+#include "platform/kit/parts.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect.h"
 
@@ -51,8 +52,12 @@ void buildMenu(eng::Engine& e) {
         parts::text(element(e, "Caption", tag, {0, -22}, {380, 40}), level.caption, 32)->bold = false;
     }
 
-    parts::iconButton(e, "HomeButton", canvas, {40, -30}, 140, "home", *menu, "LoadScene", 0,
-                      parts::kTopLeft);
+    eng::kit::roundButton(e, canvas, "HomeButton",
+                          eng::ui::anchoredAt(parts::kTopLeft, {40, -30}, {140, 140}),
+                          {.icon = "home",
+                           .iconSize = parts::kGlyphSize,
+                           .iconRise = parts::kGlyphRise,
+                           .call = {menu, "LoadScene", 0}});
 
     eng::kit::music(e, "GameMusic", {.folder = "games/fractions/sounds"});
 }

@@ -48,14 +48,4 @@ eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder) {
     return n;
 }
 
-eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
-                            const std::string& icon, eng::Component& target, std::string op, eng::Value arg,
-                            eng::Vec2 anchor) {
-    auto* b =
-        eng::kit::roundButton(e, parent, std::move(name), eng::ui::anchoredAt(anchor, pos, {size, size}),
-                              {.icon = icon, .iconSize = 0.5f, .iconRise = 0.06f});
-    b->onClickCall(target, std::move(op), std::move(arg));
-    return b;
-}
-
 }  // namespace fractions::parts

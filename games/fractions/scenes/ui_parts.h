@@ -21,6 +21,11 @@ inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr eng::Vec2 kTopLeft{0, 1};
 inline constexpr eng::Vec2 kTopRight{1, 1};
 
+// The glyph on the game's round buttons (eng::kit::RoundButton): a little smaller than the kit's, and raised
+// off the rim at the button's foot.
+inline constexpr float kGlyphSize = 0.5f;
+inline constexpr float kGlyphRise = 0.06f;
+
 // A rectangle `size` big whose pivot sits `pos` away from the anchor point of its parent; anchor and pivot
 // are the same point of both (the centres, or a corner).
 eng::Node* element(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size,
@@ -35,10 +40,5 @@ eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color 
 
 // A screen canvas drawn over the world.
 eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder);
-
-// The kit's round button with an icon ("home", "pause", ...), calling `op` on `target`.
-eng::ui::Button* iconButton(eng::Engine& e, std::string name, eng::Node* parent, eng::Vec2 pos, float size,
-                            const std::string& icon, eng::Component& target, std::string op,
-                            eng::Value arg = {}, eng::Vec2 anchor = kCentre);
 
 }  // namespace fractions::parts

@@ -5,12 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "games/fractions/blast_effect.h"
 #include "games/fractions/generate_bombs_script.h"
 #include "games/fractions/move_walls_script.h"
 #include "games/fractions/scenes/ui_parts.h"
 #include "games/fractions/wall_questions.h"
-#include "platform/effects/particle_effect.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/button.h"
@@ -103,30 +101,6 @@ std::vector<eng::Ref<eng::Node>> buildWallTemplates(eng::Engine& e) {
     size_t n = 0;
     for (const WallQuestion& q : wallQuestions()) out.emplace_back(wall(e, ++n, q));
     return out;
-}
-
-eng::Node* buildBlastTemplate(eng::Engine& e) {
-    // Made as a child of its wall, so it is drawn over the wall's sign and bombs.
-    eng::Node* blast = e.createTemplate("Blast");
-    blast->add<eng::ui::Rect>()->sizeDelta = {720, 720};
-    parts::picture(blast, "games/fractions/art/blast.svg");
-    blast->add<BlastEffect>();
-
-    eng::ParticleSettings sparks;
-    sparks.count = 18;
-    sparks.speedMin = 350;
-    sparks.speedMax = 800;
-    sparks.lifetimeMin = 0.5f;
-    sparks.lifetimeMax = 0.8f;
-    sparks.radius = 120;
-    sparks.sizeStart = 90;
-    sparks.sizeEnd = 10;
-    sparks.colorStart = {1, 1, 1, 1};
-    sparks.colorEnd = {1, 1, 1, 0.2f};
-    sparks.gravity = {0, -700, 0};
-    sparks.picture = "games/fractions/art/spark.svg";
-    e.createNode("Sparks", blast)->add<eng::ParticleEffect>(sparks);
-    return blast;
 }
 
 }  // namespace fractions

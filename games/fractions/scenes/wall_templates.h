@@ -18,7 +18,5 @@ inline constexpr float kBombsAboveCentre = 490;  // the bombs hang clear of the 
 inline constexpr float kBombSpacing = 120;
 
 std::vector<eng::Ref<eng::Node>> buildWallTemplates(eng::Engine& e);
-// The blast shown where a wall blows up.
-eng::Node* buildBlastTemplate(eng::Engine& e);
 
 }  // namespace fractions

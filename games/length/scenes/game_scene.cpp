@@ -39,8 +39,8 @@ void hud(eng::Engine& e, Length3_GameController& game) {
     game.Score->alignment = ui::TextAlign::Left;
     game.Score->wrap = false;
 
-    roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 0}, {30, 24}, {120, 120}), "pause", game,
-                "PauseGame");
+    kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({0, 0}, {30, 24}, {120, 120}),
+                     {.icon = "pause", .call = {&game, "PauseGame"}});
 
     eng::Node* options =
         ui::makeRect(e, canvas, "OptionPanel", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}));
@@ -53,8 +53,10 @@ void hud(eng::Engine& e, Length3_GameController& game) {
 }
 
 void leaveButtons(eng::Engine& e, eng::Node* card, Length3_GameController& game, float y) {
-    roundButton(e, card, "RestartButton", ui::at(-230, y, 150, 150), "restart", game, "RestartLevel");
-    roundButton(e, card, "HomeButton", ui::at(-60, y, 150, 150), "home", game, "Home");
+    kit::roundButton(e, card, "RestartButton", ui::at(-230, y, 150, 150),
+                     {.icon = "restart", .call = {&game, "RestartLevel"}});
+    kit::roundButton(e, card, "HomeButton", ui::at(-60, y, 150, 150),
+                     {.icon = "home", .call = {&game, "Home"}});
     wordButton(e, card, "HowToPlayButton", ui::at(190, y, 300, 110), "How to play", 44, game, "HowToPlay");
 }
 
@@ -67,15 +69,17 @@ void panels(eng::Engine& e, Length3_GameController& game) {
     pause.name = "PausePanel";
     pause.title = "Paused";
     kit::PanelParts paused = kit::pausePanel(e, canvas, pause);
-    roundButton(e, paused.card, "ResumeButton", ui::at(0, 30, 170, 170), "resume", game, "Resume");
+    kit::roundButton(e, paused.card, "ResumeButton", ui::at(0, 30, 170, 170),
+                     {.icon = "resume", .call = {&game, "Resume"}});
     leaveButtons(e, paused.card, game, -140);
     game.PausePanel = paused.root;
 
-    // Shown as it is when the last life goes: time stands still then, so nothing could grow it in.
+    // Time stands still when the last life goes, so nothing could grow the panel in.
     kit::Panel over = look;
     over.name = "GameOverPanel";
     over.title = "Game over!";
-    kit::PanelParts ended = kit::pausePanel(e, canvas, over);
+    over.appearAtOnce = true;
+    kit::PanelParts ended = kit::gameOverPanel(e, canvas, over);
     game.GO_Score = kit::label(e, ended.card, "GO_Score", ui::at(0, 75, 700, 76), "", {.size = 58});
     game.GO_Highscore = kit::label(e, ended.card, "GO_Highscore", ui::at(0, 0, 700, 76), "", {.size = 58});
     leaveButtons(e, ended.card, game, -122);

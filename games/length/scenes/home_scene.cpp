@@ -35,11 +35,11 @@ void buildHome(eng::Engine& e) {
     wordButton(e, canvas, "HowToPlayButton", ui::at(0, -150, 420, 130), "How to play", 54, *home,
                "HowToPlay");
 
-    roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home", *home,
-                "Exit");
+    kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
+                     {.icon = "home", .call = {home, "Exit"}});
     auto* web = e.createNode("Website")->add<Length3_Web>();
-    roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}), "web", *web,
-                "OpenWeb");
+    kit::roundButton(e, canvas, "WebsiteButton", ui::anchoredAt({1, 1}, {-40, -40}, {150, 150}),
+                     {.icon = "web", .call = {web, "OpenWeb"}});
 }
 
 }  // namespace length

@@ -122,13 +122,6 @@ eng::Node* overlay(eng::Engine& e, const char* name, int sortingOrder) {
     return eng::ui::makeCanvas(e, name, sortingOrder);
 }
 
-eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                             const char* icon, eng::Component& target, const char* operation) {
-    auto* b = eng::kit::roundButton(e, parent, name, place, {.icon = icon});
-    b->onClickCall(target, operation);
-    return b;
-}
-
 eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
                             const std::string& word, float size, eng::Component& target,
                             const char* operation) {

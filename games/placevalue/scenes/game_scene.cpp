@@ -11,6 +11,8 @@
 #include "platform/kit/hud.h"
 #include "platform/kit/look.h"
 #include "platform/kit/music.h"
+#include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -47,35 +49,41 @@ eng::Node* buildDisplay(eng::Engine& e, eng::Node& canvas, GameController& gc) {
     gc.life2 = lives[1];
     gc.life3 = lives[2];
 
-    parts::iconButton(e, ui, "PauseButton", px(1840, 1005, 120, 120), "pause", gc, "PauseGame");
+    eng::kit::roundButton(e, ui, "PauseButton", px(1840, 1005, 120, 120),
+                          {.icon = "pause", .call = {&gc, "PauseGame"}});
     return ui;
 }
 
 // The controls both screens share: play again, the game's home and the tutorial.
 void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) {
-    parts::iconButton(e, card, "RestartButton", eng::ui::at(-250, y, 150, 150), "restart", gc,
-                      "RestartLevel");
-    parts::iconButton(e, card, "HomeButton", eng::ui::at(-70, y, 150, 150), "home", gc, "HomeButton");
+    eng::kit::roundButton(e, card, "RestartButton", eng::ui::at(-250, y, 150, 150),
+                          {.icon = "restart", .call = {&gc, "RestartLevel"}});
+    eng::kit::roundButton(e, card, "HomeButton", eng::ui::at(-70, y, 150, 150),
+                          {.icon = "home", .call = {&gc, "HomeButton"}});
     parts::textButton(e, card, "HowToPlayButton", eng::ui::at(180, y, 280, 110), "How to play", 40, gc,
                       "HowToPlayBut");
 }
 
 eng::Node* buildPauseScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
-    eng::Node* card = nullptr;
-    eng::Node* shade = parts::panel(e, canvas, "PauseScreen", {880, 600}, &card, "Paused");
-    parts::iconButton(e, card, "ResumeButton", eng::ui::at(0, 20, 170, 170), "resume", gc, "Resume");
+    eng::kit::PanelParts paused =
+        eng::kit::pausePanel(e, &canvas, parts::panel("PauseScreen", {880, 600}, "Paused"));
+    eng::Node* card = paused.card;
+    eng::kit::roundButton(e, card, "ResumeButton", eng::ui::at(0, 20, 170, 170),
+                          {.icon = "resume", .call = {&gc, "Resume"}});
     leaveButtons(e, card, gc, -150);
-    return shade;
+    return paused.root;
 }
 
 eng::Node* buildGameOverScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {
-    eng::Node* card = nullptr;
-    eng::Node* shade = parts::panel(e, canvas, "GameOverScreen", {880, 660}, &card, "Game over!");
+    eng::kit::Panel look = parts::panel("GameOverScreen", {880, 660}, "Game over!");
+    look.appearAtOnce = true;  // the game stands still at time scale 0 from its end on
+    eng::kit::PanelParts over = eng::kit::gameOverPanel(e, &canvas, look);
+    eng::Node* card = over.card;
     gc.GameOverScore = parts::label(e, card, "GameOverScore", eng::ui::at(0, 60, 700, 80), "", 64);
     gc.GameOverScore->bold = true;
     gc.HighScore = parts::label(e, card, "HighScore", eng::ui::at(0, -30, 700, 70), "", 54);
     leaveButtons(e, card, gc, -150);
-    return shade;
+    return over.root;
 }
 
 }  // namespace

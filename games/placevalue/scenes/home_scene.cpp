@@ -36,8 +36,8 @@ void buildHomeScene(eng::Engine& e) {
     play->onClickCall(*home, "PlayBut");
     parts::textButton(e, canvas, "HowToPlayButton", px(1400, 200, 420, 132), "How to play", 56, *home,
                       "HowToPlayBut");
-    parts::iconButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}), "home",
-                      *home, "ExitBut");
+    eng::kit::roundButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
+                          {.icon = "home", .call = {home, "ExitBut"}});
 
     eng::kit::music(e, "GameMusic", {.folder = kSounds});
 }

@@ -223,26 +223,14 @@ Controls buildControls(eng::Engine& e, eng::Node& canvas, eng::Component* contro
     return c;
 }
 
-eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                            const std::string& icon, eng::Component& target, std::string op) {
-    auto* b = eng::kit::roundButton(e, parent, std::move(name), place, {.icon = icon});
-    b->onClickCall(target, std::move(op));
-    return b;
-}
-
-eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card,
-                 const std::string& title) {
-    eng::kit::PanelParts parts =
-        eng::kit::pausePanel(e, &canvas,
-                             {.name = std::move(name),
-                              .cardName = "Card",
-                              .card = eng::ui::at(0, 0, cardSize.x, cardSize.y),
-                              .title = title,
-                              // Under the dashed edge, which lies an eighth of the card in from its top.
-                              .titlePlace = eng::ui::at(0, cardSize.y * 0.375f - 55, cardSize.x - 160, 100),
-                              .titleStyle = {.size = 84}});
-    if (card) *card = parts.card;
-    return parts.root;
+eng::kit::Panel panel(std::string name, eng::Vec2 cardSize, const std::string& title) {
+    return {.name = std::move(name),
+            .cardName = "Card",
+            .card = eng::ui::at(0, 0, cardSize.x, cardSize.y),
+            .title = title,
+            // Under the dashed edge, which lies an eighth of the card in from its top.
+            .titlePlace = eng::ui::at(0, cardSize.y * 0.375f - 55, cardSize.x - 160, 100),
+            .titleStyle = {.size = 84}};
 }
 
 }  // namespace placevalue::parts

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/core/value.h"
 #include "platform/kit/look.h"
+#include "platform/kit/panels.h"
 #include "platform/ui/builders.h"
 
 namespace eng {
@@ -79,13 +80,9 @@ eng::ui::Button* plateButton(eng::Engine& e, eng::Node* parent, std::string name
 eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                             const std::string& text, float size, eng::Component& target, std::string op,
                             const std::string& face = {});
-// A round button with one of the kit's icons.
-eng::ui::Button* iconButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                            const std::string& icon, eng::Component& target, std::string op);
 
-// A hidden full-screen shade that takes every press, with a titled card ("Card") in the middle; returns the
-// shade.
-eng::Node* panel(eng::Engine& e, eng::Node& canvas, std::string name, eng::Vec2 cardSize, eng::Node** card,
-                 const std::string& title);
+// A play scene panel's look: a full-screen shade that takes every press, with a titled card ("Card") in the
+// middle.
+eng::kit::Panel panel(std::string name, eng::Vec2 cardSize, const std::string& title);
 
 }  // namespace placevalue::parts

@@ -64,7 +64,9 @@ kit::Panel card(const std::string& name, const std::string& title, float y = 0) 
             .card = ui::at(0, y, 860, 560),
             .title = title,
             .titlePlace = ui::at(0, 140, 660, 84),
-            .titleStyle = {.size = 72}};
+            .titleStyle = {.size = 72},
+            // Every card here shows as the time scale goes to 0, where nothing could grow it in.
+            .appearAtOnce = true};
 }
 
 // The score and the high score, side by side on one row.
@@ -83,7 +85,7 @@ void screens(eng::Engine& e, Tess2LevelManager& m) {
         ->onClickCall(m, "MainMenu");
     m.pauseScreen = paused.root;
 
-    kit::PanelParts won = kit::pausePanel(e, canvas, card("CorrectScreen", "Well done!", kResultY));
+    kit::PanelParts won = kit::gameOverPanel(e, canvas, card("CorrectScreen", "Well done!", kResultY));
     scores(e, won.card, 45, m.correctS, m.correctHS);
     kit::textButton(e, won.card, "NextButton", ui::at(-80, -95, 320, 100), "Next", {.size = 56})
         ->onClickCall(m, "Next");
@@ -91,7 +93,7 @@ void screens(eng::Engine& e, Tess2LevelManager& m) {
         ->onClickCall(m, "MainMenu");
     m.correctScreen = won.root;
 
-    kit::PanelParts lost = kit::pausePanel(e, canvas, card("IncorrectScreen", "Not quite!", kResultY));
+    kit::PanelParts lost = kit::gameOverPanel(e, canvas, card("IncorrectScreen", "Not quite!", kResultY));
     m.incorrectWhy = kit::label(e, lost.card, "Why", ui::at(0, 78, 660, 52), "", {.size = 42, .bold = false});
     scores(e, lost.card, 18, m.incorrectS, m.incorrectHS);
     ui::Button* again = kit::textButton(e, lost.card, "TryAgainButton", ui::at(-80, -95, 360, 100),
