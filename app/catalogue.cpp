@@ -8,18 +8,19 @@
 // The games in build-list order, one line a game: its folder under games/, which is also its namespace. Each
 // game's register.cpp defines `eng::kit::Game <game>::registration()`; nothing else of it is seen here.
 #define MG_EACH_GAME(GAME) \
-    GAME(fractions)        \
-    GAME(multiplication)   \
-    GAME(placevalue)       \
-    GAME(skipcounting)     \
-    GAME(division)         \
-    GAME(tessellation)     \
-    GAME(turtle)           \
-    GAME(length)
+    GAME(fractions) \
+    GAME(multiplication) \
+    GAME(placevalue) \
+    GAME(skipcounting) \
+    GAME(division) \
+    GAME(tessellation) \
+    GAME(turtle) \
+    GAME(length) \
+    /* a new game: its line above this one */
 
 #define MG_DECLARE_REGISTRATION(game) \
-    namespace game {                  \
-    eng::kit::Game registration();    \
+    namespace game { \
+    eng::kit::Game registration(); \
     }
 MG_EACH_GAME(MG_DECLARE_REGISTRATION)
 
