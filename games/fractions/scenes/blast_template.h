@@ -1,14 +1,15 @@
 #pragma once
-// The blast where a wall blows up or a dropped question bursts: its picture, which grows in (BlastEffect),
-// and a burst of sparks that fall and fade to a fifth.
+// The blast where a wall blows up (level 1) or a dropped question bursts (level 2): its picture, which grows
+// in (BlastEffect), and a burst of sparks that fall and fade to a fifth.
 
 #include "platform/core/engine.h"
-#include "platform/effects/particle_effect.h"
 
 namespace fractions {
 
-// A template "Blast", `side` wide and high in its canvas's units, with its sparks as given; their picture and
-// their colours are the blast's own.
-eng::Node* buildBlastTemplate(eng::Engine& e, float side, eng::ParticleSettings sparks);
+enum class Blast { Wall, Question };
+
+// A template "Blast". A wall's is made as a child of the wall, so it is drawn over the wall's sign and bombs;
+// a question's is smaller, in the landscape's units.
+eng::Node* buildBlastTemplate(eng::Engine& e, Blast kind);
 
 }  // namespace fractions

@@ -198,17 +198,7 @@ void buildLevel1(eng::Engine& e) {
     game->Eagle = eagle(e, field, bg);
     game->spawnPos = spawn;
     game->allFractions = buildWallTemplates(e);
-    // Made as a child of its wall, so it is drawn over the wall's sign and bombs.
-    game->blastPrefab = buildBlastTemplate(e, 720,
-                                           {.count = 18,
-                                            .lifetimeMin = 0.5f,
-                                            .lifetimeMax = 0.8f,
-                                            .speedMin = 350,
-                                            .speedMax = 800,
-                                            .radius = 120,
-                                            .sizeStart = 90,
-                                            .sizeEnd = 10,
-                                            .gravity = {0, -700, 0}});
+    game->blastPrefab = buildBlastTemplate(e, Blast::Wall);
 
     // Later panels lie over earlier ones: a pause right after play must not reach the shrinking start panel.
     eng::Node* panels = parts::overlay(e, "Panels", 2);

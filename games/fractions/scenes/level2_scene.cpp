@@ -320,16 +320,7 @@ void buildLevel2(eng::Engine& e) {
         for (eng::Node* p : bg->places) game->positions.emplace_back(p);
     game->backgrounds = {bg1.node, bg2.node};
     game->fractionwalls = buildTrainQuestionTemplates(e);
-    game->blastPrefab = buildBlastTemplate(e, 380,
-                                           {.count = 12,
-                                            .lifetimeMin = 0.4f,
-                                            .lifetimeMax = 0.7f,
-                                            .speedMin = 250,
-                                            .speedMax = 600,
-                                            .radius = 60,
-                                            .sizeStart = 60,
-                                            .sizeEnd = 8,
-                                            .gravity = {0, -600, 0}});
+    game->blastPrefab = buildBlastTemplate(e, Blast::Question);
 
     // Later panels lie over earlier ones.
     eng::Node* panels = parts::overlay(e, "Panels", 2);
