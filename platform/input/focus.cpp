@@ -53,6 +53,8 @@ bool FocusSystem::pressed(Key k) const { return !gameKeeps(k) && engine_.input()
 void FocusSystem::sceneUnloaded() {
     gameKeys_.clear();
     focus_.reset();
+    focusAt_ = -1;
+    away_.clear();
     held_ = {};
     resumeAt_ = -1;
     targets_.clear();
@@ -61,6 +63,7 @@ void FocusSystem::sceneUnloaded() {
 }
 
 void FocusSystem::refresh() {
+    std::vector<FocusTarget> before = std::move(targets_);
     FocusTarget held;
     if (held_.node) {
         held = {.node = held_.node.get(), .inWorld = held_.inWorld};
@@ -74,7 +77,33 @@ void FocusSystem::refresh() {
         held_ = {};
         targets_ = focusTargets(engine_);
     }
-    if (focusIndex() >= 0 || targets_.empty()) return;
+    const int was = focusAt_;
+    focusAt_ = focusIndex();
+    if (focusAt_ >= 0) {
+        away_.clear();
+        return;
+    }
+    if (!away_.empty()) {
+        // Out of reach for a moment: the highlight waits for it, unless it is gone for good or stays away.
+        if (focus_ && awayFor_ < kAwayWait) return;
+        const std::vector<Node*> order = std::move(away_);
+        if (goOnAfter(order, awayAt_, 1)) return;
+    } else if (was >= 0 && size_t(was) < before.size() && !held_.node) {
+        // The highlighted target went out of reach as it was chosen (the leaves close while the frog hops, a
+        // start button hides itself): the highlight waits there, hidden, and the scan with it, for kAwayWait,
+        // so a keyboard or switch user keeps their place in the scene; a key that moves, or the end of the
+        // wait, goes on from it. A target that is destroyed comes back no more.
+        std::vector<Node*> order;
+        for (const FocusTarget& t : before) order.push_back(t.node);
+        if (focus_) {
+            away_ = std::move(order);
+            awayAt_ = size_t(was);
+            awayFor_ = 0;
+            return;
+        }
+        if (goOnAfter(order, size_t(was), 1)) return;
+    }
+    if (targets_.empty()) return;
     // A held piece's places come first; after a placing the highlight goes on from where the piece was.
     int at = 0;
     if (held_.node) {
@@ -88,7 +117,27 @@ void FocusSystem::refresh() {
         resumeAt_ = -1;
     }
     focus_ = targets_[size_t(at)].node;
+    focusAt_ = at;
     sinceStep_ = 0;
+}
+
+bool FocusSystem::goOnAfter(const std::vector<Node*>& order, size_t from, int step) {
+    // The nodes are only compared, never reached through: some may be gone.
+    const size_t n = order.size();
+    if (from >= n) return false;
+    for (size_t k = 1; k < n; ++k) {
+        const int at = (int(from) + step * int(k)) % int(n);
+        const Node* next = order[size_t(at < 0 ? at + int(n) : at)];
+        for (size_t i = 0; i < targets_.size(); ++i)
+            if (targets_[i].node == next) {
+                focus_ = targets_[i].node;
+                focusAt_ = int(i);
+                away_.clear();
+                sinceStep_ = 0;
+                return true;
+            }
+    }
+    return false;
 }
 
 int FocusSystem::focusIndex() const {
@@ -100,9 +149,14 @@ int FocusSystem::focusIndex() const {
 void FocusSystem::moveBy(int steps) {
     sinceStep_ = 0;
     if (targets_.empty()) return;
+    if (!away_.empty()) {
+        const std::vector<Node*> order = std::move(away_);
+        if (goOnAfter(order, awayAt_, steps)) return;
+    }
     const int n = int(targets_.size());
     const int from = std::max(focusIndex(), 0);
-    focus_ = targets_[size_t(((from + steps) % n + n) % n)].node;
+    focusAt_ = ((from + steps) % n + n) % n;
+    focus_ = targets_[size_t(focusAt_)].node;
 }
 
 void FocusSystem::tap(Vec2 at) {
@@ -134,6 +188,7 @@ void FocusSystem::choose() {
                 held_ = {.node = t.node, .inWorld = t.inWorld};
                 resumeAt_ = i;
                 focus_.reset();  // the places come first
+                focusAt_ = -1;
             }
             break;
         case FocusTarget::Kind::Place: {
@@ -143,6 +198,7 @@ void FocusSystem::choose() {
             if (from) dragTo(*from, t.place);
             held_ = {};
             focus_.reset();
+            focusAt_ = -1;
             break;
         }
     }
@@ -212,6 +268,7 @@ void FocusSystem::deliverInput() {
     } else if (settings_.mode == ScanMode::OneSwitch) {
         if (targets_.empty()) refresh();  // none gathered yet since the settings or the scene changed
         if (targets_.empty()) return;
+        if (!away_.empty()) return;  // the scan holds while the highlight waits for its target
         sinceStep_ += in.keys ? 0 : engine_.time().unscaledDeltaTime();
         if (sinceStep_ >= settings_.scanSeconds - 1e-6) {
             refresh();
@@ -222,16 +279,21 @@ void FocusSystem::deliverInput() {
 
 double FocusSystem::stillFor() const {
     if (!gesture_.empty()) return 0;
+    if (shown_ && !away_.empty()) return std::max(0.0, kAwayWait - awayFor_) / engine_.time().slowdown();
     if (shown_ && settings_.mode == ScanMode::OneSwitch && !targets_.empty())
         return std::max(0.0, settings_.scanSeconds - sinceStep_);
     return System::stillFor();
 }
 
 void FocusSystem::passStill(double realSeconds) {
-    if (shown_ && settings_.mode == ScanMode::OneSwitch) sinceStep_ += realSeconds;
+    if (!away_.empty())
+        awayFor_ += realSeconds * engine_.time().slowdown();
+    else if (shown_ && settings_.mode == ScanMode::OneSwitch)
+        sinceStep_ += realSeconds;
 }
 
-void FocusSystem::endFrame(double) {
+void FocusSystem::endFrame(double realDt) {
+    if (!away_.empty()) awayFor_ += realDt * engine_.time().slowdown();
     if (!shown_) {
         hideRing();
         return;

@@ -58,6 +58,9 @@ public:
     static constexpr int kDragFrames = 10;  // the way from a piece to its place
     static constexpr int kRestFrames = 4;   // held still there before letting go
     static constexpr float kRingWidth = 7;  // screen pixels, each of the two colours
+    // Seconds the highlight waits, hidden, for a target that went out of reach as it was chosen: the games'
+    // seconds at their full speed, so the wait grows as "more time" slows them.
+    static constexpr double kAwayWait = 2;
 
     explicit FocusSystem(Engine& engine) : engine_(engine) {}
 
@@ -69,7 +72,8 @@ public:
     void leaveKeyToGame(Key key, const Component& holder);
 
     // The highlighted target's node, while the highlight is shown; else null.
-    Node* focused() const { return shown_ ? focus_.get() : nullptr; }
+    // While the highlighted target is out of reach for a moment, none is shown.
+    Node* focused() const { return shown_ && focusAt_ >= 0 ? focus_.get() : nullptr; }
     // The picked piece waiting for its place, or null.
     Node* held() const { return held_.node.get(); }
     bool shown() const { return shown_; }
@@ -101,6 +105,9 @@ private:
     bool pressed(Key k) const;
     void refresh();
     int focusIndex() const;
+    // Puts the highlight on the first target of `order` after (or, with a negative step, before) its place
+    // `from` that the scene still has.
+    bool goOnAfter(const std::vector<Node*>& order, size_t from, int step);
     void moveBy(int steps);
     void choose();
     void tap(Vec2 at);
@@ -119,6 +126,11 @@ private:
     std::vector<Claim> gameKeys_;
     std::vector<FocusTarget> targets_;
     Ref<Node> focus_;
+    int focusAt_ = -1;  // focus_'s place in targets_ when last looked for, -1 when it is not there
+    // While the highlighted target is out of reach: the targets as they were, and its place among them.
+    std::vector<Node*> away_;
+    size_t awayAt_ = 0;
+    double awayFor_ = 0;
     Held held_;
     int resumeAt_ = -1;  // after a placing, the highlight goes on from the piece's place in the list
     bool shown_ = false;

@@ -1,10 +1,12 @@
 #include "platform/input/focus_targets.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/input/drop_place.h"
+#include "platform/input/focus_order.h"
 #include "platform/input/input_router.h"
 #include "platform/input/screen_place.h"
 #include "platform/physics2d/collider2d.h"
@@ -150,7 +152,23 @@ std::vector<FocusTarget> focusTargets(Engine& engine, const FocusTarget* held) {
         if (t) out.push_back(*t);
     }
     sortReadingOrder(out);
+    keepGivenOrder(out);
     return out;
+}
+
+void keepGivenOrder(std::vector<FocusTarget>& targets) {
+    auto rankOf = [](const FocusTarget& t) {
+        const auto* o = t.node->get<FocusOrder>();
+        return o && o->enabled() ? std::optional<int>(o->rank) : std::nullopt;
+    };
+    auto first =
+        std::find_if(targets.begin(), targets.end(), [&](const FocusTarget& t) { return rankOf(t); });
+    if (first == targets.end()) return;
+    // Gather the ranked ones right after the first of them, then sort them among themselves.
+    auto end =
+        std::stable_partition(first, targets.end(), [&](const FocusTarget& t) { return bool(rankOf(t)); });
+    std::stable_sort(first, end,
+                     [&](const FocusTarget& a, const FocusTarget& b) { return *rankOf(a) < *rankOf(b); });
 }
 
 void sortReadingOrder(std::vector<FocusTarget>& targets) {

@@ -10,6 +10,8 @@
 //   creatures, sheep), in the view and not under a UI element or another object at their centre;
 // - while a piece is held (picked to be placed), only where it can go: for a UI piece the visible elements
 //   that take drops, for a world piece the nodes marked with a DropPlace; and the piece itself, to put back.
+//
+// Targets marked with a FocusOrder keep the order their ranks give them (a winding number line).
 
 #include <vector>
 
@@ -44,5 +46,8 @@ std::vector<FocusTarget> focusTargets(Engine& engine, const FocusTarget* held = 
 // Rows from the top of the view down, each from the left: a target joins the row of the first target above
 // it when its centre lies within that one's height.
 void sortReadingOrder(std::vector<FocusTarget>& targets);
+
+// Targets marked with a FocusOrder go together, by rank, where the first of them stands (focus_order.h).
+void keepGivenOrder(std::vector<FocusTarget>& targets);
 
 }  // namespace eng

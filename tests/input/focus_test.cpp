@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/drop_place.h"
+#include "platform/input/focus_order.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/button.h"
 #include "tests/ui/ui_fixture.h"
@@ -190,6 +191,61 @@ TEST_F(Focus, TwoSwitchesOneMovesOneChooses) {
     EXPECT_TRUE(journal.empty());
     key(Key::Enter);
     EXPECT_EQ(journal, (Journal{"Second:click"}));
+}
+
+// A leaf that closes for a moment once chosen: the highlight waits for it, hidden, and the scan with it.
+TEST_F(Focus, HighlightWaitsForATargetThatWentAsItWasChosen) {
+    eng::Node* leaf = clickable("Leaf", {400, 540});
+    eng::Node* next = clickable("Next", {1400, 540});
+    clickable("Last", {1400, 200});
+    settings(eng::ScanMode::OneSwitch, 0.5);
+    key(Key::Space);
+    leaf->setActive(false);
+    frame();
+    EXPECT_EQ(focused(), "none");
+    for (int i = 0; i < 90; ++i) frame();  // longer than a scan step
+    EXPECT_EQ(focused(), "none");
+    leaf->setActive(true);
+    frame();
+    EXPECT_EQ(focused(), "Leaf");
+
+    // Away for longer than the wait, it is left for the one after it; a key goes on from it at once.
+    key(Key::Space);
+    leaf->setActive(false);
+    const int wait = int(eng::FocusSystem::kAwayWait * 60);
+    for (int i = 0; i < wait - 2; ++i) frame();
+    EXPECT_EQ(focused(), "none");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(focused(), "Next");
+    leaf->setActive(true);
+    settings(eng::ScanMode::Keyboard);
+    next->setActive(false);
+    frame();
+    key(Key::Tab);
+    EXPECT_EQ(focused(), "Last");
+    // A destroyed target is left at once.
+    engine.destroy(engine.find("Last"));
+    frame();
+    frame();
+    EXPECT_EQ(focused(), "Leaf");
+}
+
+TEST_F(Focus, RankedTargetsGoInTheirOwnOrderWhereTheFirstStands) {
+    clickable("Top", {960, 950});
+    // A line that winds: 1 2 along the middle row, 3 4 back along the row under it.
+    const std::pair<const char*, Vec2> line[] = {
+        {"1", {300, 600}}, {"2", {800, 600}}, {"3", {800, 350}}, {"4", {300, 350}}};
+    int rank = 1;
+    for (const auto& [name, at] : line)
+        clickable(name, at, {150, 150})->add<eng::FocusOrder>()->rank = rank++;
+    clickable("Bottom", {960, 100});
+    settings(eng::ScanMode::Keyboard);
+    Journal order{focused()};
+    for (int i = 0; i < 5; ++i) {
+        key(Key::Tab);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (Journal{"Top", "1", "2", "3", "4", "Bottom"}));
 }
 
 }  // namespace

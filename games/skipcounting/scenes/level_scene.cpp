@@ -20,6 +20,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/effects/particle_effect.h"
+#include "platform/input/focus_order.h"
 #include "platform/kit/hud.h"
 #include "platform/kit/music.h"
 #include "platform/kit/panels.h"
@@ -69,6 +70,8 @@ std::vector<eng::Ref<eng::Node>> leaves(eng::Engine& e, eng::Node& pond) {
         kit::label(e, &leaf->node(), "Number", ui::at(0, -8, 90, 34), std::to_string(n), {.size = 44})->wrap =
             false;
         leaf->node().add<TouchScript>();
+        // The highlight goes along the line, not across the pond's rows.
+        leaf->node().add<eng::FocusOrder>()->rank = n;
         all.push_back(&leaf->node());
     }
     return all;
