@@ -2,7 +2,7 @@
 # Headless play against the clock: each game's long scenario (bench/headless/GAME.scn, ten minutes or more
 # of play through the game's own interactions, its checks on) runs in the headless app, and the script
 # prints how many seconds of play went by for each second of wall time. A block between `# repeat N` and
-# `# end` lines is played N times (the file alone plays it once).
+# `# end` lines is played N times (bench/headless/expand.sh; the file alone plays it once).
 #
 #   bench/headless/run.sh [BUILD_DIR] [GAME...]     (default: build, every game here)
 set -euo pipefail
@@ -17,11 +17,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 failed=0
-printf '%-16s %10s %8s %10s\n' game "played s" "wall s" "x"
+printf '%-22s %10s %8s %10s\n' game "played s" "wall s" "x"
 for game in "${games[@]}"; do
-    awk '/^# repeat /{n=$3; inb=1; blk=""; next}
-         /^# end/{for(i=0;i<n;i++) printf "%s", blk; inb=0; next}
-         inb{blk=blk $0 "\n"; next} {print}' "bench/headless/$game.scn" >"$work/$game.scn"
+    bench/headless/expand.sh "bench/headless/$game.scn" >"$work/$game.scn"
     start="$(date +%s.%N)"
     if ! MG_SCENARIO_TIME=1 "$app" --headless --seed 1 --scenario "$work/$game.scn" >"$work/out" 2>&1; then
         echo "$game: the scenario failed:"
@@ -32,6 +30,6 @@ for game in "${games[@]}"; do
     end="$(date +%s.%N)"
     played="$(sed -n 's/.*: played \([0-9.]*\) s$/\1/p' "$work/out")"
     awk -v g="$game" -v p="$played" -v w="$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" \
-        'BEGIN { printf "%-16s %10.0f %8.2f %10.0f\n", g, p, w, p / w }'
+        'BEGIN { printf "%-22s %10.0f %8.2f %10.0f\n", g, p, w, p / w }'
 done
 exit "$failed"
