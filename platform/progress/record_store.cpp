@@ -318,6 +318,13 @@ std::optional<int64_t> RecordStore::addChild(const std::string& name, const std:
     });
 }
 
+void RecordStore::setChildPicture(int64_t child, const std::string& picture) {
+    guarded([&] {
+        Db::Statement s(*db_, "UPDATE children SET picture = ? WHERE id = ?");
+        s.bind(1, picture).bind(2, child).step();
+    });
+}
+
 void RecordStore::forgetChild(int64_t child) {
     guarded([&] {
         db_->exec("BEGIN IMMEDIATE");

@@ -53,6 +53,8 @@ public:
     std::vector<ChildRow> children();
     // The new child's id; none when the name is taken (names are checked for form before, see child_name.h).
     std::optional<int64_t> addChild(const std::string& name, const std::string& picture);
+    // Gives the child (the default one too) another of the app's pictures.
+    void setChildPicture(int64_t child, const std::string& picture);
     // Removes the child's answers and plays, and the child too unless it is the default one.
     void forgetChild(int64_t child);
     int64_t currentChild();

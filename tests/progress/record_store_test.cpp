@@ -193,9 +193,19 @@ TEST_F(RecordStoreTest, ChildrenAreAddedOnceAndForgettingOneRemovesItsRecordOnly
     RecordStore store(log);
     store.open(file);
     const auto mia = store.addChild("Mia", "");
-    const auto leo = store.addChild("Léo", "");
+    const auto leo = store.addChild("Léo", "app/art/topic_turtle.svg");
     ASSERT_TRUE(mia && leo);
     EXPECT_FALSE(store.addChild("Mia", "")) << "a name already taken";
+    store.setChildPicture(*mia, "app/art/topic_length.svg");
+    {
+        RecordStore reopened(log);
+        reopened.open(file);
+        std::vector<std::string> pictures;
+        for (const auto& c : reopened.children()) pictures.push_back(c.picture);
+        EXPECT_EQ(pictures,
+                  (std::vector<std::string>{"", "app/art/topic_length.svg", "app/art/topic_turtle.svg"}))
+            << "each child keeps the picture given last";
+    }
     for (int64_t child : {eng::progress::kDefaultChild, *mia, *leo}) {
         AnswerRow a = answer("5 × 5");
         a.child = child;
