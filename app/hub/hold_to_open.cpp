@@ -9,6 +9,12 @@ void HoldToOpen::onPointerDown(const eng::PointerEvent&) {
     held_ = 0;
 }
 
+void HoldToOpen::onPointerUp(const eng::PointerEvent&) {
+    const bool tapped = holding_ && held_ < tapSeconds;
+    stop();
+    if (tapped && ask) ask->Ask();
+}
+
 void HoldToOpen::update(float) {
     if (!holding_) return;
     if (!engine().input().pointerDown) {

@@ -65,6 +65,7 @@ void grownUpsButton(Engine& e, Node* canvas) {
     auto* hold = button->add<HoldToOpen>();
     hold->scene = "GrownUpsCorner";
     hold->ring = ring;
+    hold->ask = &buildSumToOpen(e, "GrownUpsCorner");
     kit::label(e, canvas, "GrownUpsCaption", ui::anchoredAt({0, 0}, {20, 20}, {320, 50}),
                "Grown-ups: hold 3 s", {.size = 30, .color = kit::kNavy});
 }
