@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/hub/hub_scenes.h"
+#include "platform/services/data_packages.h"
 
 // The games in build-list order, one line a game: its folder under games/, which is also its namespace. Each
 // game's register.cpp defines `eng::kit::Game <game>::registration()`; nothing else of it is seen here.
@@ -71,6 +72,14 @@ std::vector<BuildEntry> buildCatalogue(eng::SceneCatalogue& catalogue, const std
     entries.push_back({"SettingsScreen", "hub", true});
     built.push_back("SettingsScreen");
     catalogue.setBuildList(built);
+    // Each game's files are a package of their own, named as its folder; the hub's come with the app.
+    std::map<std::string, std::string, std::less<>> package;
+    for (const BuildEntry& e : entries)
+        if (e.built && e.game != "hub") package.emplace(e.name, e.game);
+    catalogue.setDataGate([package = std::move(package)](std::string_view scene) {
+        auto it = package.find(scene);
+        return it == package.end() || eng::dataPackageReady(it->second);
+    });
     return entries;
 }
 

@@ -2,7 +2,9 @@
 // home screen, and the frames of a play scene (the intervals between the app's frames over a few seconds).
 //   NODE_PATH=... node bench/web/measure.cjs SITE_DIR [SCENE]
 'use strict';
+const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { serve } = require('../../web/tests/serve.cjs');
 
@@ -14,10 +16,23 @@ const { serve } = require('../../web/tests/serve.cjs');
     const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
     const started = Date.now();
     await page.goto(server.url);
-    await page.waitForFunction(() => window.Module && window.Module.scene === 'HomeScreen', null, { timeout: 60000 });
+    const home = await page.waitForFunction(() => window.Module && window.Module.scene === 'HomeScreen' && performance.now(),
+                                            null, { timeout: 60000, polling: 'raf' });
     console.log(`home screen ready: ${Date.now() - started} ms after the load began (cold, local server)`);
-    const bytes = server.requests.reduce((n, r) => n + r.bytes, 0);
-    console.log(`downloaded before it: ${(bytes / 1048576).toFixed(2)} MiB uncompressed in ${server.requests.length} files`);
+    // The files the page asked for before the home screen showed, as served and as a compressing host would
+    // send them.
+    const homeAt = await home.jsonValue();
+    const names = await page.evaluate((t) => [location.pathname].concat(performance.getEntriesByType('resource')
+        .filter((e) => e.startTime < t).map((e) => new URL(e.name).pathname)), homeAt);
+    let bytes = 0, gz = 0;
+    for (const name of names) {
+        const body = fs.readFileSync(path.join(site, name.endsWith('/') ? name + 'index.html' : name));
+        bytes += body.length;
+        gz += zlib.gzipSync(body, { level: 9 }).length;
+    }
+    const mib = (n) => (n / 1048576).toFixed(2);
+    console.log(`downloaded before it: ${mib(gz)} MiB compressed (${mib(bytes)} MiB as served) in ${names.length} files: ` +
+                names.map((n) => path.basename(n) || 'index.html').join(' '));
 
     await page.goto(`${server.url}?scene=${scene}`);
     await page.waitForFunction((s) => window.Module && window.Module.scene === s, scene, { timeout: 60000 });

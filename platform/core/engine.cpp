@@ -100,7 +100,7 @@ void Engine::frame(double realDt) {
     }
 
     removeDestroyed();
-    if (scenes_.pending_) {
+    if (scenes_.pending_ && catalogue_.dataReady(*scenes_.pending_)) {
         std::string name = *std::exchange(scenes_.pending_, std::nullopt);
         performLoad(name);
     }
@@ -172,6 +172,11 @@ bool Engine::loadNow(std::string_view name) {
         return false;
     }
     scenes_.pending_.reset();
+    // A scene whose data is still coming is loaded by the first frame after it is in.
+    if (!catalogue_.dataReady(name)) {
+        scenes_.pending_ = std::string(name);
+        return true;
+    }
     performLoad(std::string(name));
     return true;
 }

@@ -5,7 +5,7 @@
 //   1. collect input; 2. first-run step of new behaviours; 3. fixed physics steps and their events;
 //   4. input events; 5. per-frame step of every behaviour in creation order; 6. due schedules, then routines
 //   whose waits are over, then tweens; 7. free the nodes destroyed during the frame, then carry out a
-//   requested scene load; 8. the front end draws.
+//   requested scene load once its data is in; 8. the front end draws.
 
 #include <memory>
 #include <optional>
@@ -89,7 +89,8 @@ public:
     // Real seconds that passed without frames while the engine was still: the clocks move on as if empty
     // frames had run, so deadlines come due on time.
     void passStill(double realSeconds);
-    // Carries out a scene load now (outside a frame): start-up and tests.
+    // Carries out a scene load now (outside a frame): start-up and tests. A scene whose data is not in yet
+    // (SceneCatalogue::dataReady) is left pending instead, for the frames to load.
     bool loadNow(std::string_view name);
 
     // Nodes.

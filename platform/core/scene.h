@@ -35,9 +35,17 @@ public:
     void setBeforeLoad(LoadHook hook) { beforeLoad_ = std::move(hook); }
     const LoadHook& beforeLoad() const { return beforeLoad_; }
 
+    // Whether the files a scene reads are at hand. Where they arrive while the app runs (a page fetches each
+    // game's data when it is first wanted) the gate answers false until they are in, and a requested load
+    // waits for them, the scene before it still running. Without a gate every scene is ready.
+    using DataGate = std::function<bool(std::string_view scene)>;
+    void setDataGate(DataGate gate) { dataGate_ = std::move(gate); }
+    bool dataReady(std::string_view scene) const { return !dataGate_ || dataGate_(scene); }
+
 private:
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     LoadHook beforeLoad_;
+    DataGate dataGate_;
     std::vector<std::string> buildList_;
 };
 

@@ -35,6 +35,7 @@ public:
         for (int i = 0; i < n; ++i) engine().frame(dt);
     }
     size_t logLines() { return engine().log().lines().size(); }
+    SceneCatalogue& catalogue() { return catalogue_; }
 
 private:
     SceneCatalogue catalogue_;

@@ -1,7 +1,10 @@
 // Destroying and loading take effect at the end of the frame; kept-alive nodes survive a load; a load of a
-// scene the build list lacks changes nothing but the log.
+// scene the build list lacks changes nothing but the log; a load waits for its scene's data.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "tests/core/core_fixture.h"
 
@@ -165,6 +168,52 @@ TEST(Load, AnUnknownRequestDoesNotCancelAnEarlierGoodOne) {
     e.scenes().load("Nowhere");
     core.frames(1);
     EXPECT_EQ(e.scenes().currentName(), "Two");
+}
+
+TEST(Load, WaitsForItsDataWhileTheSceneBeforeItRuns) {
+    CoreEngine core;
+    std::set<std::string, std::less<>> in = {"One"};
+    std::vector<std::string> asked;
+    core.catalogue().setDataGate([&](std::string_view scene) {
+        asked.emplace_back(scene);
+        return in.count(scene) > 0;
+    });
+    core.scenes({{"One", [](Engine& e) { e.createNode("Here")->add<Probe>(); }},
+                 {"Two", [](Engine& e) { e.createNode("There"); }}});
+    Engine& e = core.engine();
+    ASSERT_TRUE(e.loadNow("One"));
+    Ref<Node> here = e.find("Here");
+    core.frames(1);
+    e.scenes().load("Two");
+    const int before = here->get<Probe>()->updates;
+    core.frames(3);
+    EXPECT_EQ(e.scenes().currentName(), "One");
+    EXPECT_EQ(here->get<Probe>()->updates, before + 3) << "the scene before goes on while the data comes";
+    EXPECT_TRUE(e.scenes().loadPending());
+    EXPECT_EQ(e.stillFor(), 0) << "frames go on, to see the data arrive";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Two"), 3) << "asked once a frame";
+
+    in.insert("Two");
+    core.frames(1);
+    EXPECT_EQ(e.scenes().currentName(), "Two");
+    EXPECT_EQ(here.get(), nullptr);
+    EXPECT_NE(e.find("There"), nullptr);
+}
+
+TEST(Load, AStartInASceneWhoseDataIsNotInLoadsItWithTheFirstFrameAfter) {
+    CoreEngine core;
+    bool in = false;
+    core.catalogue().setDataGate([&](std::string_view) { return in; });
+    core.scenes({{"One", [](Engine& e) { e.createNode("Here"); }}});
+    Engine& e = core.engine();
+    ASSERT_TRUE(e.loadNow("One"));
+    core.frames(2);
+    EXPECT_EQ(e.scenes().currentName(), "");
+    EXPECT_EQ(e.find("Here"), nullptr);
+    in = true;
+    core.frames(1);
+    EXPECT_EQ(e.scenes().currentName(), "One");
+    EXPECT_NE(e.find("Here"), nullptr);
 }
 
 // A script may name a field of its own "life" (a list of life icons, say) and still be referred to.

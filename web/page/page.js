@@ -54,6 +54,7 @@
     // Called after every frame: the store is written back when the app changed it.
     function afterFrame(scene) {
         Module.scene = scene;
+        if (scene) keepOffline();
         if (!stored || syncing) return;
         let t = 0;
         try { t = newest(store); } catch (e) { return; }
@@ -93,10 +94,18 @@
             });
         }],
         mgAfterFrame: afterFrame,
-        setStatus: function (text) {
-            // emcc reports downloads as "Downloading data... (done/total)".
-            const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-            if (m) bar.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
+        // The data's downloads (packages.js): the bar, the loading screen over the game while a game's
+        // data comes, and a failed download with a button to try again.
+        mgProgress: function (fraction) {
+            bar.style.width = (100 * Math.min(1, fraction)) + '%';
+        },
+        mgShowLoading: function (on) {
+            loading.classList.toggle('over', on);
+            loading.hidden = !on;
+        },
+        mgDownloadFailed: function (retry) {
+            show('The games could not be downloaded. Check the connection and try again.', {
+                label: 'Try again', action: function () { message.hidden = true; retry(); } });
         },
         monitorRunDependencies: function (left) {
             if (left === 0) loading.hidden = true;
@@ -123,11 +132,15 @@
         document.body.appendChild(s);
         return s;
     }
-    load('data.js');
+    load('packages.js');
     load('mathgames-web.js');
 
-    // Offline once loaded, and installable: the worker keeps this build's files.
-    if ('serviceWorker' in navigator) {
+    // Offline once loaded, and installable: the worker keeps this build's files. It is registered once the
+    // first screen shows, so that its copying of every game's data leaves the first screen's downloads alone.
+    let offlineAsked = false;
+    function keepOffline() {
+        if (offlineAsked || !('serviceWorker' in navigator)) return;
+        offlineAsked = true;
         navigator.serviceWorker.register('sw.js').catch(function (e) {
             console.log('The games will not play offline: ' + e.message);
         });

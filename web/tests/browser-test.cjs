@@ -1,5 +1,5 @@
 // The page in headless Chromium, through a local server: the home screen, a tap to a game's menu, a stored
-// preference after a reload. Screenshots of each moment go to SCREENSHOT_DIR.
+// preference after a reload, offline play, a game's data over a poor connection. Screenshots of each moment go to SCREENSHOT_DIR.
 //   node web/tests/browser-test.cjs SITE_DIR SCREENSHOT_DIR
 // Needs playwright-core (NODE_PATH) and Chromium (MG_CHROMIUM, else chromium-headless-shell on the PATH).
 'use strict';
@@ -57,6 +57,12 @@ function which(program) {
     return program;
 }
 
+// The games' data packages the page has asked for.
+function gamesFetched(page) {
+    return page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+        .filter((p) => p.endsWith('.data') && p !== '/hub.data'));
+}
+
 async function shot(page, name) {
     await page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
@@ -78,6 +84,7 @@ async function shot(page, name) {
         if (check(await sceneShown(page, 'HomeScreen'), 'the home screen appears')) {
             console.log(`  home screen after ${Date.now() - started} ms`);
             await shot(page, 'home');
+            check((await gamesFetched(page)).length === 0, "the home screen comes without any game's data");
         }
         await tap(page, 0.5, 0.53);
         if (check(await sceneShown(page, 'TopicsScreen'), 'a tap on Play opens the topics')) await shot(page, 'topics');
@@ -110,8 +117,40 @@ async function shot(page, name) {
         if (check(await sceneShown(page, 'HomeScreen'), 'offline, a reload still shows the home screen')) await shot(page, 'offline-home');
         await tap(page, 0.5, 0.53);
         check(await sceneShown(page, 'TopicsScreen'), 'offline, a tap on Play still opens the topics');
+        await tap(page, 0.845, 0.72);
+        if (check(await sceneShown(page, 'Length3_Home'), 'offline, a game never opened before opens from the cache')) await shot(page, 'offline-length-menu');
         await context.setOffline(false);
         server.offline = false;
+
+        // A game's data over a poor connection, with no offline copy: a failed download says so with a
+        // button to try again, and trying again shows the loading screen, its bar moving, until the menu opens.
+        const poor = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true, serviceWorkers: 'block' });
+        const slow = await poor.newPage();
+        slow.on('pageerror', (e) => errors.push(String(e)));
+        server.broken.add('/skipcounting.data');
+        await slow.goto(server.url);
+        await sceneShown(slow, 'HomeScreen');
+        await tap(slow, 0.5, 0.53);
+        await sceneShown(slow, 'TopicsScreen');
+        await tap(slow, 0.845, 0.39);
+        const retry = await slow.waitForSelector('#message:not([hidden]) button', { timeout: 10000 }).catch(() => null);
+        if (check(retry !== null, "a failed download of a game's data says so, with a button to try again")) await shot(slow, 'download-failed');
+        server.broken.delete('/skipcounting.data');
+        server.slow['/skipcounting.data'] = 200000;
+        if (retry) await retry.click();
+        const bar = () => slow.evaluate(() => {
+            const b = document.getElementById('bar');
+            return document.getElementById('loading').hidden ? -1 : b.getBoundingClientRect().width / b.parentElement.getBoundingClientRect().width;
+        });
+        await slow.waitForTimeout(800);
+        const early = await bar();
+        await shot(slow, 'loading');
+        await slow.waitForTimeout(800);
+        const later = await bar();
+        check(early > 0 && later > early && later < 1, `the loading screen's bar moves as the data comes (${early.toFixed(2)}, then ${later.toFixed(2)})`);
+        check(await sceneShown(slow, 'SCMainMenuScene') && await bar() === -1, "then the game's menu opens, the loading screen gone");
+        delete server.slow['/skipcounting.data'];
+        await poor.close();
     } finally {
         check(errors.length === 0, 'no errors in the page' + (errors.length ? ': ' + errors.join('; ') : ''));
         await browser.close();

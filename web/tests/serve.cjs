@@ -1,5 +1,6 @@
 // A small static server for the built site, on the loopback address only. `offline` makes it refuse every
-// request, as a cut network would.
+// request, as a cut network would; a path in `broken` is answered 503, one in `slow` (path: bytes a second)
+// comes in small pieces at that pace, as over a poor connection.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -12,7 +13,7 @@ const types = {
 };
 
 function serve(root, port = 0) {
-    const state = { offline: false, requests: [] };
+    const state = { offline: false, requests: [], broken: new Set(), slow: {} };
     const server = http.createServer((req, res) => {
         if (state.offline) {
             req.socket.destroy();
@@ -25,6 +26,10 @@ function serve(root, port = 0) {
             return;
         }
         if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
+        if (state.broken.has(url.pathname)) {
+            res.writeHead(503).end('unavailable');
+            return;
+        }
         fs.readFile(file, (err, body) => {
             if (err) {
                 res.writeHead(404).end('not found');
@@ -32,8 +37,20 @@ function serve(root, port = 0) {
             }
             state.requests.push({ path: url.pathname, bytes: body.length });
             res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                                 'Cache-Control': 'no-cache' });
-            res.end(body);
+                                 'Cache-Control': 'no-cache', 'Content-Length': body.length });
+            const pace = state.slow[url.pathname];
+            if (!pace) {
+                res.end(body);
+                return;
+            }
+            const piece = Math.max(1, Math.floor(pace / 20));
+            let at = 0;
+            (function next() {
+                if (res.destroyed) return;
+                res.write(body.subarray(at, at + piece));
+                at += piece;
+                if (at < body.length) setTimeout(next, 50); else res.end();
+            })();
         });
     });
     return new Promise((resolve) => {
