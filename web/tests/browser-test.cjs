@@ -136,7 +136,7 @@ async function shot(page, name) {
         const retry = await slow.waitForSelector('#message:not([hidden]) button', { timeout: 10000 }).catch(() => null);
         if (check(retry !== null, "a failed download of a game's data says so, with a button to try again")) await shot(slow, 'download-failed');
         server.broken.delete('/skipcounting.data');
-        server.slow['/skipcounting.data'] = 200000;
+        server.slow['/skipcounting.data'] = fs.statSync(path.join(site, 'skipcounting.data')).size / 4;  // four seconds
         if (retry) await retry.click();
         const bar = () => slow.evaluate(() => {
             const b = document.getElementById('bar');
