@@ -208,10 +208,10 @@ Node* card(eng::Engine& e, Node* canvas, const char* name, const ui::Place& plac
 void buildTopRow(eng::Engine& e, Node* canvas, GrownUpsCorner& corner, WhoIsPlaying& who) {
     kit::roundButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {30, -30}, {130, 130}), {.icon = "back"})
         ->onClickCall(corner, "Back");
-    text(e, canvas, "Title", ui::at(-450, 470, 700, 100), "Grown-ups' corner", 60, ui::TextAlign::Left, true);
-    corner.playingPicture = kit::picture(e, canvas, "PlayingPicture", ui::at(-230, 470, 90, 80), "");
+    text(e, canvas, "Title", ui::at(-450, 470, 700, 100), "Grown-ups' corner", 54, ui::TextAlign::Left, true);
+    corner.playingPicture = kit::picture(e, canvas, "PlayingPicture", ui::at(-250, 470, 80, 72), "");
     corner.playingPicture->preserveAspect = true;
-    corner.playing = text(e, canvas, "Playing", ui::at(15, 470, 390, 100), "", 34, ui::TextAlign::Left);
+    corner.playing = text(e, canvas, "Playing", ui::at(7, 470, 414, 100), "", 34, ui::TextAlign::Left);
     kit::textButton(e, canvas, "ChildrenButton", ui::at(340, 470, 250, 100), "Children", {.size = 40})
         ->onClickCall(who, "Show");
     // How the child plays (touch, keyboard, switches) and the sound are set here too.
@@ -257,9 +257,9 @@ void buildWeeksChart(eng::Engine& e, Node* canvas, GrownUpsCorner& corner) {
 Node* buildQuestionCard(eng::Engine& e, Node* canvas, GrownUpsCorner& corner, const char* name, float x,
                         const char* heading, const char* list, eng::Ref<eng::ui::Label>& shown) {
     Node* c = card(e, canvas, name, ui::at(x, -420, 900, 190));
-    text(e, c, "Heading", ui::at(-280, 35, 320, 100), heading, 40, ui::TextAlign::Left, true);
+    text(e, c, "Heading", ui::at(-280, 25, 320, 100), heading, 40, ui::TextAlign::Left, true);
     shown = text(e, c, "List", ui::at(160, 0, 560, 180), "", 36, ui::TextAlign::Left);
-    return makePageTurner(e, c, "Pages", ui::at(-330, -50, 220, 64), corner, list);
+    return makePageTurner(e, c, "Pages", ui::at(-330, -55, 220, 64), corner, list);
 }
 
 }  // namespace

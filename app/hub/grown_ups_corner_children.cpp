@@ -122,10 +122,10 @@ void WhoIsPlaying::showRows() {
         Node* row = ui::makeRect(e, rows, "Child" + std::to_string(i), ui::at(0, y, 1200, kRowHeight));
         pictureButton(e, row, "Picture", ui::at(-520, 0, 110, kRowHeight), c.picture)
             ->onClickCall(*this, "ChangePicture", int(i));
-        kit::textButton(e, row, "Name", ui::at(-200, 0, 460, kRowHeight), progress::shownName(c.name),
-                        {.size = 40})
+        kit::textButton(e, row, "Name", ui::at(-195, 0, 500, kRowHeight), progress::shownName(c.name),
+                        {.size = 36})
             ->onClickCall(*this, "Choose", int(i));
-        if (c.id == current) text(e, row, "Now", ui::at(190, 0, 260, kRowHeight), "playing now", 36);
+        if (c.id == current) text(e, row, "Now", ui::at(195, 0, 250, kRowHeight), "playing now", 36);
         kit::textButton(e, row, "Forget", ui::at(440, 0, 220, kRowHeight), "Forget", {.size = 36})
             ->onClickCall(*this, "Forget", int(i));
     }
