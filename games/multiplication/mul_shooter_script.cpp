@@ -9,9 +9,15 @@
 
 namespace multiplication {
 
-// Space is the launch key while this character waits: a keyboard or switch user's Space launches it too,
-// and the highlight keeps to the other keys.
-void MulShooterScript::start() { eng::focus(engine()).leaveKeyToGame(eng::Key::Space, *this); }
+// Space is the launch key while this character waits (not while it flies, nor while the game is paused): a
+// keyboard or switch user's Space launches it too, and the highlight keeps to the other keys; with one
+// switch, the switch launches it, and between launches the scan goes on to the pause button.
+void MulShooterScript::start() {
+    eng::focus(engine()).leaveKeyToGame(eng::Key::Space, *this, [] {
+        const MulControllerScriptLvl2* cs = MulControllerScriptLvl2::cs2;
+        return cs && !cs->isForceApplied;
+    });
+}
 
 void MulShooterScript::update(float) {
     const eng::InputState& in = engine().input();

@@ -37,21 +37,49 @@ void FocusSystem::setSettings(const FocusSettings& s) {
     sinceStep_ = 0;
 }
 
-void FocusSystem::leaveKeyToGame(Key key, const Component& holder) {
+void FocusSystem::leaveKeyToGame(Key key, const Component& holder, std::function<bool()> reads) {
     std::erase_if(gameKeys_, [](const Claim& c) { return !c.holder; });
-    gameKeys_.push_back({key, const_cast<Component*>(&holder)});
+    gameKeys_.push_back({key, const_cast<Component*>(&holder), std::move(reads)});
+}
+
+bool FocusSystem::Claim::holds() const {
+    return holder && holder->isActiveAndEnabled() && (!reads || reads());
 }
 
 bool FocusSystem::gameKeeps(Key k) const {
     for (const Claim& c : gameKeys_)
-        if (c.key == k && c.holder && c.holder->isActiveAndEnabled()) return true;
+        if (c.key == k && c.holds()) return true;
     return false;
+}
+
+const FocusSystem::Claim* FocusSystem::claimHeld() const {
+    for (const Claim& c : gameKeys_)
+        if ((c.key == Key::Space || c.key == Key::Enter) && c.holds()) return &c;
+    return nullptr;
+}
+
+bool FocusSystem::gamesTurn() {
+    // One switch: while the game keeps a switch's key, the switch is the game's. The highlight rests on
+    // the part that reads it and no step is taken, so what the ring shows is what the switch does; either
+    // switch sends the game its key. Once the part lets the key go, the scan goes on.
+    const Claim* c = settings_.mode == ScanMode::OneSwitch && shown_ ? claimHeld() : nullptr;
+    if (!c) {
+        gameTurn_.reset();
+        return false;
+    }
+    gameTurn_ = &c->holder->node();
+    sinceStep_ = 0;
+    const InputState& in = engine_.input();
+    const Key other = c->key == Key::Space ? Key::Enter : Key::Space;
+    if (in.keyPressed(other) && !in.keyPressed(c->key)) engine_.inputQueue().key(c->key);
+    return true;
 }
 
 bool FocusSystem::pressed(Key k) const { return !gameKeeps(k) && engine_.input().keyPressed(k); }
 
 void FocusSystem::sceneUnloaded() {
     gameKeys_.clear();
+    gameTurn_.reset();
     focus_.reset();
     focusAt_ = -1;
     away_.clear();
@@ -241,6 +269,7 @@ void FocusSystem::deliverInput() {
         return;
     }
     if (!shown_ && in.keys == 0) return;
+    if (gamesTurn()) return;
 
     const bool two = settings_.mode == ScanMode::TwoSwitches;
     const bool next = pressed(Key::Tab) || pressed(Key::Right) || pressed(Key::Down) ||
@@ -280,7 +309,7 @@ void FocusSystem::deliverInput() {
 double FocusSystem::stillFor() const {
     if (!gesture_.empty()) return 0;
     if (shown_ && !away_.empty()) return std::max(0.0, kAwayWait - awayFor_) / engine_.time().slowdown();
-    if (shown_ && settings_.mode == ScanMode::OneSwitch && !targets_.empty())
+    if (shown_ && settings_.mode == ScanMode::OneSwitch && !targets_.empty() && !gameTurn_)
         return std::max(0.0, settings_.scanSeconds - sinceStep_);
     return System::stillFor();
 }
@@ -288,7 +317,7 @@ double FocusSystem::stillFor() const {
 void FocusSystem::passStill(double realSeconds) {
     if (!away_.empty())
         awayFor_ += realSeconds * engine_.time().slowdown();
-    else if (shown_ && settings_.mode == ScanMode::OneSwitch)
+    else if (shown_ && settings_.mode == ScanMode::OneSwitch && !gameTurn_)
         sinceStep_ += realSeconds;
 }
 
@@ -354,10 +383,14 @@ void FocusSystem::showRing() {
     Node* bright = root->child(0);
     Node* ink = root->child(1);
     Node* heldBand = root->child(2);
-    if (at >= 0) {
-        const ui::Bounds& b = targets_[size_t(at)].bounds;
-        place(bright, b, kRingGap, colours_.bright);
-        place(ink, b, kRingGap + kRingWidth, colours_.ink);
+    std::optional<ui::Bounds> on;
+    if (Node* game = gameTurn_.get())
+        on = screenBounds(engine_, *game);
+    else if (at >= 0)
+        on = targets_[size_t(at)].bounds;
+    if (on) {
+        place(bright, *on, kRingGap, colours_.bright);
+        place(ink, *on, kRingGap + kRingWidth, colours_.ink);
     } else {
         bright->setActive(false);
         ink->setActive(false);

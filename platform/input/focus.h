@@ -22,6 +22,7 @@
 // canvas above every other that survives scene loads; a held piece keeps a ring of its own colour.
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/core/input_state.h"
@@ -67,13 +68,19 @@ public:
     void setSettings(const FocusSettings& settings);
     const FocusSettings& settings() const { return settings_; }
     void setRingColours(const RingColours& colours) { colours_ = colours; }
-    // The key is the game's own while `holder` is active and enabled (the multiplication game launches with
-    // Space while a character waits to be launched): it neither moves nor chooses then. Until the scene goes.
-    void leaveKeyToGame(Key key, const Component& holder);
+    // The key is the game's own while `holder` is active and enabled and `reads` (if given) says so (the
+    // multiplication game launches with Space while a character waits to be launched): it neither moves nor
+    // chooses then. Until the scene goes.
+    void leaveKeyToGame(Key key, const Component& holder, std::function<bool()> reads = {});
 
     // The highlighted target's node, while the highlight is shown; else null.
     // While the highlighted target is out of reach for a moment, none is shown.
-    Node* focused() const { return shown_ && focusAt_ >= 0 ? focus_.get() : nullptr; }
+    // With one switch, while the game keeps the switch's key, the part of the game that reads it.
+    Node* focused() const {
+        if (!shown_) return nullptr;
+        if (gameTurn_) return gameTurn_.get();
+        return focusAt_ >= 0 ? focus_.get() : nullptr;
+    }
     // The picked piece waiting for its place, or null.
     Node* held() const { return held_.node.get(); }
     bool shown() const { return shown_; }
@@ -102,6 +109,9 @@ private:
 
     uint64_t frameCount() const;
     bool gameKeeps(Key k) const;
+    struct Claim;
+    const Claim* claimHeld() const;
+    bool gamesTurn();
     bool pressed(Key k) const;
     void refresh();
     int focusIndex() const;
@@ -122,7 +132,10 @@ private:
     struct Claim {
         Key key;
         Ref<Component> holder;
+        std::function<bool()> reads;
+        bool holds() const;
     };
+    Ref<Node> gameTurn_;  // one switch: the part of the game that reads the switch now
     std::vector<Claim> gameKeys_;
     std::vector<FocusTarget> targets_;
     Ref<Node> focus_;

@@ -137,7 +137,7 @@ TEST_F(Focus, WorldPieceGoesToAMarkedPlaceAndObjectsAreTapped) {
               camera->worldToScreen(ruler->position()).xy());
 }
 
-TEST_F(Focus, OneSwitchScansAtItsPaceAndTheGameKeepsItsKey) {
+TEST_F(Focus, OneSwitchScansAtItsPace) {
     clickable("First", {400, 540});
     clickable("Second", {1400, 540});
     settings(eng::ScanMode::OneSwitch, 1);
@@ -150,17 +150,49 @@ TEST_F(Focus, OneSwitchScansAtItsPaceAndTheGameKeepsItsKey) {
     EXPECT_EQ(journal, (Journal{"Second:click"}));
     // A screen that needs nothing asks for no frame before the next step is due.
     EXPECT_NEAR(focus().stillFor(), 1.0, 0.02);
+}
 
-    // While the game's own part is enabled, its key is the game's; Enter still chooses.
+// A part of the game that reads Space itself while it is enabled, as a launcher does.
+class Launcher : public eng::Script<Launcher> {
+public:
+    Journal* journal = nullptr;
+    static void describe(eng::Describe<Launcher>& d) { d.name("Launcher"); }
+    void update(float) {
+        if (engine().input().spacePressed) journal->push_back("launch");
+    }
+};
+
+TEST_F(Focus, WhileTheGameKeepsSpaceTheHighlightLeavesItAlone) {
+    clickable("Pause", {1800, 1000});
     eng::Node* launcher = engine.createNode("Launcher");
-    focus().leaveKeyToGame(Key::Space, *launcher->add<Clicks>());
+    auto* game = launcher->add<Launcher>();
+    game->journal = &journal;
+    focus().leaveKeyToGame(Key::Space, *game);
+
+    // Keyboard: Space is the game's, Enter still chooses.
+    settings(eng::ScanMode::Keyboard);
     key(Key::Space);
-    EXPECT_EQ(journal.size(), 1u);
     key(Key::Enter);
-    EXPECT_EQ(journal.size(), 2u);
-    launcher->setActive(false);
+    EXPECT_EQ(journal, (Journal{"launch", "Pause:click"}));
+
+    // One switch: the switch is the game's, whichever key it sends; the highlight rests on the part that
+    // reads it and takes no step.
+    journal.clear();
+    settings(eng::ScanMode::OneSwitch, 0.5);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(focused(), "Launcher");
     key(Key::Space);
-    EXPECT_EQ(journal.size(), 3u);
+    key(Key::Enter);
+    frame();
+    EXPECT_EQ(journal, (Journal{"launch", "launch"}));
+
+    // Once the part lets the key go, the scan and the switch choose again.
+    journal.clear();
+    game->setEnabled(false);
+    frame();
+    EXPECT_EQ(focused(), "Pause");
+    key(Key::Space);
+    EXPECT_EQ(journal, (Journal{"Pause:click"}));
 }
 
 TEST_F(Focus, MoreTimeSlowsGameTimeOnlyWhileScanning) {
