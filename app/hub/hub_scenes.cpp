@@ -86,13 +86,8 @@ void buildHome(Engine& e) {
                                   {.icon = "web"})
                      ->node();
     web->get<ui::Button>()->onClickCall(*web->add<WebsiteRedirectScript>(), "RedirecttoWebsite");
+    // How the child plays (touch, keyboard, switches) and the sound are set in the grown-ups' corner.
     grownUpsButton(e, canvas);
-
-    // For the grown-ups: how the child plays (touch, keyboard, switches) and the sound.
-    Node* settings = &kit::roundButton(e, canvas, "SettingsButton",
-                                       ui::anchoredAt({0, 0}, {360, 40}, {120, 120}), {.icon = "settings"})
-                          ->node();
-    settings->get<ui::Button>()->onClickCall(*settings->add<SettingsLink>(), "Open");
 
     // The quit confirmation: a dimmed screen that takes every press, with the question and two answers.
     kit::PanelParts quit = kit::panel(

@@ -10,7 +10,7 @@ void SettingsMenu::start() {
     for (const std::string& name : settingNames()) show(name);
 }
 
-void SettingsMenu::Back() { scenes().load("HomeScreen"); }
+void SettingsMenu::Back() { scenes().load("GrownUpsCorner"); }
 
 void SettingsMenu::step(const std::string& name, int by) {
     const Setting& s = setting(name);

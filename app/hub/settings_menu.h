@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen's buttons: each row steps its setting to the next or the previous choice, stores it
-// at once and puts it into effect; the back button goes home. SettingsLink is the home screen's way in.
+// at once and puts it into effect; the back button goes back to the grown-ups' corner, the one way in
+// (SettingsLink, on the corner's Settings button).
 
 #include <string>
 
