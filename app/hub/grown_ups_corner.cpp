@@ -14,6 +14,7 @@
 #include "platform/progress/export_place.h"
 #include "platform/progress/play_record.h"
 #include "platform/progress/summary.h"
+#include "platform/services/file_download.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -186,7 +187,11 @@ void GrownUpsCorner::Export() {
     const std::filesystem::path file = rec.exportFolder / progress::exportFileName(rec.clock());
     std::string why;
     if (progress::exportRecord(rec.store(), file, why)) {
-        if (exported) exported->text = "Saved as " + file.string();
+        // In a page the file goes to the browser's downloads, where a grown-up finds it by its name.
+        const bool downloaded = eng::offerDownload(file);
+        if (exported)
+            exported->text =
+                downloaded ? "Downloaded as " + file.filename().string() : "Saved as " + file.string();
     } else {
         log("progress: the export was not written: " + why);
         if (exported) exported->text = "Could not save the file: " + why;

@@ -52,9 +52,12 @@
         return t;
     }
     // Called after every frame: the store is written back when the app changed it.
-    function afterFrame(scene) {
+    function afterFrame(scene, timeScale) {
         Module.scene = scene;
         if (scene) keepOffline();
+        Module.timeScale = timeScale;
+        Module.frames = (Module.frames || 0) + 1;
+        MgTouch.afterFrame(scene);
         if (!stored || syncing) return;
         let t = 0;
         try { t = newest(store); } catch (e) { return; }
@@ -111,6 +114,7 @@
             if (left === 0) loading.hidden = true;
         },
         onQuit: function () {
+            MgTouch.quit();
             show('The games are closed.', { label: 'Play again', action: function () { location.reload(); } });
         },
         onAbort: function (what) {

@@ -53,8 +53,11 @@ void handle(const SDL_Event& e, SdlWindow& window, InputQueue& q, int64_t& finge
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    window.matchDevicePixels();
+                    r.redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     r.redraw = true;

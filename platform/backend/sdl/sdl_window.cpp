@@ -9,6 +9,13 @@
 
 #include "platform/backend/sdl/window_icon.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#endif
+
 namespace eng::window {
 
 namespace {
@@ -95,7 +102,14 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
         return false;
     }
 
+#ifdef __EMSCRIPTEN__
+    // In a page SDL's high-density mode gives the canvas device pixels but draws the software renderer's
+    // picture at the page's size into its corner; the window is sized in device pixels instead
+    // (matchDevicePixels).
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Maths games", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                request.width > 0 ? request.width : 1280,
@@ -136,8 +150,35 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     rendererName_ = info.name ? info.name : "?";
+    matchDevicePixels();
     return true;
 }
+
+#ifdef __EMSCRIPTEN__
+
+void SdlWindow::matchDevicePixels() {
+    // The page's stylesheet sizes the canvas; SDL reads that size in CSS pixels, and the window becomes that
+    // many device pixels, so a high-density screen shows every pixel drawn. Past about four million pixels
+    // the ratio is lowered: the software renderer's time grows with the pixels, and a phone's screen at a
+    // ratio of 3 is as sharp to a child's eye at 2.
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS || cssW < 1 ||
+        cssH < 1)
+        return;
+    constexpr double kMostPixels = 2560.0 * 1600.0;
+    const double ratio =
+        std::max(1.0, std::min(emscripten_get_device_pixel_ratio(), std::sqrt(kMostPixels / (cssW * cssH))));
+    const int w = int(std::lround(cssW * ratio)), h = int(std::lround(cssH * ratio));
+    int nowW = 0, nowH = 0;
+    SDL_GetWindowSize(window_, &nowW, &nowH);
+    if (w != nowW || h != nowH) SDL_SetWindowSize(window_, w, h);
+}
+
+#else
+
+void SdlWindow::matchDevicePixels() {}
+
+#endif
 
 void SdlWindow::outputSize(int& w, int& h) const {
     w = h = 0;

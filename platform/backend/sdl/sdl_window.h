@@ -58,6 +58,9 @@ public:
     Viewport viewport() const;
     // A window position (as mouse events report it) in output pixels.
     Vec2 windowToOutput(float x, float y) const;
+    // In a page, after the canvas took a new size or the device pixel ratio changed: the window is sized
+    // in device pixels again. Elsewhere SDL does this itself.
+    void matchDevicePixels();
 
 private:
     bool softwareGl() const;

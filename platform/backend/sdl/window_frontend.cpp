@@ -207,6 +207,9 @@ public:
     }
 
     const char* sceneName() const { return engine_.scenes().currentName().c_str(); }
+    double timeScale() { return engine_.time().scale(); }
+    // The browser's back gesture, as the Back key.
+    void back() { engine_.inputQueue().key(Key::Back); }
 
     // What the run ends with, once its frames are over: the frame summary, the sound detached. Returns the
     // process exit status.
@@ -322,23 +325,31 @@ std::unique_ptr<Frontend> makeWindowFrontend() { return std::make_unique<WindowF
 
 #ifdef __EMSCRIPTEN__
 
+namespace {
+std::unique_ptr<WindowRun> run;
+}
+
+// The page calls this when the browser's back gesture or button was used (web/page/page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void mg_web_back() {
+    if (run) run->back();
+}
+
 // In a page the browser runs the frames: the run begins here and returns at once, and each display frame
 // calls its step until the app asks to quit. The page is then told, through Module.onQuit, with the exit
 // status.
 int runWindow(App& app, const AppOptions& options) {
-    static std::unique_ptr<WindowRun> run;
     run = std::make_unique<WindowRun>(app, options);
     if (int status = run->begin()) return status;
     emscripten_set_main_loop(
         [] {
             // After each frame the page writes the preferences folder back to the browser's storage when it
-            // changed, and learns the scene shown (for its tests).
+            // changed, and learns the scene shown and the game's time scale (0 while paused), for its tests.
             const bool goOn = run->step().goOn;
             EM_ASM(
                 {
-                    if (Module.mgAfterFrame) Module.mgAfterFrame(UTF8ToString($0));
+                    if (Module.mgAfterFrame) Module.mgAfterFrame(UTF8ToString($0), $1);
                 },
-                run->sceneName());
+                run->sceneName(), run->timeScale());
             if (goOn) return;
             emscripten_cancel_main_loop();
             const int status = run->finish();
