@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/audio/sample_stream.h"
+#include "platform/backend/sdl/clip_decode.h"
 #include "platform/services/log.h"
 
 namespace eng::window {
@@ -104,7 +105,7 @@ Mix_Chunk* MixerOutput::chunk(const std::string& path) {
         return it->second.chunk;
     }
     if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = decodeClip(path);
     if (!c) {
         failed_.push_back(path);
         log_.line("sound: cannot decode " + path + ": " + Mix_GetError());

@@ -1,0 +1,54 @@
+// The mixer's chunks as the window front end decodes them: SDL_mixer's own samples, in a buffer of their
+// size alone.
+#include "platform/backend/sdl/clip_decode.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/core/assets.h"
+
+namespace {
+
+class ClipDecode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+TEST_F(ClipDecode, KeepsTheLoadersSamplesInABufferOfTheirSize) {
+    // A long music track, a short click, and a file of another format.
+    for (const char* file :
+         {"games/tessellation/sounds/music.wav", "app/sounds/click.wav", "tests/audio/data/noise.ogg"}) {
+        SCOPED_TRACE(file);
+        const std::string path = eng::assetPath(file).string();
+        Mix_Chunk* ours = eng::window::decodeClip(path);
+        Mix_Chunk* theirs = Mix_LoadWAV(path.c_str());
+        ASSERT_TRUE(ours && theirs) << Mix_GetError();
+        ASSERT_EQ(ours->alen, theirs->alen);
+        EXPECT_EQ(std::memcmp(ours->abuf, theirs->abuf, ours->alen), 0);
+        // The samples and the allocator's rounding, not the loader's conversion room.
+        EXPECT_LE(malloc_usable_size(ours->abuf), size_t(ours->alen) + 4096);
+        Mix_FreeChunk(ours);
+        Mix_FreeChunk(theirs);
+    }
+}
+
+TEST_F(ClipDecode, AFileThatIsNoSoundGivesNothing) {
+    EXPECT_EQ(eng::window::decodeClip(eng::assetPath("games/turtle/creatures.cpp").string()), nullptr);
+    EXPECT_EQ(eng::window::decodeClip("no/such/file.wav"), nullptr);
+}
+
+}  // namespace
