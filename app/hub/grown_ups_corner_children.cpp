@@ -29,13 +29,15 @@ constexpr float kPictureW = 220, kPictureH = 180, kPictureGap = 30;
 
 progress::RecordStore& store(eng::Engine& e) { return e.system<progress::PlayRecord>().store(); }
 
-// A plate button with a picture on it; `chosen` marks the one a child has now.
+// A white plate button with a picture on it; without a picture, a "+" that asks for one.
 ui::Button* pictureButton(eng::Engine& e, Node* parent, std::string name, const ui::Place& place,
-                          const std::string& picture, bool chosen = false) {
+                          const std::string& picture) {
     ui::Button* button = ui::makeButton(e, parent, std::move(name), place, "");
-    button->node().get<ui::Image>()->color = chosen ? kit::kOrange : kit::kWhite;
+    button->node().get<ui::Image>()->color = kit::kWhite;
     if (!picture.empty())
         kit::picture(e, &button->node(), "Picture", ui::fill(8), picture)->preserveAspect = true;
+    else
+        text(e, &button->node(), "Choose", ui::fill(), "+", place.size.y * 0.6f, ui::TextAlign::Centre, true);
     return button;
 }
 
@@ -258,10 +260,10 @@ void buildWhoIsPlaying(eng::Engine& e, Node* canvas, GrownUpsCorner& corner,
 
     text(e, card, "NameHint", ui::at(-110, -292, 1000, 56),
          "Add a child: a picture and a first name or a nickname", 34, ui::TextAlign::Left);
-    Node* add = &pictureButton(e, card, "NewPicture", ui::at(-540, -370, 110, 90), "")
-                     ->onClickCall(*who, "ChangePicture", WhoIsPlaying::kNewChild)
-                     .node();
-    who->newPicture = kit::picture(e, add, "Picture", ui::fill(8), "");
+    ui::Button* add = ui::makeButton(e, card, "NewPicture", ui::at(-540, -370, 110, 90), "");
+    add->node().get<ui::Image>()->color = kit::kWhite;
+    add->onClickCall(*who, "ChangePicture", WhoIsPlaying::kNewChild);
+    who->newPicture = kit::picture(e, &add->node(), "Picture", ui::fill(8), "");
     who->newPicture->preserveAspect = true;
     Node* box = ui::makeRect(e, card, "NameBox", ui::at(-130, -370, 620, 90));
     ui::makeImage(e, box, "Plate", ui::fill(), "", kit::kWhite)->raycastTarget = false;
