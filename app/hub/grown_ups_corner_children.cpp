@@ -5,6 +5,7 @@
 #include "app/hub/grown_ups_corner.h"
 #include "app/hub/grown_ups_corner_parts.h"
 #include "platform/core/engine.h"
+#include "platform/input/focus.h"
 #include "platform/kit/look.h"
 #include "platform/kit/parts.h"
 #include "platform/progress/child_name.h"
@@ -84,6 +85,13 @@ void WhoIsPlaying::describe(eng::Describe<WhoIsPlaying>& d) {
 void WhoIsPlaying::start() {
     for (Node* n : {panel.get(), forgetPanel.get(), picturePanel.get()})
         if (n) n->setActive(false);
+    // While a name can be typed, a Space is part of it, not the highlight's choice; a question over the
+    // list (forget? which picture?) takes no typing, so there Space chooses again.
+    if (nameField)
+        eng::focus(engine()).leaveKeyToGame(eng::Key::Space, *nameField, [this] {
+            return !(forgetPanel && forgetPanel->activeSelf()) &&
+                   !(picturePanel && picturePanel->activeSelf());
+        });
 }
 
 void WhoIsPlaying::Show() {

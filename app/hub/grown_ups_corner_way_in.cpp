@@ -3,6 +3,7 @@
 #include "app/hub/grown_ups_corner_parts.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/input/focus.h"
 #include "platform/kit/look.h"
 #include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
@@ -37,6 +38,11 @@ int typedNumber(const std::string& typed) {
 }
 
 }  // namespace
+
+void SumToOpen::start() {
+    // While the answer can be typed, a Space is part of it, not the highlight's choice.
+    if (answer) eng::focus(engine()).leaveKeyToGame(eng::Key::Space, *answer);
+}
 
 void SumToOpen::newSum() {
     // Two two-digit numbers whose ones carry and whose sum stays under 100: tens first, then ones.

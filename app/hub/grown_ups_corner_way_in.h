@@ -20,6 +20,7 @@ public:
     eng::Ref<eng::ui::Label> question, message;
     eng::Ref<eng::ui::TextField> answer;
 
+    void start() override;
     // Shows the panel with a new sum.
     void Ask();
     void Open();
