@@ -218,10 +218,20 @@ async function poorConnection(browser, server, watch) {
 }
 
 // At a device pixel ratio of 2 the canvas has two pixels a side for each of the page's, the picture fills
-// it, and taps land where they are shown.
+// it, and taps land where they are shown; on a larger page the ratio is lowered to keep within 1920x1200.
 async function highDensity(browser, server, watch) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2,
-                                               hasTouch: true, screen: { width: 1280, height: 720 } });
+    const large = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 });
+    const big = await large.newPage();
+    watch(big);
+    await big.goto(server.url);
+    await sceneShown(big, 'HomeScreen');
+    const size = await big.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
+    check(size[0] * size[1] <= 1920 * 1200 && size[0] > 1280 * 1.5 && Math.abs(size[0] / size[1] - 16 / 9) < 0.01,
+          `at a pixel ratio of 2, a 1280x720 page's canvas is lowered to ${size[0]}x${size[1]}`);
+    await large.close();
+
+    const context = await browser.newContext({ viewport: { width: 960, height: 540 }, deviceScaleFactor: 2,
+                                               hasTouch: true, screen: { width: 960, height: 540 } });
     const page = await context.newPage();
     watch(page);
     await page.goto(server.url);
@@ -231,8 +241,8 @@ async function highDensity(browser, server, watch) {
         const corner = c.getContext('2d').getImageData(c.width - 4, c.height - 4, 1, 1).data;
         return { width: c.width, height: c.height, alpha: corner[3] };
     });
-    check(canvas.width === 2560 && canvas.height === 1440 && canvas.alpha === 255,
-          `at a pixel ratio of 2 the picture fills a 2560x1440 canvas (${canvas.width}x${canvas.height})`);
+    check(canvas.width === 1920 && canvas.height === 1080 && canvas.alpha === 255,
+          `at a pixel ratio of 2 the picture fills a 1920x1080 canvas under a 960x540 page (${canvas.width}x${canvas.height})`);
     await shot(page, 'home-ratio-2');
     await tap(page, 0.5, 0.53);
     check(await sceneShown(page, 'TopicsScreen'), 'at a pixel ratio of 2 a tap on Play opens the topics');

@@ -158,14 +158,15 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
 
 void SdlWindow::matchDevicePixels() {
     // The page's stylesheet sizes the canvas; SDL reads that size in CSS pixels, and the window becomes that
-    // many device pixels, so a high-density screen shows every pixel drawn. Past about four million pixels
-    // the ratio is lowered: the software renderer's time grows with the pixels, and a phone's screen at a
-    // ratio of 3 is as sharp to a child's eye at 2.
+    // many device pixels, so a high-density screen shows every pixel drawn. Past 1920x1200 pixels the ratio
+    // is lowered: the software renderer's time grows with the pixels (at 2560x1440 a busy frame of play
+    // takes most of a 60 Hz frame on a desktop processor, bench/web/run.sh), and a tablet's processor is
+    // slower.
     double cssW = 0, cssH = 0;
     if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS || cssW < 1 ||
         cssH < 1)
         return;
-    constexpr double kMostPixels = 2560.0 * 1600.0;
+    constexpr double kMostPixels = 1920.0 * 1200.0;
     const double ratio =
         std::max(1.0, std::min(emscripten_get_device_pixel_ratio(), std::sqrt(kMostPixels / (cssW * cssH))));
     const int w = int(std::lround(cssW * ratio)), h = int(std::lround(cssH * ratio));
