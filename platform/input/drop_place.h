@@ -2,6 +2,9 @@
 // Marks a world node where a dragged piece can be put (a farm, a ruler): a keyboard or switch user who has
 // picked a piece chooses one of these, and the piece is dragged there as a finger would drag it. UI elements
 // that take drops need no mark. `offset` moves the spot, in the node's own units, from the node's place.
+// `size`, in the node's own units round the spot, is the area the highlight's ring goes round (a ruler's
+// bar); without one, the ring goes round the ground the node's 3D collider covers (a farm's pen), or its
+// shape as for any object.
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -11,8 +14,11 @@ namespace eng {
 class DropPlace final : public ComponentOf<DropPlace> {
 public:
     Vec3 offset;
+    Vec2 size;
 
-    static void describe(Describe<DropPlace>& d) { d.name("DropPlace").field("offset", &DropPlace::offset); }
+    static void describe(Describe<DropPlace>& d) {
+        d.name("DropPlace").field("offset", &DropPlace::offset).field("size", &DropPlace::size);
+    }
 };
 
 }  // namespace eng

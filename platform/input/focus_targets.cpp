@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/core/engine.h"
 #include "platform/input/drop_place.h"
@@ -82,6 +83,30 @@ std::optional<FocusTarget> uiTarget(Engine& engine, ui::UiSystem* ui, Node& n, c
     return FocusTarget{.node = &n, .kind = kind, .place = p, .bounds = b};
 }
 
+// What the camera shows of a drop place: the area its mark gives; for an area in the world (a 3D collider, a
+// farm's pen) the ground it covers, the bottom of its box, not its height; else its shape as for any object.
+std::optional<ui::Bounds> placeBounds(Engine& engine, Node& n, const DropPlace& drop, Camera& camera) {
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    auto seen = [&](Vec3 world) {
+        const Vec2 p = camera.worldToScreen(world).xy();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    };
+    auto* c = n.get<Collider3D>();
+    if (drop.size.x > 0 && drop.size.y > 0) {
+        for (float sx : {-0.5f, 0.5f})
+            for (float sy : {-0.5f, 0.5f})
+                seen(n.transformPoint(drop.offset + Vec3{sx * drop.size.x, sy * drop.size.y, 0}));
+    } else if (c && c->enabled()) {
+        const Bounds3 b = std::visit([](const auto& shape) { return boundsOf(shape); }, c->worldShape());
+        for (float x : {b.lo.x, b.hi.x})
+            for (float z : {b.lo.z, b.hi.z}) seen({x, b.lo.y, z});
+    } else {
+        return screenBounds(engine, n);
+    }
+    return ui::Bounds{lo, hi};
+}
+
 std::optional<FocusTarget> worldTarget(Engine& engine, ui::UiSystem* ui, Node& n, const FocusTarget* held) {
     Kind kind;
     std::optional<Vec2> place;
@@ -112,11 +137,18 @@ std::optional<FocusTarget> worldTarget(Engine& engine, ui::UiSystem* ui, Node& n
             return std::nullopt;
     }
     if (!place || !inView(engine, *place)) return std::nullopt;
-    std::optional<ui::Bounds> b = screenBounds(engine, n);
-    if (!b || kind == Kind::Place) {
-        const Vec2 half{70, 70};
-        b = ui::Bounds{*place - half, *place + half};
-    }
+    // The ring goes round what the camera shows of the object, a drop place's area included; round a square
+    // at its place when it has no shape to show. A drop place's spot lies inside its ring, wherever its
+    // offset puts it.
+    Camera* camera = mainCamera(engine);
+    std::optional<ui::Bounds> b = kind == Kind::Place && camera
+                                      ? placeBounds(engine, n, *n.get<DropPlace>(), *camera)
+                                      : screenBounds(engine, n);
+    const Vec2 half{70, 70};
+    if (!b) b = ui::Bounds{*place - half, *place + half};
+    if (kind == Kind::Place)
+        b = ui::Bounds{{std::min(b->min.x, place->x), std::min(b->min.y, place->y)},
+                       {std::max(b->max.x, place->x), std::max(b->max.y, place->y)}};
     return FocusTarget{.node = &n, .kind = kind, .place = *place, .bounds = *b, .inWorld = true};
 }
 

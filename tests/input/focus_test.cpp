@@ -120,13 +120,23 @@ TEST_F(Focus, WorldPieceGoesToAMarkedPlaceAndObjectsAreTapped) {
     record(*crate);
     eng::Node* ruler = engine.createNode("Ruler");
     ruler->setPosition({4, -3, 0});
-    ruler->add<eng::DropPlace>();
+    ruler->add<eng::DropPlace>()->size = {6, 1};
     settings(eng::ScanMode::Keyboard);
 
     EXPECT_EQ(focused(), "Crate");  // the mark alone is no target until a piece is held
     ASSERT_EQ(focus().targets().size(), 1u);
     key(Key::Enter);
     EXPECT_EQ(focused(), "Ruler");
+    // The ring goes round the area the mark gives, as the camera shows it.
+    const eng::Vec2 lo = camera->worldToScreen({1, -3.5f, 0}).xy(),
+                    hi = camera->worldToScreen({7, -2.5f, 0}).xy();
+    for (const eng::FocusTarget& t : focus().targets())
+        if (t.node == ruler) {
+            EXPECT_NEAR(t.bounds.min.x, lo.x, 0.5f);
+            EXPECT_NEAR(t.bounds.min.y, lo.y, 0.5f);
+            EXPECT_NEAR(t.bounds.max.x, hi.x, 0.5f);
+            EXPECT_NEAR(t.bounds.max.y, hi.y, 0.5f);
+        }
     key(Key::Enter);
     ASSERT_GE(journal.size(), 3u);
     EXPECT_EQ(journal.front(), "Crate:pressed");

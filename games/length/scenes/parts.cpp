@@ -58,7 +58,7 @@ void ruler(eng::Engine& e) {
     eng::Node* bar = sprite(e, "Ruler", nullptr, {(left + right) / 2, (kRulerTop + kRulerBottom) / 2},
                             {right - left, kRulerTop - kRulerBottom}, kArt + "ruler.svg", -5);
     // Where a keyboard or switch user puts a picked object: it is dragged here, as a finger would.
-    bar->add<eng::DropPlace>();
+    bar->add<eng::DropPlace>()->size = {right - left, kRulerTop - kRulerBottom};
     // The marks hang from the marked edge; their node stays at the origin, so their places are world places.
     eng::Node* marks = e.createNode("Marks");
     for (int cm = 0; cm <= kRulerCm; ++cm) {
