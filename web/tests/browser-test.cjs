@@ -165,6 +165,10 @@ async function backGesture(page) {
     await frames(page, 3);
     await page.evaluate(() => history.back());
     check(await scale(1), 'a second back gesture plays on');
+    await page.keyboard.press('Escape');
+    check(await scale(0), 'Escape is the Back key too');
+    await page.keyboard.press('Escape');
+    await scale(1);
 }
 
 // Offline, with the network cut, a reload still plays from the service worker's cache.
@@ -228,6 +232,14 @@ async function highDensity(browser, server, watch) {
     const size = await big.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
     check(size[0] * size[1] <= 1920 * 1200 && size[0] > 1280 * 1.5 && Math.abs(size[0] / size[1] - 16 / 9) < 0.01,
           `at a pixel ratio of 2, a 1280x720 page's canvas is lowered to ${size[0]}x${size[1]}`);
+    await big.mouse.click(640, 380);
+    check(await sceneShown(big, 'TopicsScreen') && !(await big.evaluate(() => document.fullscreenElement)),
+          "a mouse's click on Play opens the topics and leaves the window as it was, not full screen");
+    await big.setViewportSize({ width: 405, height: 720 });
+    const framesBefore = await big.evaluate(() => Module.frames);
+    await big.waitForTimeout(500);
+    check(await big.evaluate((n) => document.getElementById('turn').hidden && Module.frames > n + 5, framesBefore),
+          'a tall window without a touch screen plays on, with no "turn me" picture');
     await large.close();
 
     const context = await browser.newContext({ viewport: { width: 960, height: 540 }, deviceScaleFactor: 2,
