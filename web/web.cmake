@@ -27,6 +27,16 @@ set_target_properties(
              INTERFACE_LINK_LIBRARIES
              "${MG_WEB_PREFIX}/lib/libSDL2_ttf.a;${MG_WEB_PREFIX}/lib/libSDL2_image.a;${MG_WEB_PREFIX}/lib/libSDL2_mixer.a;${MG_WEB_PREFIX}/lib/libfreetype.a;${MG_WEB_PREFIX}/lib/libSDL2.a")
 
+# The videos' decoders, for the video module alone (see MG_VIDEO in CMakeLists.txt).
+if(MG_VIDEO)
+  add_library(PkgConfig::VIDEO_LIBS INTERFACE IMPORTED)
+  set_target_properties(
+    PkgConfig::VIDEO_LIBS PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${MG_WEB_PREFIX}/include;${MG_WEB_PREFIX}/include/opus"
+                                     INTERFACE_LINK_LIBRARIES "${MG_WEB_PREFIX}/lib/libvpx.a;${MG_WEB_PREFIX}/lib/libopus.a")
+  set(MG_WEBM_LIBRARY ${MG_WEB_PREFIX}/lib/libwebm.a)
+  set(MG_WEBM_INCLUDE ${MG_WEB_PREFIX}/include)
+endif()
+
 add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SQLITE3 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${MG_WEB_PREFIX}/include"
                                                     INTERFACE_LINK_LIBRARIES "${MG_WEB_PREFIX}/lib/libsqlite3.a")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 namespace eng {
@@ -12,9 +13,18 @@ std::atomic<uint64_t> nextStreamId{1};
 constexpr double kSlack = 1e-6;
 }  // namespace
 
-VideoStream::VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound)
-    : path_(std::move(path)), looping_(looping), sound_(std::move(sound)), id_(nextStreamId++) {
-    thread_ = std::thread([this] { run(); });
+VideoStream::VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound,
+                         Decoding decoding)
+    : path_(std::move(path)),
+      looping_(looping),
+      sound_(std::move(sound)),
+      decoding_(decoding),
+      id_(nextStreamId++) {
+    if (decoding_ == Decoding::InLine) {
+        open();
+    } else {
+        thread_ = std::thread([this] { run(); });
+    }
 }
 
 VideoStream::~VideoStream() {
@@ -23,64 +33,98 @@ VideoStream::~VideoStream() {
         stop_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
-void VideoStream::run() {
-    VideoDecoder decoder;
+bool VideoStream::open() {
+    decoder_ = std::make_unique<VideoDecoder>();
     std::string error;
     // One thread is enough: a menu-sized VP9 picture takes a few milliseconds, and this thread is not the
     // frame's. (The decoder's frame threads would also add a picture of delay and memory for each.)
-    if (!decoder.open(path_, error, 1)) {
-        std::lock_guard lock(mutex_);
+    const bool opened = decoder_->open(path_, error, 1);
+    std::lock_guard lock(mutex_);
+    if (opened) {
+        info_ = decoder_->info();
+        state_ = State::Ready;
+    } else {
         error_ = error;
         state_ = State::Failed;
-        changed_.notify_all();
-        return;
+        decoder_.reset();
     }
-    {
-        std::lock_guard lock(mutex_);
-        info_ = decoder.info();
-        state_ = State::Ready;
-        changed_.notify_all();
-    }
+    changed_.notify_all();
+    return opened;
+}
+
+void VideoStream::run() {
+    if (open())
+        while (decodeOne()) {
+        }
+    // Ended or failed: the stream waits to be stopped.
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stop_; });
+}
+
+bool VideoStream::decodeOne() {
     const double step = info_.frameRate > 0 ? 1 / info_.frameRate : 0;
-    double offset = 0, last = -1;
-    bool anyThisLoop = false;
-    uint64_t made = 0;
-    std::vector<int16_t> samples;
     while (true) {
         {
             std::lock_guard lock(mutex_);
-            if (stop_) return;
+            if (stop_) return false;
         }
         std::shared_ptr<VideoFrame> frame = newFrame();
-        samples.clear();
+        samples_.clear();
         const bool listened = sound_ && sound_->listened.load();
-        const bool got = decoder.next(*frame, listened ? &samples : nullptr);
-        if (!samples.empty()) pushSound(samples);
+        const bool got = decoder_->next(*frame, listened ? &samples_ : nullptr);
+        if (!samples_.empty()) pushSound(samples_);
         if (got) {
-            frame->time += offset;
+            frame->time += offset_;
             frame->source = id_;
-            frame->number = ++made;
-            last = std::max(last, frame->time);
-            anyThisLoop = true;
-            if (!push(std::move(frame))) return;
+            frame->number = ++made_;
+            last_ = std::max(last_, frame->time);
+            anyThisLoop_ = true;
+            return push(std::move(frame));
+        }
+        // The end of the file: round again, or stop here.
+        if (looping_ && anyThisLoop_ && decoder_->rewind()) {
+            const double length = info_.duration > 0 ? info_.duration : last_ - offset_ + step;
+            offset_ += std::max(length, last_ - offset_ + step * 0.5);
+            anyThisLoop_ = false;
             continue;
         }
-        // The end of the file: round again, or wait to be stopped.
-        if (looping_ && anyThisLoop && decoder.rewind()) {
-            const double length = info_.duration > 0 ? info_.duration : last - offset + step;
-            offset += std::max(length, last - offset + step * 0.5);
-            anyThisLoop = false;
-            continue;
-        }
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         ended_ = true;
         changed_.notify_all();
-        changed_.wait(lock, [&] { return stop_; });
+        return false;
+    }
+}
+
+void VideoStream::decodeDue(double time, size_t limit) {
+    if (state_.load() != State::Ready) return;
+    flushSound();
+    for (size_t made = 0; made < limit; ++made) {
+        {
+            std::lock_guard lock(mutex_);
+            if (ended_ || !unsent_.empty()) return;
+            takeDue(time);
+            if (!ready_.empty()) return;  // the next picture is later: the one due is current
+        }
+        if (!decodeOne()) return;
+    }
+}
+
+void VideoStream::flushSound() {
+    if (unsent_.empty()) return;
+    if (!sound_->listened.load()) {
+        unsent_.clear();
         return;
     }
+    const size_t done = sound_->write(unsent_.data(), unsent_.size() / SampleStream::kChannels);
+    // As on the thread: playing, what does not fit is let go; paused, it waits with the pictures.
+    if (!sound_->paused.load()) {
+        unsent_.clear();
+        return;
+    }
+    unsent_.erase(unsent_.begin(), unsent_.begin() + long(done * SampleStream::kChannels));
 }
 
 std::shared_ptr<VideoFrame> VideoStream::newFrame() {
@@ -103,7 +147,8 @@ std::shared_ptr<VideoFrame> VideoStream::newFrame() {
 
 bool VideoStream::push(std::shared_ptr<VideoFrame> frame) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stop_ || ready_.size() < kAhead; });
+    // In line the caller decodes only what is due, so the queue never fills.
+    if (decoding_ == Decoding::OnThread) changed_.wait(lock, [&] { return stop_ || ready_.size() < kAhead; });
     if (stop_) return false;
     ready_.push_back(std::move(frame));
     changed_.notify_all();
@@ -111,6 +156,11 @@ bool VideoStream::push(std::shared_ptr<VideoFrame> frame) {
 }
 
 void VideoStream::pushSound(const std::vector<int16_t>& samples) {
+    if (decoding_ == Decoding::InLine) {
+        unsent_.insert(unsent_.end(), samples.begin(), samples.end());
+        flushSound();
+        return;
+    }
     size_t done = 0;
     const size_t frames = samples.size() / SampleStream::kChannels;
     while (true) {
@@ -125,8 +175,7 @@ void VideoStream::pushSound(const std::vector<int16_t>& samples) {
     }
 }
 
-std::shared_ptr<const VideoFrame> VideoStream::frameAt(double time) {
-    std::lock_guard lock(mutex_);
+bool VideoStream::takeDue(double time) {
     bool took = false;
     while (!ready_.empty() && ready_.front()->time <= time + kSlack) {
         current_ = std::move(ready_.front());
@@ -134,21 +183,29 @@ std::shared_ptr<const VideoFrame> VideoStream::frameAt(double time) {
         took = true;
     }
     if (took) changed_.notify_all();
+    return took;
+}
+
+std::shared_ptr<const VideoFrame> VideoStream::frameAt(double time) {
+    if (decoding_ == Decoding::InLine) decodeDue(time, kAhead + 1);
+    std::lock_guard lock(mutex_);
+    takeDue(time);
     return current_;
 }
 
 void VideoStream::waitFor(double time, double timeout) {
+    if (decoding_ == Decoding::InLine) {
+        // Nothing decodes meanwhile but this call, so it decodes all the way to the picture due.
+        decodeDue(time, std::numeric_limits<size_t>::max());
+        return;
+    }
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
     std::unique_lock lock(mutex_);
     while (true) {
         if (state_.load() == State::Failed || ended_ || stop_) return;
         if (state_.load() == State::Ready) {
             // Takes what is due, so that the decoder gets room for the rest.
-            while (!ready_.empty() && ready_.front()->time <= time + kSlack) {
-                current_ = std::move(ready_.front());
-                ready_.pop_front();
-                changed_.notify_all();
-            }
+            takeDue(time);
             if (!ready_.empty()) return;  // the next picture is later: the one due is current
         }
         if (changed_.wait_until(lock, until) == std::cv_status::timeout) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A video decoded ahead on a thread of its own: the file is opened there, a few pictures are kept ready,
 // and the first audio track goes into a sample stream for the mixer. The thread that plays it asks for the
-// picture due at a time; nothing it does waits on the decoder.
+// picture due at a time; nothing it does waits on the decoder. Where there are no threads (a page without
+// cross-origin isolation) the same pictures are decoded in line instead, as they fall due.
 
 #include <atomic>
 #include <condition_variable>
@@ -22,8 +23,19 @@ public:
     enum class State { Opening, Ready, Failed };
     static constexpr size_t kAhead = 4;  // pictures decoded ahead of the one shown
 
+    // On a thread of the stream's own, ahead; or in line, by the calls that ask for pictures: the file is
+    // opened by the constructor, and each call decodes up to the picture due (at most kAhead + 1 pictures, so
+    // a slow machine lets the video fall behind rather than hold up the frame).
+    enum class Decoding { OnThread, InLine };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr Decoding kDecoding = Decoding::InLine;
+#else
+    static constexpr Decoding kDecoding = Decoding::OnThread;
+#endif
+
     // `sound` receives the first audio track while its `listened` flag is set; it may be null.
-    VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound);
+    VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound,
+                Decoding decoding = kDecoding);
     ~VideoStream();
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
@@ -51,7 +63,19 @@ private:
     };
     static constexpr size_t kSpares = kAhead + 2;
 
+    // The decoder's side, on the stream's thread or in line.
+    bool open();
     void run();
+    // Decodes the next picture into the queue, going round again at the end of a looping file. False at the
+    // end, or once the stream is stopped.
+    bool decodeOne();
+    // In line: decodes until the picture due at `time` is current and the next one is in the queue, the file
+    // ends or `limit` pictures are made.
+    void decodeDue(double time, size_t limit);
+    // Moves the pictures due at `time` from the queue to the current one; true when any was. Holds the lock.
+    bool takeDue(double time);
+    // In line, sound that did not fit the queue while paused waits here, and no picture is decoded meanwhile.
+    void flushSound();
     // A picture to decode into, with a spare buffer when there is one; its buffer comes back when the last
     // holder lets it go, even after the stream is gone.
     std::shared_ptr<VideoFrame> newFrame();
@@ -61,11 +85,19 @@ private:
     const std::string path_;
     std::atomic<bool> looping_;
     std::shared_ptr<SampleStream> sound_;
+    const Decoding decoding_;
     const uint64_t id_;
     std::shared_ptr<SparePixels> spares_ = std::make_shared<SparePixels>();
     std::atomic<State> state_{State::Opening};
     std::string error_;  // written by the thread before the state leaves Opening
     VideoInfo info_;     // likewise
+
+    // The decoder's own, touched by one thread at a time: the stream's, or the caller's in line.
+    std::unique_ptr<VideoDecoder> decoder_;
+    double offset_ = 0, last_ = -1;  // where this round of a loop starts; the latest picture's time
+    bool anyThisLoop_ = false;
+    uint64_t made_ = 0;
+    std::vector<int16_t> samples_, unsent_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

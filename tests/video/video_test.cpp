@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/video/video_decoder.h"
 #include "platform/video/video_player.h"
+#include "platform/video/video_stream.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace eng::test {
@@ -132,6 +133,71 @@ TEST(VideoDecoder, BadFilesFailOrEndEarly) {
         EXPECT_LT(n, 100) << c.path;
     }
     std::filesystem::remove_all(dir);
+}
+
+// What a stream shows and plays when asked at display frames of 1/60 s, as the player asks; on a thread
+// the caller waits for each picture, as scripted runs do, so that both ways are compared picture by picture.
+struct Watched {
+    std::vector<std::pair<uint64_t, double>> pictures;  // number and time of the picture shown at each frame
+    size_t heard = 0;                                   // sound frames that reached the queue
+};
+Watched watch(VideoStream::Decoding how, bool looping, int frames) {
+    auto sound = std::make_shared<SampleStream>();
+    sound->listened = true;
+    VideoStream s(assetPath(kClip).string(), looping, sound, how);
+    Watched w;
+    std::vector<int16_t> drained(8192 * SampleStream::kChannels);
+    for (int i = 0; i <= frames; ++i) {
+        const double t = i / 60.0;
+        if (how == VideoStream::Decoding::OnThread) s.waitFor(t, 5.0);
+        auto f = s.frameAt(t);
+        w.pictures.emplace_back(f ? f->number : 0, f ? f->time : -1);
+        while (size_t n = sound->read(drained.data(), 8192)) w.heard += n;
+    }
+    return w;
+}
+
+TEST(VideoStream, DecodedInLineShowsAndPlaysWhatTheThreadDoes) {
+    for (bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "looping" : "once");
+        const Watched thread = watch(VideoStream::Decoding::OnThread, looping, 150);
+        const Watched inLine = watch(VideoStream::Decoding::InLine, looping, 150);
+        EXPECT_EQ(inLine.pictures, thread.pictures);
+        EXPECT_EQ(inLine.pictures.front().first, 1u) << "the first picture at once";
+        if (!looping) {
+            EXPECT_EQ(inLine.heard, thread.heard) << "all of the sound, once";
+            EXPECT_NEAR(double(inLine.heard), SampleStream::kRate, SampleStream::kRate * 0.05);
+        }
+    }
+}
+
+TEST(VideoStream, InLineAPausedTrackKeepsTheSoundThatDoesNotFitAndTheFileFailsAtOnce) {
+    // Room for two of the clip's pictures' sound: by 0.2 s three are decoded.
+    auto sound = std::make_shared<SampleStream>(9000);
+    sound->listened = true;
+    sound->paused = true;
+    VideoStream s(assetPath(kClip).string(), false, sound, VideoStream::Decoding::InLine);
+    ASSERT_EQ(s.state(), VideoStream::State::Ready);
+    std::vector<int16_t> drained(4096 * SampleStream::kChannels);
+    size_t heard = 0;
+    for (int i = 0; i < 20; ++i) s.frameAt(0.2);  // paused: the same time again and again
+    sound->paused = false;
+    const auto drain = [&] {
+        while (size_t n = sound->read(drained.data(), 4096)) heard += n;
+    };
+    for (int i = 0; i <= 90; ++i) {
+        drain();  // the mixer takes sound all the time, not only between frames
+        s.frameAt(i / 60.0);
+        drain();
+    }
+    EXPECT_TRUE(s.ended());
+    EXPECT_NEAR(double(heard), SampleStream::kRate, SampleStream::kRate * 0.05)
+        << "nothing lost while paused";
+
+    VideoStream missing("no/such/video.webm", false, nullptr, VideoStream::Decoding::InLine);
+    EXPECT_EQ(missing.state(), VideoStream::State::Failed);
+    EXPECT_FALSE(missing.error().empty());
+    EXPECT_EQ(missing.frameAt(0), nullptr);
 }
 
 class VideoPlay : public AudioFixture {

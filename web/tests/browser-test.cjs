@@ -1,7 +1,7 @@
 // The page in headless Chromium, through a local server, played by touch: the home screen, one finger at a
 // time, full screen at the first touch, a game's menu, a game played to a right answer, the "turn me" picture
 // over the paused game, the best score after a reload, the back gesture, the grown-ups' export as a download,
-// offline play, a game's data over a poor connection, and a high-density screen. Screenshots of each moment go
+// offline play, a menu's video, a game's data over a poor connection, and a high-density screen. Screenshots of each moment go
 // to SCREENSHOT_DIR.
 //   node web/tests/browser-test.cjs SITE_DIR SCREENSHOT_DIR
 // Needs playwright-core (NODE_PATH) and Chromium (MG_CHROMIUM, else chromium-headless-shell on the PATH).
@@ -188,6 +188,25 @@ async function offline(page, context, server) {
     server.offline = false;
 }
 
+// A menu's video plays: its pictures move, and the log has nothing to say about it.
+async function menuVideo(page) {
+    const lines = [];
+    const listen = (m) => { if (m.text().startsWith('Video ')) lines.push(m.text()); };
+    page.on('console', listen);
+    await page.goto(`${page.url().split('?')[0]}?scene=SheepMainMenu`);
+    if (await sceneShown(page, 'SheepMainMenu')) {
+        const video = { x: 150, y: 260, width: 520, height: 290 };
+        await page.waitForTimeout(500);
+        const before = await page.screenshot({ clip: video });
+        await page.waitForTimeout(1500);
+        await shot(page, 'division-menu-video');
+        const after = await page.screenshot({ clip: video });
+        check(!before.equals(after) && lines.length === 0,
+              "the division menu's video plays" + (lines.length ? ': ' + lines.join('; ') : ''));
+    }
+    page.off('console', listen);
+}
+
 // A game's data over a poor connection, with no offline copy: a failed download says so with a button to try
 // again, and trying again shows the loading screen, its bar moving, until the menu opens.
 async function poorConnection(browser, server, watch) {
@@ -305,6 +324,7 @@ async function highDensity(browser, server, watch) {
         await exportDownload(page);
         await backGesture(page);
         await offline(page, context, server);
+        await menuVideo(page);
         await poorConnection(browser, server, watch);
         await highDensity(browser, server, watch);
     } finally {
