@@ -107,13 +107,15 @@ async function turnMe(page) {
     const shown = await until(page, () => !document.getElementById('turn').hidden, null, 5);
     const before = await framesNow();
     await page.waitForTimeout(500);
-    check(shown && (await framesNow()) === before, 'held upright, the "turn me" picture is over the paused game');
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(shown && (await framesNow()) === before && (await sound()) === 'suspended',
+          'held upright, the "turn me" picture is over the paused game, its sound paused too');
     await shot(page, 'turn-me');
     await page.setViewportSize({ width: 1280, height: 720 });
     await until(page, () => document.getElementById('turn').hidden, null, 5);
     const resumed = await framesNow();
     await page.waitForTimeout(500);
-    check(!(await turn.isVisible()) && (await framesNow()) > resumed + 5 &&
+    check(!(await turn.isVisible()) && (await framesNow()) > resumed + 5 && (await sound()) === 'running' &&
           (await page.evaluate(() => Module.scene)) === 'PV2Game',
           'turned back, the picture goes and the game plays on');
 }
