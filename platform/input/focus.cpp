@@ -282,6 +282,9 @@ void FocusSystem::deliverInput() {
     if (!shown_) {
         if (!next && !back) return;
         shown_ = true;  // the first moving key shows the highlight where it starts
+        // Not where it was while hidden: the target it was on is waited for no longer.
+        focusAt_ = -1;
+        away_.clear();
         refresh();
         return;
     }

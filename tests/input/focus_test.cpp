@@ -79,9 +79,13 @@ TEST_F(Focus, KeysStepThroughWhatCanBeSeenInReadingOrder) {
     key(Key::Enter);
     EXPECT_EQ(journal, (Journal{"TopLeft:click", "TopRight:click"}));
 
-    // A real tap hides the highlight again.
+    // A real tap hides the highlight again; the next moving key shows it at once, even where the target it
+    // was on has gone meanwhile.
     tap({1500, 900});
     EXPECT_EQ(focused(), "none");
+    engine.find("TopRight")->setActive(false);
+    key(Key::Tab);
+    EXPECT_EQ(focused(), "TopLeft");
 }
 
 TEST_F(Focus, PickThenPlaceSendsTheDragAFingerWould) {
