@@ -4,7 +4,12 @@
 //
 // Keys: Tab, Right and Down move the highlight to the next target in reading order, Shift+Tab, Left and Up
 // to the one before; Enter or Space chooses. Back stays the games' own (Escape is Back). A key that the
-// running scene keeps for itself (leaveKeyToGame) neither moves nor chooses there.
+// running scene keeps for itself (leaveKeyToGame) neither moves nor chooses there; with one switch, while
+// the scene keeps Space or Enter, the switch is the scene's (either key) and the highlight rests on the
+// part that reads it.
+//
+// A target that goes out of reach as it is chosen keeps the highlight, hidden, for kAwayWait: it comes back
+// on the target, or goes on to the next one still there.
 //
 // Modes: Off shows no highlight until a moving key is pressed (and hides it again at a real press of the
 // pointer); Keyboard shows it from the start of every scene; OneSwitch also moves it on by itself every
