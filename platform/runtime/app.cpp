@@ -160,8 +160,16 @@ bool App::start() {
         return false;
     }
     if (!engine_->loadNow(name)) return false;
-    // After the first load, which puts the stored sound setting into effect.
-    if (options_.mute) engine_->system<Audio>().setMasterVolume(0);
+    // After the first load, which puts the stored sound setting into effect. A first scene whose data is
+    // still coming is loaded by a later frame: the silence follows that load's own setup.
+    if (options_.mute && engine_->scenes().loadPending()) {
+        catalogue_.setBeforeLoad([setup = catalogue_.beforeLoad()](Engine& e, bool first) {
+            if (setup) setup(e, first);
+            if (first) e.system<Audio>().setMasterVolume(0);
+        });
+    } else if (options_.mute) {
+        engine_->system<Audio>().setMasterVolume(0);
+    }
     return true;
 }
 

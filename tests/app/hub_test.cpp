@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "app/hub/hub_scenes.h"
@@ -152,20 +153,31 @@ TEST(Hub, TheTopicsGridFitsItsCards) {
 namespace {
 
 // The stored sound setting sets the master volume as the app starts, and --mute silences the run whatever
-// it says, without storing anything.
+// it says, without storing anything; also when the first scene's data comes a few frames later.
 TEST(HubSettings, TheSoundSettingAndMuteSetTheVolumeAtTheStart) {
     struct Case {
         std::optional<int> stored;
         bool mute;
         float volume;
+        bool dataLate = false;
     };
     for (Case c : {Case{std::nullopt, false, 1}, Case{0, false, 0}, Case{1, false, 1}, Case{1, true, 0},
-                   Case{std::nullopt, true, 0}}) {
+                   Case{std::nullopt, true, 0}, Case{1, true, 0, true}, Case{0, false, 0, true}}) {
         eng::AppOptions options;
         options.mute = c.mute;
-        TestApp app(hubWithOneGame(), options);
+        eng::SceneCatalogue catalogue = hubWithOneGame();
+        auto in = std::make_shared<bool>(!c.dataLate);
+        catalogue.setDataGate([in](std::string_view) { return *in; });
+        TestApp app(std::move(catalogue), options);
         if (c.stored) app.prefs().setInt("HubSound", *c.stored);
         ASSERT_TRUE(app.start());
+        if (c.dataLate) {
+            app.frames(2);
+            ASSERT_EQ(app.scene(), "");
+            *in = true;
+            app.frames(1);
+            ASSERT_EQ(app.scene(), "HomeScreen");
+        }
         EXPECT_EQ(app.fieldValue("Audio.masterVolume"), eng::Value(c.volume)) << c.mute;
         EXPECT_EQ(app.prefs().has("HubSound"), c.stored.has_value());
         // Leaving home and coming back does not touch it again: a game's own sound switch would hold.
