@@ -144,8 +144,26 @@ inline void quad(const View& view, const Camera& cam, const DrawLayer& d, std::v
     DrawItem it;
     it.kind = DrawKind::Mesh;
     it.centre = (lo + hi) * 0.5f;
-    // A tile reaching far past the view needs no raster larger than twice the view.
-    it.size = {std::min(mesh.tileSize.x, 2 * view.width), std::min(mesh.tileSize.y, 2 * view.height)};
+    // One repeat is rasterised at the largest size the view shows it at: each drawn cell's box, clipped to
+    // the view, over its share of the repeat. The parts of a ground that run under the camera project to
+    // thousands of pixels that are never seen (the division field's grass asked for 2560x2560, 25 MiB).
+    Vec2 shown{};
+    for (size_t c = 0; c + 6 <= mesh.triangles.size(); c += 6) {
+        Vec2 clo{1e30f, 1e30f}, chi{-1e30f, -1e30f}, ulo{1e30f, 1e30f}, uhi{-1e30f, -1e30f};
+        for (size_t k = c; k < c + 6; ++k) {
+            const QuadVertex& v = mesh.triangles[k];
+            clo = {std::min(clo.x, v.screen.x), std::min(clo.y, v.screen.y)};
+            chi = {std::max(chi.x, v.screen.x), std::max(chi.y, v.screen.y)};
+            ulo = {std::min(ulo.x, v.uv.x), std::min(ulo.y, v.uv.y)};
+            uhi = {std::max(uhi.x, v.uv.x), std::max(uhi.y, v.uv.y)};
+        }
+        const float w = std::min(chi.x, view.width) - std::max(clo.x, 0.0f);
+        const float h = std::min(chi.y, view.height) - std::max(clo.y, 0.0f);
+        if (w <= 0 || h <= 0 || uhi.x <= ulo.x || uhi.y <= ulo.y) continue;
+        shown = {std::max(shown.x, w / (uhi.x - ulo.x)), std::max(shown.y, h / (uhi.y - ulo.y))};
+    }
+    it.size = {std::min({mesh.tileSize.x, shown.x, 2 * view.width}),
+               std::min({mesh.tileSize.y, shown.y, 2 * view.height})};
     it.source = d.quad->picture;
     it.color = d.quad->color;
     it.mesh = mesh.triangles;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,38 @@ TEST_F(SceneDraw, WorldQuadsAreDrawnAsProjectedTrianglesInSortingOrder) {
     EXPECT_NEAR(g.size.x, 2 * 1080 / (20 * std::tan(30 * kDegToRad)), 30.0f);
     q->sortingOrder = 2;
     EXPECT_EQ(sources(draw()), (std::vector<std::string>{"art/sheep.svg", "art/grass.svg"}));
+}
+
+// A ground that runs under the camera is rasterised at the size its repeats are shown at in the view, not at
+// the thousands of pixels its unseen near end projects to.
+TEST_F(SceneDraw, AGroundRunningUnderTheCameraIsRasterisedAtTheSizeTheViewShows) {
+    Camera* cam = makeMainCamera(engine, 5);
+    cam->orthographic = false;
+    cam->fieldOfView = 60;
+    cam->node().setLocalPosition({0, 6, -5});
+    cam->node().setLocalEulerAngles({50, 0, 0});
+    Node* ground = engine.createNode("ground");
+    ground->setLocalEulerAngles({90, 0, 0});
+    auto* q = ground->add<WorldQuad>();
+    q->picture = "art/grass.svg";
+    q->size = {16, 14};
+    q->tiles = {12, 10};
+    q->subdivisions = 2;
+
+    DrawList l = draw();
+    ASSERT_EQ(l.items.size(), 1u);
+    const DrawItem& g = l.items[0];
+    // The largest repeat in view: at most the view's height across, as a cell's box clipped to the view.
+    float widest = 0;
+    for (size_t c = 0; c + 6 <= g.mesh.size(); c += 6) {
+        float lo = 1e30f, hi = -1e30f;
+        for (size_t k = c; k < c + 6; ++k)
+            lo = std::min(lo, g.mesh[k].screen.x), hi = std::max(hi, g.mesh[k].screen.x);
+        if (hi > 0 && lo < 1920) widest = std::max(widest, std::min(hi, 1920.0f) - std::max(lo, 0.0f));
+    }
+    EXPECT_GT(g.size.x, 0);
+    EXPECT_LE(g.size.x, 2 * widest + 1);
+    EXPECT_LT(g.size.x, 960);
 }
 
 TEST_F(SceneDraw, WorldPositionsSizesAndTurnsComeThroughTheCamera) {
