@@ -36,9 +36,10 @@ ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui:
 }
 
 ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
-                       std::string text, const TextStyle& style) {
+                       std::string text, const TextStyle& style, const Call& call) {
     ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_panel"));
     label(engine, &b->node(), "Text", ui::fill(), std::move(text), style);
+    if (call.target) b->onClickCall(*call.target, call.operation, call.arg);
     return b;
 }
 

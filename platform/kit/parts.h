@@ -45,9 +45,9 @@ ui::Button* roundButton(Engine& engine, Node* parent, std::string name, const ui
                         const RoundButton& look);
 // The big green play button.
 ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui::Place& place);
-// A plate button with a word on it ("Text").
+// A plate button with a word on it ("Text"), bound to `call` when it has a target.
 ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
-                       std::string text, const TextStyle& style = {});
+                       std::string text, const TextStyle& style = {}, const Call& call = {});
 
 // The way out of a play scene's panels: "RestartButton", "MenuButton" and "HomeButton" left to right, each
 // calling the loader's LoadScene with the game's own number for its scene.

@@ -49,7 +49,8 @@ void hud(eng::Engine& e, LevelManger& lm) {
     kit::roundButton(e, canvas, "PauseButton", ui::anchoredAt({1, 1}, {-30, -30}, {130, 130}),
                      {.icon = "pause", .call = {&lm, "Pause"}});
 
-    parts::wordButton(e, canvas, "SubmitButton", px(1750, 78, 300, 120), "Submit", 58, lm, "Submit");
+    kit::textButton(e, canvas, "SubmitButton", px(1750, 78, 300, 120), "Submit", {.size = 58},
+                    {&lm, "Submit"});
 }
 
 kit::Panel card(const std::string& name, const std::string& title, float height = 720) {
@@ -69,7 +70,8 @@ void panels(eng::Engine& e, LevelManger& lm) {
     lm.correctDivision = parts::text(e, right.card, "CorrectDivision", ui::at(0, 78, 860, 130), "", 50);
     lm.correctS = parts::text(e, right.card, "CorrectS", ui::at(0, -28, 700, 60), "", 44);
     lm.correctHS = parts::text(e, right.card, "CorrectHS", ui::at(0, -82, 700, 60), "", 44);
-    parts::wordButton(e, right.card, "NextButton", ui::at(0, -184, 320, 112), "Next", 56, lm, "Next");
+    kit::textButton(e, right.card, "NextButton", ui::at(0, -184, 320, 112), "Next", {.size = 56},
+                    {&lm, "Next"});
     lm.correctScreen = right.root;
 
     kit::PanelParts wrong = kit::gameOverPanel(e, canvas, card("IncorrectScreen", "Not quite!"));
@@ -77,11 +79,11 @@ void panels(eng::Engine& e, LevelManger& lm) {
         parts::text(e, wrong.card, "IncoCorrectDivision", ui::at(0, 78, 860, 130), "", 50);
     lm.incorrectS = parts::text(e, wrong.card, "IncorrectS", ui::at(0, -28, 700, 60), "", 44);
     lm.incorrectHS = parts::text(e, wrong.card, "IncorrectHS", ui::at(0, -82, 700, 60), "", 44);
-    lm.again = &parts::wordButton(e, wrong.card, "RetryButton", ui::at(-60, -184, 360, 112), "Try again", 52,
-                                  lm, "Retry")
+    lm.again = &kit::textButton(e, wrong.card, "RetryButton", ui::at(-60, -184, 360, 112), "Try again",
+                                {.size = 52}, {&lm, "Retry"})
                     ->node();
-    lm.restart = &parts::wordButton(e, wrong.card, "RestartButton", ui::at(-60, -184, 360, 112), "Restart",
-                                    52, lm, "Restart")
+    lm.restart = &kit::textButton(e, wrong.card, "RestartButton", ui::at(-60, -184, 360, 112), "Restart",
+                                  {.size = 52}, {&lm, "Restart"})
                       ->node();
     kit::roundButton(e, wrong.card, "MenuButton", ui::at(250, -184, 124, 124),
                      {.icon = "home", .call = {&lm, "MainMenu"}});

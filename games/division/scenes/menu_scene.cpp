@@ -96,8 +96,8 @@ void buildMenu(eng::Engine& e) {
 
     auto* play = kit::playButton(e, canvas, "PlayButton", px(1450, 560, 280, 280));
     play->onClickCall(*menu, "PlayGame");
-    parts::wordButton(e, canvas, "HowToPlayButton", px(1450, 300, 440, 132), "How to play", 56, *htp,
-                      "HowTP");
+    kit::textButton(e, canvas, "HowToPlayButton", px(1450, 300, 440, 132), "How to play", {.size = 56},
+                    {htp, "HowTP"});
 
     menu->volOn =
         &kit::roundButton(e, canvas, "VolumeOnButton", ui::anchoredAt({1, 1}, {-40, -40}, {140, 140}),

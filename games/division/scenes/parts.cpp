@@ -12,12 +12,4 @@ eng::ui::Label* text(eng::Engine& e, eng::Node* parent, const std::string& name,
     return eng::kit::label(e, parent, name, place, words, {.size = size, .bold = bold});
 }
 
-eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const std::string& name,
-                            const eng::ui::Place& place, const std::string& word, float size,
-                            eng::Component& target, const std::string& operation) {
-    auto* b = eng::kit::textButton(e, parent, name, place, word, {.size = size});
-    b->onClickCall(target, operation);
-    return b;
-}
-
 }  // namespace division::parts

@@ -20,8 +20,5 @@ inline eng::ui::Place px(float x, float y, float w, float h) {
 
 eng::ui::Label* text(eng::Engine& e, eng::Node* parent, const std::string& name, const eng::ui::Place& place,
                      const std::string& words, float size, bool bold = true);
-eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const std::string& name,
-                            const eng::ui::Place& place, const std::string& word, float size,
-                            eng::Component& target, const std::string& operation);
 
 }  // namespace division::parts

@@ -44,7 +44,8 @@ void hud(eng::Engine& e, Length3_GameController& game) {
 
     eng::Node* options =
         ui::makeRect(e, canvas, "OptionPanel", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}));
-    wordButton(e, options, "SubmitButton", ui::at(0, 0, 290, 140), "Submit", 56, game, "SubmitButton");
+    kit::textButton(e, options, "SubmitButton", ui::at(0, 0, 290, 140), "Submit", {.size = 56},
+                    {&game, "SubmitButton"});
     game.OptionPanel = options;
 
     game.Result =
@@ -57,7 +58,8 @@ void leaveButtons(eng::Engine& e, eng::Node* card, Length3_GameController& game,
                      {.icon = "restart", .call = {&game, "RestartLevel"}});
     kit::roundButton(e, card, "HomeButton", ui::at(-60, y, 150, 150),
                      {.icon = "home", .call = {&game, "Home"}});
-    wordButton(e, card, "HowToPlayButton", ui::at(190, y, 300, 110), "How to play", 44, game, "HowToPlay");
+    kit::textButton(e, card, "HowToPlayButton", ui::at(190, y, 300, 110), "How to play", {.size = 44},
+                    {&game, "HowToPlay"});
 }
 
 void panels(eng::Engine& e, Length3_GameController& game) {

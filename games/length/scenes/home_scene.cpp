@@ -32,8 +32,8 @@ void buildHome(eng::Engine& e) {
                {.size = 84, .color = kit::kWhite});
 
     kit::playButton(e, canvas, "PlayButton", ui::at(0, 60, 260, 260))->onClickCall(*home, "Play");
-    wordButton(e, canvas, "HowToPlayButton", ui::at(0, -150, 420, 130), "How to play", 54, *home,
-               "HowToPlay");
+    kit::textButton(e, canvas, "HowToPlayButton", ui::at(0, -150, 420, 130), "How to play", {.size = 54},
+                    {home, "HowToPlay"});
 
     kit::roundButton(e, canvas, "ExitButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
                      {.icon = "home", .call = {home, "Exit"}});

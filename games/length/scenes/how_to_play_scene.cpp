@@ -41,8 +41,8 @@ void buildHowToPlay(eng::Engine& e) {
                                     std::to_string(demonstrationKey().cm) + " cm", {.size = 72});
     reading->node().setActive(false);
     show->reading = &reading->node();
-    wordButton(e, canvas, "SkipButton", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}), "Skip", 56, *show,
-               "SkipButton");
+    kit::textButton(e, canvas, "SkipButton", ui::anchoredAt({1, 0}, {-20, 150}, {290, 140}), "Skip",
+                    {.size = 56}, {show, "SkipButton"});
 }
 
 }  // namespace length

@@ -122,12 +122,4 @@ eng::Node* overlay(eng::Engine& e, const char* name, int sortingOrder) {
     return eng::ui::makeCanvas(e, name, sortingOrder);
 }
 
-eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, float size, eng::Component& target,
-                            const char* operation) {
-    auto* b = eng::kit::textButton(e, parent, name, place, word, {.size = size});
-    b->onClickCall(target, operation);
-    return b;
-}
-
 }  // namespace length::parts

@@ -30,9 +30,5 @@ std::string pictureOf(const ThingToMeasure& thing);
 
 // A screen canvas drawn over the world.
 eng::Node* overlay(eng::Engine& e, const char* name, int sortingOrder);
-// A plate button of the kit with a word on it, bound to an operation.
-eng::ui::Button* wordButton(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
-                            const std::string& word, float size, eng::Component& target,
-                            const char* operation);
 
 }  // namespace length::parts

@@ -60,8 +60,8 @@ void leaveButtons(eng::Engine& e, eng::Node* card, GameController& gc, float y) 
                           {.icon = "restart", .call = {&gc, "RestartLevel"}});
     eng::kit::roundButton(e, card, "HomeButton", eng::ui::at(-70, y, 150, 150),
                           {.icon = "home", .call = {&gc, "HomeButton"}});
-    parts::textButton(e, card, "HowToPlayButton", eng::ui::at(180, y, 280, 110), "How to play", 40, gc,
-                      "HowToPlayBut");
+    parts::plateButton(e, card, "HowToPlayButton", eng::ui::at(180, y, 280, 110), "How to play", 40,
+                       {&gc, "HowToPlayBut"});
 }
 
 eng::Node* buildPauseScreen(eng::Engine& e, eng::Node& canvas, GameController& gc) {

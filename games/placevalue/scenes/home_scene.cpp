@@ -34,8 +34,8 @@ void buildHomeScene(eng::Engine& e) {
 
     auto* play = eng::kit::playButton(e, canvas, "PlayButton", px(1400, 420, 260, 260));
     play->onClickCall(*home, "PlayBut");
-    parts::textButton(e, canvas, "HowToPlayButton", px(1400, 200, 420, 132), "How to play", 56, *home,
-                      "HowToPlayBut");
+    parts::plateButton(e, canvas, "HowToPlayButton", px(1400, 200, 420, 132), "How to play", 56,
+                       {home, "HowToPlayBut"});
     eng::kit::roundButton(e, canvas, "ExitButton", eng::ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
                           {.icon = "home", .call = {home, "ExitBut"}});
 

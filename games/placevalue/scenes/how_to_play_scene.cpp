@@ -81,7 +81,7 @@ void buildHowToPlayScene(eng::Engine& e) {
     pc->Honey1 = parts::makeJarTemplate(e, 1);
     pc->Honey2 = parts::makeJarTemplate(e, 2);
 
-    parts::textButton(e, canvas, "SkipButton", px(1700, 120, 300, 120), "Skip", 60, *pc, "SkipBut");
+    parts::plateButton(e, canvas, "SkipButton", px(1700, 120, 300, 120), "Skip", 60, {pc, "SkipBut"});
 
     eng::kit::music(e, "GameMusic", {.folder = kSounds, .volume = 0.5f});
 }

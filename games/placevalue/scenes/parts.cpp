@@ -171,22 +171,15 @@ eng::ui::Label* label(eng::Engine& e, eng::Node* parent, std::string name, const
 }
 
 eng::ui::Button* plateButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                             const std::string& text, float size, const std::string& face) {
-    auto* b = eng::kit::textButton(e, parent, std::move(name), place, text, {.size = size});
+                             const std::string& text, float size, const eng::kit::Call& call,
+                             const std::string& face) {
+    auto* b = eng::kit::textButton(e, parent, std::move(name), place, text, {.size = size}, call);
     if (!face.empty()) b->node().get<eng::ui::Image>()->picture = face;
     // The plate's face is its upper part; the rim below it is its shadow.
     if (eng::Node* words = b->node().findChild("Text")) {
         eng::ui::apply(*words->get<eng::ui::Rect>(), eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30));
         words->get<eng::ui::Label>()->wrap = false;
     }
-    return b;
-}
-
-eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                            const std::string& text, float size, eng::Component& target, std::string op,
-                            const std::string& face) {
-    eng::ui::Button* b = plateButton(e, parent, std::move(name), place, text, size, face);
-    b->onClickCall(target, std::move(op));
     return b;
 }
 
@@ -216,7 +209,7 @@ Controls buildControls(eng::Engine& e, eng::Node& canvas, eng::Component* contro
             adds[column].op);
     eng::ui::Button* check =
         plateButton(e, c.row, "SubmitButton", px(layout::kSubmitAt.x, layout::kSubmitAt.y, 420, 132), "Check",
-                    60, kArt + "button_check.svg");
+                    60, {}, kArt + "button_check.svg");
     // The tick takes the face's left quarter; the word stands in the rest.
     eng::ui::apply(*check->node().findChild("Text")->get<eng::ui::Rect>(), eng::ui::at(50, 8, 290, 102));
     c.check = bind(check, "Submit");

@@ -9,6 +9,7 @@
 #include "platform/core/value.h"
 #include "platform/kit/look.h"
 #include "platform/kit/panels.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/builders.h"
 
 namespace eng {
@@ -73,13 +74,11 @@ eng::ui::Image* picture(eng::Engine& e, eng::Node* parent, std::string name, con
                         const std::string& file);
 eng::ui::Label* label(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
                       std::string text, float size, eng::Color color = kInk);
-// A plate button with a word on its face (another face picture if given), bound to nothing yet.
+// A plate button with a word on its face (another face picture if given), bound to `call` when it has a
+// target.
 eng::ui::Button* plateButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                             const std::string& text, float size, const std::string& face = {});
-// The same, bound to `op` of `target`.
-eng::ui::Button* textButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
-                            const std::string& text, float size, eng::Component& target, std::string op,
-                            const std::string& face = {});
+                             const std::string& text, float size, const eng::kit::Call& call = {},
+                             const std::string& face = {});
 
 // A play scene panel's look: a full-screen shade that takes every press, with a titled card ("Card") in the
 // middle.
