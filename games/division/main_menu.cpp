@@ -3,28 +3,16 @@
 #include "games/division/store_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/kit/sound_switch.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
 
 namespace division {
 
-namespace {
-void show(const eng::Ref<eng::Node>& n, bool on) {
-    if (n) n->setActive(on);
-}
-}  // namespace
-
 void MainMenu::start() {
     time().setScale(1);
-    const float master = engine().system<eng::Audio>().masterVolume();
-    if (master == 1) {
-        show(volOn, false);
-        show(volOff, true);
-    } else if (master == 0) {
-        show(volOn, true);
-        show(volOff, false);
-    }
-    if (vid) vid->setDirectAudioMute(0, master == 0);
+    eng::kit::showSoundSwitch(engine(), volOn, volOff);
+    if (vid) vid->setDirectAudioMute(0, engine().system<eng::Audio>().masterVolume() == 0);
     prefs().remove(keys::kBgAudio);
 }
 
@@ -36,17 +24,13 @@ void MainMenu::PlayGame() {
 }
 
 void MainMenu::VolumeOn() {
-    show(volOn, false);
-    engine().system<eng::Audio>().setMasterVolume(1);
+    eng::kit::switchSound(engine(), true, volOn, volOff);
     if (vid) vid->setDirectAudioMute(0, false);
-    show(volOff, true);
 }
 
 void MainMenu::VolumeOff() {
-    show(volOff, false);
-    engine().system<eng::Audio>().setMasterVolume(0);
+    eng::kit::switchSound(engine(), false, volOn, volOff);
     if (vid) vid->setDirectAudioMute(0, true);
-    show(volOn, true);
 }
 
 void MainMenu::DorlunSite() { device().openUrl(engine().settings().website); }

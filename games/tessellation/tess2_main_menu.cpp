@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/kit/sound_switch.h"
 #include "platform/kit/stored_score.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
@@ -15,14 +16,7 @@ namespace tessellation {
 
 void Tess2MainMenu::start() {
     time().setScale(1);
-    const float volume = engine().system<eng::Audio>().masterVolume();
-    if (volume == 1) {
-        setActive(volOn, false);
-        setActive(volOff, true);
-    } else if (volume == 0) {
-        setActive(volOn, true);
-        setActive(volOff, false);
-    }
+    eng::kit::showSoundSwitch(engine(), volOn, volOff);
     if (Tess2HS)
         Tess2HS->text = "High Score: " + std::to_string(eng::kit::storedScore(prefs(), keys::kHighscore));
 }
@@ -39,17 +33,13 @@ void Tess2MainMenu::Tess2Play() {
 void Tess2MainMenu::DorlunSite() { device().openUrl(engine().settings().website); }
 
 void Tess2MainMenu::VolumeOn() {
-    setActive(volOn, false);
-    engine().system<eng::Audio>().setMasterVolume(1);
+    eng::kit::switchSound(engine(), true, volOn, volOff);
     if (vid) vid->setDirectAudioMute(0, false);
-    setActive(volOff, true);
 }
 
 void Tess2MainMenu::VolumeOff() {
-    setActive(volOff, false);
-    engine().system<eng::Audio>().setMasterVolume(0);
+    eng::kit::switchSound(engine(), false, volOn, volOff);
     if (vid) vid->setDirectAudioMute(0, true);
-    setActive(volOn, true);
 }
 
 void Tess2MainMenu::Exit() { device().quit(); }

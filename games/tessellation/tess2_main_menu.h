@@ -42,9 +42,6 @@ public:
     }
 
 private:
-    void setActive(const eng::Ref<eng::Node>& n, bool on) {
-        if (n) n->setActive(on);
-    }
     bool leaving_ = false;  // a second press of a leaving button in the same load does nothing
 };
 

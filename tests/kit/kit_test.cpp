@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio.h"
 #include "platform/kit/hud.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
+#include "platform/kit/sound_switch.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -80,6 +82,37 @@ TEST(Kit, TheRoundButtonsGlyphAndTheScorePlateTakeNoHits) {
     EXPECT_FALSE(app.node("Target/Icon")->get<ui::Image>()->raycastTarget);
     EXPECT_FALSE(app.node("ScoreBoard")->get<ui::Image>()->raycastTarget);
     EXPECT_EQ(app.text("ScoreBoard/ScoreText"), "SCORE : 0");
+}
+
+TEST(Kit, TheSoundSwitchShowsTheButtonThatUndoesTheVolume) {
+    eng::test::TestApp app(room());
+    ASSERT_TRUE(app.start());
+    eng::Engine& e = app.engine();
+    eng::Node* turnOn = e.createNode("TurnOn");
+    eng::Node* turnOff = e.createNode("TurnOff");
+    auto& audio = e.system<eng::Audio>();
+
+    struct Case {
+        float volume;
+        bool onShown, offShown;
+    };
+    // A volume between the two leaves the buttons as they were (both shown here).
+    for (const Case c : {Case{1, false, true}, Case{0, true, false}, Case{0.5f, true, true}}) {
+        turnOn->setActive(true);
+        turnOff->setActive(true);
+        audio.setMasterVolume(c.volume);
+        kit::showSoundSwitch(e, turnOn, turnOff);
+        EXPECT_EQ(turnOn->activeSelf(), c.onShown) << "volume " << c.volume;
+        EXPECT_EQ(turnOff->activeSelf(), c.offShown) << "volume " << c.volume;
+    }
+
+    kit::switchSound(e, false, turnOn, turnOff);
+    EXPECT_EQ(audio.masterVolume(), 0);
+    EXPECT_TRUE(turnOn->activeSelf());
+    EXPECT_FALSE(turnOff->activeSelf());
+    kit::switchSound(e, true, turnOn, nullptr);
+    EXPECT_EQ(audio.masterVolume(), 1);
+    EXPECT_FALSE(turnOn->activeSelf());
 }
 
 }  // namespace
