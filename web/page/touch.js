@@ -37,9 +37,11 @@ window.MgTouch = (function () {
         if (event.pointerType === 'mouse') return;
         window.removeEventListener('pointerup', fullScreen, true);
         const root = document.documentElement;
+        // Tablets' Safari has only the prefixed form, which returns nothing.
+        const request = root.requestFullscreen || root.webkitRequestFullscreen;
         const installed = window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
-        if (installed || document.fullscreenElement || !root.requestFullscreen) return;
-        root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+        if (installed || document.fullscreenElement || document.webkitFullscreenElement || !request) return;
+        new Promise(function (done) { done(request.call(root, { navigationUI: 'hide' })); }).then(function () {
             if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
         }).catch(function () { });
     }
