@@ -57,7 +57,7 @@
         if (scene) keepOffline();
         Module.timeScale = timeScale;
         Module.frames = (Module.frames || 0) + 1;
-        MgTouch.afterFrame(scene);
+        if (window.MgTouch) MgTouch.afterFrame(scene);
         if (!stored || syncing) return;
         let t = 0;
         try { t = newest(store); } catch (e) { return; }
@@ -114,7 +114,7 @@
             if (left === 0) loading.hidden = true;
         },
         onQuit: function () {
-            MgTouch.quit();
+            if (window.MgTouch) MgTouch.quit();
             show('The games are closed.', { label: 'Play again', action: function () { location.reload(); } });
         },
         onAbort: function (what) {
