@@ -4,7 +4,7 @@
 
 MG_PACKAGES=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libvorbis-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libvpx-dev libwebm-dev libopus-dev ffmpeg
     libbox2d-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika fonts-dejavu-core fontconfig libfontconfig-dev

@@ -1,23 +1,17 @@
 #pragma once
-// A sound file decoded into the audio device's format: 16-bit samples, interleaved, in a buffer of exactly
-// their size. WAV files are read by SDL, Ogg Vorbis files by libvorbisfile (not in the browser build); the
-// conversion to the device's rate and channels goes through an SDL audio stream a piece at a time, so loading
-// a long music track never holds more than its samples (a loader that converts in one go needs 16 times the
-// file for 22 kHz mono).
+// A sound file decoded into a mixer chunk, held in a buffer of its samples' size. SDL_mixer's loader converts
+// a WAV in one buffer big enough for every stage of the conversion (floats, resampled, then stereo: 16 times
+// the file's bytes for 22 kHz mono) and keeps that whole buffer as the chunk, so a two-minute music track
+// held 12 MiB where its samples need 3.5.
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
+
+struct Mix_Chunk;
 
 namespace eng::window {
 
-struct DeviceFormat {
-    int rate = 44100;
-    int channels = 2;
-};
-
-// The samples, or nullopt when the file cannot be read or decoded, with the reason in `why`.
-std::optional<std::vector<int16_t>> decodeClip(const std::string& path, DeviceFormat to, std::string& why);
+// The chunk, its buffer cut to the samples; null when the file cannot be decoded (SDL_mixer's error says
+// why). Freed with Mix_FreeChunk.
+Mix_Chunk* decodeClip(const std::string& path);
 
 }  // namespace eng::window

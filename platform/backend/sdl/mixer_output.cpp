@@ -1,16 +1,16 @@
 #include "platform/backend/sdl/mixer_output.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <optional>
 
 #include "platform/audio/sample_stream.h"
+#include "platform/backend/sdl/clip_decode.h"
 #include "platform/services/log.h"
 
 namespace eng::window {
@@ -44,28 +44,16 @@ private:
 }  // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
-    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(log, budgetBytes));
     std::string failure;
-    SDL_AudioSpec have{};
     {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = std::string("no audio system (") + SDL_GetError() + ")";
         } else {
-            SDL_AudioSpec want{};
-            want.freq = 44100;
-            want.format = AUDIO_S16SYS;
-            want.channels = 2;
-            want.samples = 1024;
-            want.callback = [](void* self, Uint8* buffer, int bytes) {
-                static_cast<MixerOutput*>(self)->mix(buffer, bytes);
-            };
-            want.userdata = out.get();
-            // The rate and the channels may differ (clips are converted to them); the samples stay 16-bit.
-            out->device_ = SDL_OpenAudioDevice(
-                nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-            if (out->device_ == 0) {
-                failure = std::string("no audio device (") + SDL_GetError() + ")";
+            Mix_Init(MIX_INIT_OGG);
+            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                failure = std::string("no audio device (") + Mix_GetError() + ")";
+                Mix_Quit();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
         }
@@ -74,73 +62,78 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
         log.line("sound: " + failure + "; playing silently");
         return nullptr;
     }
-    out->format_ = {have.freq, have.channels};
-    out->streamsFit_ = have.freq == SampleStream::kRate && have.channels == SampleStream::kChannels;
-    if (!out->streamsFit_)
-        log.line("sound: the device plays " + std::to_string(have.freq) + " Hz, " +
-                 std::to_string(have.channels) + " channels; videos play without sound");
-    out->lock();
+    Mix_AllocateChannels(kChannels);
+    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(log, budgetBytes));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    out->streamsFit_ =
+        rate == SampleStream::kRate && format == AUDIO_S16SYS && channels == SampleStream::kChannels;
+    if (out->streamsFit_)
+        Mix_HookMusic(&MixerOutput::mixStreams, out.get());
+    else
+        log.line("sound: the device plays " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
+                 " channels; videos play without sound");
+    live_ = out.get();
+    Mix_ChannelFinished(&MixerOutput::channelFinished);
+    SDL_LockAudio();
     out->restIfSilent();
-    out->unlock();
-    if (!out->devicePaused_) SDL_PauseAudioDevice(out->device_, 0);
+    SDL_UnlockAudio();
     return out;
 }
 
 MixerOutput::~MixerOutput() {
-    SDL_CloseAudioDevice(device_);  // waits for the device's thread to leave the mix
+    Mix_ChannelFinished(nullptr);
+    live_ = nullptr;
+    Mix_HookMusic(nullptr, nullptr);
     {
         std::lock_guard lock(streamsMutex_);
         for (auto& s : streams_) s->listened = false;
         streams_.clear();
     }
+    Mix_HaltChannel(-1);
+    for (auto& [path, l] : chunks_) Mix_FreeChunk(l.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerOutput::lock() { SDL_LockAudioDevice(device_); }
-void MixerOutput::unlock() { SDL_UnlockAudioDevice(device_); }
-
-std::shared_ptr<const MixerOutput::Samples> MixerOutput::clip(const std::string& path) {
-    auto it = clips_.find(path);
-    if (it != clips_.end()) {
+Mix_Chunk* MixerOutput::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) {
         it->second.lastUse = ++uses_;
-        return it->second.samples;
+        return it->second.chunk;
     }
     if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
-    std::string why;
-    std::optional<Samples> decoded = decodeClip(path, format_, why);
-    if (!decoded) {
+    Mix_Chunk* c = decodeClip(path);
+    if (!c) {
         failed_.push_back(path);
-        log_.line("sound: cannot decode " + path + ": " + why);
+        log_.line("sound: cannot decode " + path + ": " + Mix_GetError());
         return nullptr;
     }
-    auto samples = std::make_shared<const Samples>(std::move(*decoded));
-    const size_t bytes = samples->size() * sizeof(int16_t);
-    clips_[path] = Loaded{samples, bytes, ++uses_};
-    used_ += bytes;
+    chunks_[path] = Loaded{c, c->alen, ++uses_};
+    used_ += c->alen;
     trim();
-    return samples;
+    return c;
 }
 
 void MixerOutput::trim() {
     while (used_ > budget_) {
         // The least recently started clip that no channel is playing.
-        auto victim = clips_.end();
-        lock();
-        for (auto it = clips_.begin(); it != clips_.end(); ++it) {
+        auto victim = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
             bool playing = false;
-            for (const Channel& ch : channels_)
-                if (ch.playing && ch.samples == it->second.samples) playing = true;
-            if (!playing && (victim == clips_.end() || it->second.lastUse < victim->second.lastUse))
+            for (int ch = 0; ch < kChannels; ++ch)
+                if (channelChunk_[ch] == it->second.chunk && Mix_Playing(ch)) playing = true;
+            if (!playing && (victim == chunks_.end() || it->second.lastUse < victim->second.lastUse))
                 victim = it;
         }
-        // A finished channel lets go of its clip, so that the clip is freed here and now.
-        if (victim != clips_.end())
-            for (Channel& ch : channels_)
-                if (ch.samples == victim->second.samples) ch.samples.reset();
-        unlock();
-        if (victim == clips_.end()) return;
+        if (victim == chunks_.end()) return;
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (channelChunk_[ch] == victim->second.chunk) channelChunk_[ch] = nullptr;
+        Mix_FreeChunk(victim->second.chunk);
         used_ -= victim->second.bytes;
-        clips_.erase(victim);
+        chunks_.erase(victim);
     }
 }
 
@@ -152,77 +145,69 @@ int MixerOutput::channelOf(VoiceId voice) const {
 }
 
 void MixerOutput::applyVolume(int channel) {
-    const int volume =
-        int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * kFullVolume));
-    lock();
-    channels_[channel].volume = volume;
-    unlock();
+    Mix_Volume(channel,
+               int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float volume) {
     if (clip.path.empty()) return;
-    std::shared_ptr<const Samples> samples = this->clip(clip.path);
-    if (!samples) return;
-    lock();  // so that a channel ending on the device's thread cannot pause the device meanwhile
+    Mix_Chunk* c = chunk(clip.path);
+    if (!c) return;
     int channel = -1;
     for (int ch = 0; ch < kChannels && channel < 0; ++ch)
-        if (!channels_[ch].playing) channel = ch;
+        if (!Mix_Playing(ch)) channel = ch;
     // With every channel busy the new sound is dropped: the voice state is kept by the Audio system anyway.
-    if (channel >= 0) {
-        channelVoice_[channel] = voice;
-        channelVolume_[channel] = volume;
-        Channel& ch = channels_[channel];
-        ch.samples = std::move(samples);
-        ch.at = 0;
-        ch.playing = !ch.samples->empty();
-        ch.looping = loop && ch.playing;
-        ch.paused = false;
-        ch.volume = int(std::lround(std::clamp(volume * master_, 0.0f, 1.0f) * kFullVolume));
-        wake();
-    }
-    unlock();
+    if (channel < 0) return;
+    channelVoice_[channel] = voice;
+    channelChunk_[channel] = c;
+    channelVolume_[channel] = volume;
+    applyVolume(channel);
+    SDL_LockAudio();  // so that a channel ending on the mixer's thread cannot pause the device meanwhile
+    Mix_PlayChannel(channel, c, loop ? -1 : 0);
+    wake();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::wake() {
     if (!devicePaused_) return;
     devicePaused_ = false;
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudio(0);
 }
 
 void MixerOutput::restIfSilent() {
-    if (devicePaused_ || streamCount_ > 0) return;
-    for (const Channel& ch : channels_)
-        if (ch.playing && !ch.paused) return;
+    if (devicePaused_ || streamCount_ > 0 || Mix_Playing(-1) - Mix_Paused(-1) > 0) return;
     devicePaused_ = true;
-    SDL_PauseAudioDevice(device_, 1);
+    SDL_PauseAudio(1);
+}
+
+void MixerOutput::channelFinished(int) {
+    // On the mixer's thread, which holds the device's lock (a recursive one) while it mixes.
+    if (MixerOutput* out = live_.load()) out->restIfSilent();
 }
 
 void MixerOutput::stop(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    lock();
-    channels_[ch].playing = channels_[ch].looping = false;
-    restIfSilent();
-    unlock();
+    Mix_HaltChannel(ch);  // reports the channel finished
     channelVoice_[ch] = 0;
 }
 
 void MixerOutput::pause(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    lock();
-    channels_[ch].paused = true;
+    SDL_LockAudio();
+    Mix_Pause(ch);
     restIfSilent();
-    unlock();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::resume(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    lock();
-    channels_[ch].paused = false;
-    if (channels_[ch].playing) wake();
-    unlock();
+    SDL_LockAudio();
+    Mix_Resume(ch);
+    wake();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::setVolume(VoiceId voice, float volume) {
@@ -240,9 +225,9 @@ void MixerOutput::addStream(std::shared_ptr<SampleStream> stream) {
         streams_.push_back(std::move(stream));
         streamCount_ = int(streams_.size());
     }
-    lock();
+    SDL_LockAudio();
     wake();
-    unlock();
+    SDL_UnlockAudio();
 }
 
 void MixerOutput::removeStream(SampleStream* stream) {
@@ -256,50 +241,25 @@ void MixerOutput::removeStream(SampleStream* stream) {
                 break;
             }
     }
-    lock();
+    SDL_LockAudio();
     restIfSilent();
-    unlock();
+    SDL_UnlockAudio();
 }
 
-void MixerOutput::mix(uint8_t* out, int bytes) {
-    // Silence, the streams into it, then each channel added over them with its volume and clipped, a clip
-    // that loops starting again within the same buffer.
-    std::memset(out, 0, size_t(bytes));
-    if (streamsFit_) mixStreams(reinterpret_cast<int16_t*>(out), size_t(bytes) / (sizeof(int16_t) * 2));
-    const size_t len = size_t(bytes);
-    bool ended = false;
-    for (Channel& ch : channels_) {
-        if (!ch.playing || ch.paused || !ch.samples) continue;
-        const auto* clip = reinterpret_cast<const Uint8*>(ch.samples->data());
-        const size_t clipBytes = ch.samples->size() * sizeof(int16_t);
-        size_t index = 0;
-        while (ch.playing && index < len) {
-            const size_t n = std::min(clipBytes - ch.at, len - index);
-            SDL_MixAudioFormat(out + index, clip + ch.at, AUDIO_S16SYS, Uint32(n), ch.volume);
-            ch.at += n;
-            index += n;
-            if (ch.at >= clipBytes) {
-                ch.at = 0;
-                if (!ch.looping) {
-                    ch.playing = false;
-                    ended = true;
-                }
-            }
-        }
-    }
-    if (ended) restIfSilent();
-}
-
-void MixerOutput::mixStreams(int16_t* dst, size_t frames) {
-    std::lock_guard lock(streamsMutex_);
-    streamScratch_.resize(frames * SampleStream::kChannels);
-    const float master = streamMaster_;
-    for (auto& s : streams_) {
+void MixerOutput::mixStreams(void* self, uint8_t* out, int bytes) {
+    // On the mixer's thread. The buffer comes in silent; the channels are mixed over it afterwards.
+    auto& m = *static_cast<MixerOutput*>(self);
+    auto* dst = reinterpret_cast<int16_t*>(out);
+    const size_t frames = size_t(bytes) / (sizeof(int16_t) * SampleStream::kChannels);
+    std::lock_guard lock(m.streamsMutex_);
+    m.streamScratch_.resize(frames * SampleStream::kChannels);
+    const float master = m.streamMaster_;
+    for (auto& s : m.streams_) {
         if (s->paused) continue;
-        const size_t got = s->read(streamScratch_.data(), frames);
+        const size_t got = s->read(m.streamScratch_.data(), frames);
         if (s->muted || master <= 0) continue;  // heard or not, the track keeps its place
         for (size_t i = 0; i < got * SampleStream::kChannels; ++i) {
-            const int v = dst[i] + int(std::lround(streamScratch_[i] * master));
+            const int v = dst[i] + int(std::lround(m.streamScratch_[i] * master));
             dst[i] = int16_t(std::clamp(v, -32768, 32767));
         }
     }
