@@ -133,6 +133,7 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
         float y = kAreaY - (float(row) - float(rows - 1) / 2) * stepY;
         ui::Button* card =
             ui::makeButton(e, canvas, t.title + "Button", ui::at(x, y, kCardW, kCardH), kit::art("panel"));
+        card->node().get<ui::Image>()->border = kit::plateBorder(kit::art("panel"));
         card->onClickCall(*menu, "LoadLvlMenu", t.opens);
         Node* cardNode = &card->node();
         if (scale < 1) cardNode->setLocalScale({scale, scale, 1});

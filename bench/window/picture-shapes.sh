@@ -1,47 +1,61 @@
 #!/usr/bin/env bash
-# Fails when a picture is drawn again and again into a box of another shape than its file's once a scene
-# has settled: the software renderer then scales and blends it at every paint, where a picture of its box's
-# shape is copied. Every scene of the build list runs for a few seconds, and every scenario of the tree plays
-# in the window (so play goes on: answers tapped, pieces dragged), with MG_TRACE_FRAMES=1, whose closing
-# lines name such pictures (see docs/window.md, "Performance").
+# Fails when a picture is drawn scaled, paint after paint, into a box whose size has settled: the software
+# renderer then resamples (and blends) it at every paint, where a picture rasterised at its box's size is
+# copied. Every scene of the build list runs for a few seconds, and every scenario of the tree plays in the
+# window (so play goes on: answers tapped, pieces dragged), with MG_TRACE_FRAMES=1, whose closing lines name
+# such pictures (see docs/window.md, "Performance"). Runs go side by side, JOBS at a time (default: the
+# number of processors).
 #
-#   xvfb-run -a bench/window/picture-shapes.sh BUILD_DIR
+#   xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/picture-shapes.sh BUILD_DIR [JOBS]
 set -euo pipefail
 
 root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../.." && pwd)"
-if (($# != 1)); then
-    echo "Usage: bench/window/picture-shapes.sh BUILD_DIR" >&2
+if (($# < 1 || $# > 2)); then
+    echo "Usage: bench/window/picture-shapes.sh BUILD_DIR [JOBS]" >&2
     exit 2
 fi
 app="$(readlink -f "$1")/mathgames"
+jobs="${2:-$(nproc)}"
+if [[ ! -x "$app" ]]; then
+    echo "picture-shapes: $app is missing; build first" >&2
+    exit 2
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-failed=0 runs=0
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" MG_TRACE_FRAMES=1
 
-check() {  # WHAT LOG
-    runs=$((runs + 1))
-    if grep -q "pictures of another shape than their boxes" "$2"; then
-        echo "FAIL $1: $(grep -m1 'pictures of another shape' "$2")"
-        failed=1
+# One run: "scene NAME" or "scenario FILE"; its log is left as $work/N.log, its name in $work/N.what.
+one() {
+    local n="$1" kind="$2" what="$3" log="$work/$1.log"
+    echo "$what" >"$work/$n.what"
+    if [[ "$kind" == scene ]]; then
+        timeout 60 "$app" --scene "$what" --at 3 --window 1280x720 --software --prefs "$work/prefs.$n" \
+            >"$log" 2>&1 || true
+    else
+        timeout 300 "$app" --scenario "$root/$what" --screenshot "$work/shot.$n.png" --at 3600 \
+            --window 1280x720 --software --prefs "$work/prefs.$n" >"$log" 2>&1 || true
     fi
 }
+export -f one
+export app root work
 
-while IFS= read -r scene; do
-    [[ -z "$scene" ]] && continue
-    MG_TRACE_FRAMES=1 timeout 60 "$app" --scene "$scene" --at 3 --window 1280x720 --software \
-        --prefs "$work/prefs.$runs" >"$work/log" 2>&1 || true
-    check "$scene" "$work/log"
-done < <("$app" --list-scenes)
+{
+    "$app" --list-scenes | sed '/^$/d; s/^/scene /'
+    (cd "$root" && find games app scenarios -name '*.scn' | sort | sed 's/^/scenario /')
+} | awk '{ print NR, $0 }' >"$work/runs"
+runs="$(wc -l <"$work/runs")"
+xargs -P "$jobs" -L 1 bash -c 'one "$@"' _ <"$work/runs"
 
-while IFS= read -r scn; do
-    MG_TRACE_FRAMES=1 timeout 120 "$app" --scenario "$scn" --screenshot "$work/shot.png" --at 3600 \
-        --window 1280x720 --software --prefs "$work/prefs.$runs" >"$work/log" 2>&1 || true
-    check "${scn#"$root/"}" "$work/log"
-done < <(cd "$root" && find games app scenarios -name '*.scn' | sort | sed "s|^|$root/|")
-
+failed=0
+for log in "$work"/*.log; do
+    n="$(basename "$log" .log)"
+    if line="$(grep -m1 'pictures scaled at paint' "$log")"; then
+        echo "FAIL $(cat "$work/$n.what"): $line"
+        failed=1
+    fi
+done
 if ((failed)); then
-    echo "picture-shapes: pictures drawn at another shape than their own (fix the art or the box)"
+    echo "picture-shapes: pictures scaled at paint in a settled box (rasterise them at their size, or fix the art or the box)"
     exit 1
 fi
-echo "ok   no picture drawn at another shape than its own: $runs runs"
+echo "ok   no picture scaled at paint once its box settled: $runs runs"

@@ -10,6 +10,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/world_quad.h"
+#include "platform/ui/border.h"
 #include "platform/video/video_frame.h"
 
 namespace eng::window {
@@ -41,6 +42,10 @@ struct DrawItem {
     float fillAmount = 1;
     bool clockwise = true;
 
+    // A plate: the picture drawn in nine parts, its border kept at one scale (see plate_parts.h). Only for
+    // an upright picture shown whole; otherwise it is drawn scaled as one.
+    ui::Border border;
+
     // Text: the box is `size` about `centre`; lines wrap at its width.
     float fontSize = 0;  // reference pixels
     bool bold = false;
@@ -63,6 +68,13 @@ struct DrawItem {
 
     bool operator==(const DrawItem&) const = default;
 };
+
+// Whether the item is drawn as a plate of nine parts.
+inline bool isPlate(const DrawItem& item) {
+    return item.kind == DrawKind::Picture && item.border.any() && !item.source.empty() && !item.video &&
+           item.angle == 0 && !item.flipX && !item.flipY &&
+           (item.fill == FillKind::None || item.fillAmount >= 1);
+}
 
 struct DrawList {
     Color background = Color::rgb(0x000000);

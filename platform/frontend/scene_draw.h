@@ -228,6 +228,7 @@ inline void canvas(const ui::UiElement* begin, const ui::UiElement* end, const A
             it.fillOrigin = fillOrigin(img->fillMethod, img->fillOrigin);
             it.fillAmount = img->fillMethod == ui::FillMethod::None ? 1 : img->fillAmount;
             it.clockwise = img->fillClockwise;
+            it.border = img->border;
             if (img->preserveAspect && !img->picture.empty() && aspectOf) {
                 if (auto a = aspectOf(img->picture); a && *a > 0) {
                     if (it.size.x / it.size.y > *a)

@@ -107,27 +107,23 @@ inline int svgRasterHeight(Vec2 declared, int width) {
     return int(std::ceil(declared.y * (float(width) / declared.x) - 1e-4f));
 }
 
-// Whether a raster is of another shape than the box it is drawn into: it was made as wide as the box (or as
-// high), yet the other side misses by more than a pixel. Such a picture is scaled at every paint, however
-// long it stays; a raster off on both sides is only waiting for its size to settle.
-inline bool rasterOfAnotherShape(Vec2 boxPixels, int width, int height) {
-    const bool wide = std::fabs(std::fabs(boxPixels.x) - float(width)) <= 1.0f;
-    const bool high = std::fabs(std::fabs(boxPixels.y) - float(height)) <= 1.0f;
-    return wide != high;
-}
+namespace svg_detail {
 
-// The same picture cut down to the band of pixel rows [row, row + rows) of its raster `width` pixels wide:
-// the root's size becomes the band's and its viewBox the band's part of the drawing. Bands are rasterised
-// side by side on several threads, and since the rasteriser covers each pixel row from that row's geometry
-// only, the bands stacked are the whole picture. Nothing when the root is not plain enough to cut safely (a
-// viewBox of another shape than the size, an aspect rule, lengths in units).
-inline std::optional<std::string> svgBand(std::string_view text, int width, int row, int rows) {
-    size_t at = 0;
-    std::string_view tag = svg_detail::rootTag(text, &at);
-    if (tag.empty() || width <= 0 || rows <= 0) return std::nullopt;
-    if (svg_detail::attributeSpan(tag, "preserveAspectRatio").found) return std::nullopt;
+// A root element simple enough to rewrite exactly: its size in pixels (or plain numbers) and a viewBox, if
+// any, of the same shape (so an aspect rule, which only matters between shapes, changes nothing).
+struct PlainRoot {
+    size_t at = 0;         // where the root's opening tag starts
+    std::string_view tag;  // the tag without its closing '>'
+    Vec2 size;             // declared size
+    float viewBox[4] = {};
+};
+
+inline std::optional<PlainRoot> plainRoot(std::string_view text) {
+    PlainRoot r;
+    r.tag = rootTag(text, &r.at);
+    if (r.tag.empty()) return std::nullopt;
     for (const char* name : {"width", "height"}) {
-        std::string_view v = svg_detail::attribute(tag, name);
+        std::string_view v = attribute(r.tag, name);
         if (v.empty()) continue;
         char* end = nullptr;
         std::string s(v);
@@ -136,31 +132,82 @@ inline std::optional<std::string> svgBand(std::string_view text, int width, int 
     }
     auto size = svgDeclaredSize(text);
     if (!size) return std::nullopt;
-    float v[4] = {0, 0, size->x, size->y};
-    if (svg_detail::attributeSpan(tag, "viewBox").found) {
-        if (!svg_detail::viewBox(tag, v)) return std::nullopt;
+    r.size = *size;
+    float* v = r.viewBox;
+    v[0] = 0, v[1] = 0, v[2] = size->x, v[3] = size->y;
+    if (attributeSpan(r.tag, "viewBox").found) {
+        if (!viewBox(r.tag, v)) return std::nullopt;
         if (std::fabs(v[2] / v[3] - size->x / size->y) > 1e-4f * (size->x / size->y)) return std::nullopt;
     }
-    const double unitsPerPixel = double(v[2]) / width;
+    return r;
+}
 
+// The root's tag with its size and viewBox replaced by these.
+inline std::string resizedRoot(std::string_view tag, int width, int height, const double viewBox[4]) {
     std::string root(tag);
     // Drop the three attributes, last first so the earlier positions stay right.
-    std::vector<svg_detail::Span> spans;
+    std::vector<Span> spans;
     for (const char* name : {"width", "height", "viewBox"})
-        if (auto sp = svg_detail::attributeSpan(root, name); sp.found) spans.push_back(sp);
+        if (auto sp = attributeSpan(root, name); sp.found) spans.push_back(sp);
     std::sort(spans.begin(), spans.end(), [](auto& a, auto& b) { return a.begin > b.begin; });
     for (auto& sp : spans) root.erase(sp.begin, sp.end - sp.begin);
-
     char extra[256];
     std::snprintf(extra, sizeof extra, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"", width,
-                  rows, double(v[0]), double(v[1]) + row * unitsPerPixel, double(v[2]), rows * unitsPerPixel);
+                  height, viewBox[0], viewBox[1], viewBox[2], viewBox[3]);
     root.insert(4, extra);  // after "<svg"
+    return root;
+}
 
+}  // namespace svg_detail
+
+// The same picture cut down to the band of pixel rows [row, row + rows) of its raster `width` pixels wide:
+// the root's size becomes the band's and its viewBox the band's part of the drawing. Bands are rasterised
+// side by side on several threads, and since the rasteriser covers each pixel row from that row's geometry
+// only, the bands stacked are the whole picture. Nothing when the root is not plain enough to cut safely (a
+// viewBox of another shape than the size, lengths in units).
+inline std::optional<std::string> svgBand(std::string_view text, int width, int row, int rows) {
+    if (width <= 0 || rows <= 0) return std::nullopt;
+    auto root = svg_detail::plainRoot(text);
+    if (!root) return std::nullopt;
+    const float* v = root->viewBox;
+    const double unitsPerPixel = double(v[2]) / width;
+    const double box[4] = {v[0], v[1] + row * unitsPerPixel, v[2], rows * unitsPerPixel};
     std::string out;
     out.reserve(text.size() + 64);
-    out.append(text.substr(0, at));
-    out.append(root);
-    out.append(text.substr(at + tag.size()));
+    out.append(text.substr(0, root->at));
+    out.append(svg_detail::resizedRoot(root->tag, width, rows, box));
+    out.append(text.substr(root->at + root->tag.size()));
+    return out;
+}
+
+// A part of a picture as a picture of its own, `width` by `height` pixels: the region x, y, w, h of the
+// drawing (in its declared units, y down) moved and stretched, each way on its own, to fill it. The root
+// becomes plain (its viewBox the new size), so the part can be cut into bands like any picture. Nothing when
+// the root is not plain enough to rewrite exactly.
+inline std::optional<std::string> svgPart(std::string_view text, float x, float y, float w, float h,
+                                          int width, int height) {
+    if (width <= 0 || height <= 0 || w <= 0 || h <= 0) return std::nullopt;
+    auto root = svg_detail::plainRoot(text);
+    if (!root) return std::nullopt;
+    const size_t open = root->at + root->tag.size(), close = text.rfind("</svg>");
+    if (root->tag.back() == '/' || close == std::string_view::npos || close < open) return std::nullopt;
+    const float* v = root->viewBox;
+    const double perX = double(v[2]) / root->size.x,
+                 perY = double(v[3]) / root->size.y;  // units per declared
+    const double ux = v[0] + x * perX, uy = v[1] + y * perY;
+    const double sx = width / (w * perX), sy = height / (h * perY);
+    const double box[4] = {0, 0, double(width), double(height)};
+    char group[160];
+    std::snprintf(group, sizeof group, "><g transform=\"matrix(%.9g 0 0 %.9g %.9g %.9g)\"", sx, sy, -ux * sx,
+                  -uy * sy);
+    std::string out;
+    out.reserve(text.size() + 256);
+    out.append(text.substr(0, root->at));
+    out.append(svg_detail::resizedRoot(root->tag, width, height, box));
+    out.append(group);
+    out.append(text.substr(open, close - open));  // from the root's '>' to its end tag
+    out.append("</g>");
+    out.append(text.substr(close));
     return out;
 }
 

@@ -2,8 +2,10 @@
 // The house look every game shares: the palette, the text style, and where the kit's pictures live.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/math.h"
+#include "platform/ui/border.h"
 
 namespace eng::kit {
 
@@ -34,6 +36,10 @@ struct TextStyle {
 // A picture of the kit, `platform/kit/art/<name>.svg`: "button_round", "button_play", "button_panel",
 // "panel", "title_banner".
 std::string art(const std::string& name);
+// How far in the corners of the kit's plates ("panel", "button_panel") reach, so that an image of one is
+// drawn in nine parts at any size (ui::Image::border); none for any other picture. The kit's builders give it
+// to the plates they make.
+ui::Border plateBorder(std::string_view picture);
 // The white glyph `platform/kit/art/icon_<name>.svg` for a round button: "back", "home", "pause", "quit",
 // "restart", "resume", "settings", "sound_off", "sound_on", "web".
 std::string icon(const std::string& name);

@@ -21,7 +21,9 @@ PanelParts panel(Engine& engine, Node* parent, const Panel& p) {
         parts.root = &ui::makeImage(engine, parent, p.name, ui::fill(), "", *p.shade)->node();
         parts.card = &picture(engine, parts.root, p.cardName, p.card, p.picture)->node();
     } else {
-        parts.root = parts.card = &ui::makeImage(engine, parent, p.name, p.card, p.picture)->node();
+        ui::Image* card = ui::makeImage(engine, parent, p.name, p.card, p.picture);
+        card->border = plateBorder(p.picture);
+        parts.root = parts.card = &card->node();
     }
     if (!p.title.empty())
         parts.title = label(engine, parts.card, p.titleName, p.titlePlace, p.title, p.titleStyle);

@@ -10,6 +10,7 @@ namespace eng::kit {
 ui::Image* picture(Engine& engine, Node* parent, std::string name, const ui::Place& place, std::string file) {
     ui::Image* image = ui::makeImage(engine, parent, std::move(name), place, std::move(file));
     image->raycastTarget = false;
+    image->border = plateBorder(image->picture);
     return image;
 }
 
@@ -38,6 +39,7 @@ ui::Button* playButton(Engine& engine, Node* parent, std::string name, const ui:
 ui::Button* textButton(Engine& engine, Node* parent, std::string name, const ui::Place& place,
                        std::string text, const TextStyle& style, const Call& call) {
     ui::Button* b = ui::makeButton(engine, parent, std::move(name), place, art("button_panel"));
+    if (auto* plate = b->node().get<ui::Image>()) plate->border = plateBorder(plate->picture);
     label(engine, &b->node(), "Text", ui::fill(), std::move(text), style);
     if (call.target) b->onClickCall(*call.target, call.operation, call.arg);
     return b;

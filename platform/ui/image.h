@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/border.h"
 #include "platform/ui/ui_changed.h"
 
 namespace eng::ui {
@@ -27,6 +28,11 @@ public:
     bool fillClockwise = true;
     bool raycastTarget = true;
     bool preserveAspect = false;
+    // A plate: the picture's corners (this far in from each side, in its own units) keep one scale, its
+    // edges stretch along their length and its middle both ways, so that it can be drawn at any size and
+    // shape with round corners. Drawn in nine parts, each rasterised at the size it is drawn at. None: the
+    // picture is scaled to the rectangle.
+    Border border;
     // The polygon that takes hits, as x, y pairs in fractions of the rectangle (0, 0 bottom left; 1, 1 top
     // right), corners in order; fewer than three corners: the whole rectangle.
     std::vector<float> hitShape;

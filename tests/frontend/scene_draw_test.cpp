@@ -254,5 +254,26 @@ TEST_F(SceneDraw, CanvasesComeAfterTheWorldInTheirSortingOrder) {
     EXPECT_EQ(draw().items.size(), 2u);
 }
 
+TEST_F(SceneDraw, AnImageWithABorderIsAPlateOnlyWhileItIsUprightAndWhole) {
+    Node* canvas = ui::makeCanvas(engine, "Hud", 1);
+    ui::Image* plate = ui::makeImage(engine, canvas, "Plate", ui::at(0, 0, 700, 80), "art/plate.svg");
+    plate->border = {62, 78, 62, 62};
+    DrawList l = draw();
+    ASSERT_EQ(l.items.size(), 1u);
+    EXPECT_EQ(l.items[0].border, plate->border);
+    EXPECT_TRUE(isPlate(l.items[0]));
+    plate->border.top = 40;
+    EXPECT_NE(draw(), l);  // a new border is drawn anew
+
+    // Turned, mirrored or partly filled, it is drawn as one picture.
+    DrawItem turned = l.items[0], flipped = l.items[0], filled = l.items[0], plain = l.items[0];
+    turned.angle = 10;
+    flipped.flipX = true;
+    filled.fill = FillKind::Horizontal;
+    filled.fillAmount = 0.5f;
+    plain.border = {};
+    for (const DrawItem* it : {&turned, &flipped, &filled, &plain}) EXPECT_FALSE(isPlate(*it));
+}
+
 }  // namespace
 }  // namespace eng::window

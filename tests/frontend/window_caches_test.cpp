@@ -107,24 +107,6 @@ TEST(SvgDeclaredSize, ReadsWidthHeightOrViewBox) {
     }
 }
 
-TEST(RasterOfAnotherShape, OneSideFitsAndTheOtherDoesNot) {
-    struct Case {
-        Vec2 box;
-        int w, h;
-        bool other;
-    };
-    const Case cases[] = {
-        {{560, 340}, 560, 340, false},  // its own size
-        {{560.4f, 339.6f}, 561, 340, false},
-        {{560, 340}, 579, 341, true},  // the frame of another shape: as high as its box, wider
-        {{266.7f, 37.3f}, 267, 34, true},
-        {{560, 340}, 576, 350, false},   // a size bucket, while the box grows
-        {{-560, 340}, 560, 340, false},  // flipped
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(rasterOfAnotherShape(c.box, c.w, c.h), c.other) << c.box.x << "x" << c.box.y << " " << c.w;
-}
-
 TEST(SvgBand, CutsTheRootToTheBandsRowsAndKeepsTheDrawing) {
     const std::string svg =
         R"(<?xml version="1.0"?>)"
@@ -158,11 +140,35 @@ TEST(SvgBand, CutsTheRootToTheBandsRowsAndKeepsTheDrawing) {
 TEST(SvgBand, RefusesRootsItCannotCutExactly) {
     for (const char* svg : {
              R"(<svg width="100" height="100" viewBox="0 0 200 100"><g/></svg>)",  // letterboxed drawing
-             R"(<svg viewBox="0 0 10 10" preserveAspectRatio="none"><g/></svg>)",
+             R"(<svg width="10" height="20" viewBox="0 0 10 10" preserveAspectRatio="none"><g/></svg>)",
              R"(<svg width="10cm" height="10cm"><g/></svg>)",
              R"(<html/>)",
          })
         EXPECT_FALSE(svgBand(svg, 100, 0, 10)) << svg;
+}
+
+TEST(SvgPart, StretchesTheRegionToTheNewSizeEachWayOnItsOwn) {
+    // Declared 100 by 50, drawn in units twice as small: region (10, 5) 20 by 10 is units (30, 30) 40 by 20.
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" )"
+                            R"(viewBox="10 20 200 100"><rect x="10" y="20" width="200" height="100"/></svg>)";
+    auto part = svgPart(svg, 10, 5, 20, 10, 80, 10);
+    ASSERT_TRUE(part);
+    for (const char* piece : {R"( width="80" height="10" viewBox="0 0 80 10")",
+                              R"x(><g transform="matrix(2 0 0 0.5 -60 -15)"><rect x="10" y="20")x",
+                              R"(height="100"/></g></svg>)"})
+        EXPECT_NE(part->find(piece), std::string::npos) << *part;
+    EXPECT_EQ(part->find("width=\"100\""), std::string::npos) << *part;
+    // The result is plain enough to be cut into bands like any picture.
+    auto size = svgDeclaredSize(*part);
+    ASSERT_TRUE(size);
+    EXPECT_FLOAT_EQ(size->x, 80);
+    EXPECT_FLOAT_EQ(size->y, 10);
+    EXPECT_TRUE(svgBand(*part, 80, 0, 5));
+
+    // Roots that cannot be rewritten exactly, and empty sizes, give nothing.
+    EXPECT_FALSE(svgPart(R"(<svg width="10" height="20" viewBox="0 0 10 10"><g/></svg>)", 0, 0, 5, 5, 9, 9));
+    EXPECT_FALSE(svgPart(R"(<svg width="10" height="10"/>)", 0, 0, 5, 5, 9, 9));
+    EXPECT_FALSE(svgPart(svg, 0, 0, 5, 5, 0, 9));
 }
 
 }  // namespace

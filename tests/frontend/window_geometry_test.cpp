@@ -6,6 +6,7 @@
 
 #include "platform/frontend/fill_geometry.h"
 #include "platform/frontend/frame_pacer.h"
+#include "platform/frontend/plate_parts.h"
 #include "platform/frontend/view_mapping.h"
 
 namespace eng::window {
@@ -139,6 +140,77 @@ TEST(FramePacer, KeepsSixtyFramesASecondWithoutDrift) {
     double late = now + 1.0;
     EXPECT_DOUBLE_EQ(p.wait(late), 0);
     EXPECT_NEAR(p.wait(late + 0.005), p.period() - 0.005, 1e-9);
+}
+
+// The parts of a plate tile its box: every pixel is drawn by exactly one part.
+void expectTiles(const PlateParts& p, const PixelRect& box) {
+    long long area = 0;
+    for (int i = 0; i < p.count; ++i) {
+        const PixelRect& d = p.parts[size_t(i)].dst;
+        area += (long long)d.w * d.h;
+        EXPECT_GE(d.x, box.x);
+        EXPECT_GE(d.y, box.y);
+        EXPECT_LE(d.x + d.w, box.x + box.w);
+        EXPECT_LE(d.y + d.h, box.y + box.h);
+        for (int j = 0; j < i; ++j) {
+            const PixelRect& e = p.parts[size_t(j)].dst;
+            EXPECT_TRUE(d.x >= e.x + e.w || e.x >= d.x + d.w || d.y >= e.y + e.h || e.y >= d.y + d.h)
+                << "parts " << j << " and " << i << " overlap";
+        }
+    }
+    EXPECT_EQ(area, (long long)box.w * box.h);
+}
+
+TEST(PlateParts, CornersKeepOneScaleAndTheEdgesTakeTheRest) {
+    const Vec2 picture{512, 160};
+    const ui::Border border{62, 78, 62, 62};  // left, bottom, right, top
+    struct Case {
+        PixelRect box;
+        int left, right, top, bottom;  // the corners' sizes in pixels
+    };
+    const Case cases[] = {
+        {{10, 20, 256, 80}, 31, 31, 31, 39},  // its own shape at half size: the picture, halved
+        {{0, 0, 700, 80}, 31, 31, 31, 39},    // wider: the height keeps the scale, the top edge stretches
+        {{5, 5, 100, 80}, 31, 31, 31, 39},    // narrower, with room for the round ends
+        {{0, 0, 60, 160}, 30, 30, 30, 38},    // too narrow for them: the width sets the scale
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box.w) + "x" + std::to_string(c.box.h));
+        const PlateParts p = plateParts(c.box, picture, border);
+        expectTiles(p, c.box);
+        const PlatePart& first = p.parts[0];  // the top left corner
+        EXPECT_EQ(first.dst.w, c.left);
+        EXPECT_EQ(first.dst.h, c.top);
+        EXPECT_EQ(first.region, (PictureRegion{0, 0, 62, 62}));
+        const PlatePart& last = p.parts[size_t(p.count - 1)];  // the bottom right corner
+        EXPECT_EQ(last.dst.w, c.right);
+        EXPECT_EQ(last.dst.h, c.bottom);
+        EXPECT_EQ(last.region, (PictureRegion{450, 82, 62, 78}));
+    }
+
+    // However small the box, the parts never reach past it.
+    expectTiles(plateParts({3, 3, 1, 1}, picture, border), {3, 3, 1, 1});
+    expectTiles(plateParts({0, 0, 3, 200}, picture, border), {0, 0, 3, 200});
+
+    // The middle shows the picture between the borders, stretched to the rest of the box.
+    const PlateParts wide = plateParts({0, 0, 700, 80}, picture, border);
+    ASSERT_EQ(wide.count, 9);
+    EXPECT_EQ(wide.parts[4].dst, (PixelRect{31, 31, 638, 10}));
+    EXPECT_EQ(wide.parts[4].region, (PictureRegion{62, 62, 388, 20}));
+}
+
+TEST(PlateParts, BordersThatLeaveNoMiddleCutNothing) {
+    EXPECT_EQ(plateParts({0, 0, 100, 100}, {100, 100}, {50, 0, 50, 0}).count, 0);
+    EXPECT_EQ(plateParts({0, 0, 100, 100}, {100, 100}, {}).count, 0);
+    EXPECT_EQ(plateParts({0, 0, 0, 100}, {100, 100}, {10, 10, 10, 10}).count, 0);
+    EXPECT_FALSE(plateCuts({100, 100}, {-1, 10, 10, 10}));
+}
+
+TEST(PlateParts, TheBoxIsWholePixelsAboutTheCentre) {
+    const Viewport v = letterbox(1280, 720);  // two output pixels for three logical ones
+    EXPECT_EQ(plateBox(v, {960, 540}, {300, 96}), (PixelRect{540, 328, 200, 64}));
+    // Edges that fall between pixels are rounded each on its own: the box keeps its place.
+    EXPECT_EQ(plateBox(v, {100.4f, 1000}, {151, 51}), (PixelRect{17, 36, 100, 34}));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ eng::ui::Image* picture(eng::Node* n, std::string path, bool takesHits) {
     auto* img = n->add<eng::ui::Image>();
     img->picture = std::move(path);
     img->raycastTarget = takesHits;
+    img->border = eng::kit::plateBorder(img->picture);
     return img;
 }
 

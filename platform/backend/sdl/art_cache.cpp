@@ -37,6 +37,13 @@ ArtCache::ArtCache(SDL_Renderer* renderer, Log& log, size_t budgetBytes)
           },
           [this](const Picture& p) { return p.frame == frame_; }) {}
 
+void ArtCache::clearRasters() {
+    rasters_.clear();
+    // Parts are made for the sizes their plates are drawn at, which go with the rasters.
+    for (auto it = sources_.begin(); it != sources_.end();)
+        it = isPartName(it->first) ? sources_.erase(it) : std::next(it);
+}
+
 ArtCache::~ArtCache() {
     rasters_.clear();
     if (placeholder_) SDL_DestroyTexture(placeholder_);
@@ -86,13 +93,32 @@ ArtCache::Width ArtCache::rasterWidth(Source& src, float pixelWidth, float pixel
     if (std::fabs(across - byHeight) <= 2.0f) need = std::round((across + byHeight) / 2);
     int exact = std::clamp(int(std::ceil(need - 0.01f)), 1, kMaxRasterSize);
     if (src.firstAsked == 0) src.firstAsked = frame_;
-    if (exact != src.exact) {
-        src.exact = exact;
-        src.exactSince = frame_;
+    // A box that moves by a fraction of a pixel keeps its width within one pixel, and its raster, which is
+    // drawn at its own size into a box within a pixel of it.
+    auto near = [&](const Source::Ask& a) { return std::abs(a.width - exact) <= 1; };
+    auto ask = std::find_if(src.asks.begin(), src.asks.end(), near);
+    if (ask == src.asks.end()) {
+        // Widths not asked for a long while are forgotten.
+        constexpr uint64_t kForget = 600;
+        constexpr size_t kMostAsks = 16;
+        std::erase_if(src.asks, [&](const Source::Ask& a) { return a.last + kForget < frame_; });
+        if (src.asks.size() >= kMostAsks)  // the one asked least lately makes way
+            src.asks.erase(
+                std::min_element(src.asks.begin(), src.asks.end(),
+                                 [](const Source::Ask& a, const Source::Ask& b) { return a.last < b.last; }));
+        ask = src.asks.insert(src.asks.end(), {exact, frame_, frame_, src.firstAsked == frame_});
+    } else if (ask->last + 1 < frame_) {
+        // Back after a while: still settled, unless the picture was wanted at another size meanwhile (a
+        // size that changes, not one that was only out of sight).
+        const uint64_t last = ask->last;
+        if (std::any_of(src.asks.begin(), src.asks.end(),
+                        [&](const Source::Ask& a) { return a.last > last; }))
+            *ask = {exact, frame_, frame_, false};
     }
-    src.lastAsked = frame_;
-    // New pictures are taken at their size; a size change makes a picture wait until it settles.
-    bool settled = src.firstAsked == frame_ || frame_ - src.exactSince >= kSettleFrames;
+    ask->last = frame_;
+    if (frame_ - ask->since >= kSettleFrames) ask->settled = true;
+    exact = ask->width;
+    const bool settled = ask->settled;
     return settled ? Width{exact, true} : Width{sizeBucket(exact), false};
 }
 
@@ -161,12 +187,29 @@ void ArtCache::addCore(Picture& pic, SDL_Surface* surface, size_t& bytes) {
     bytes += size_t(c.w) * size_t(c.h) * 4;
 }
 
+ArtCache::Target ArtCache::target(const std::string& path, Source& src, float pixelWidth, float pixelHeight) {
+    const Width width = rasterWidth(src, pixelWidth, pixelHeight);
+    if (!width.exact || !src.svg || !src.size || isPartName(path)) return {&path, &src, width};
+    // Drawn at its own shape but for rounding, the raster is copied as it is.
+    const int w = width.width, h = svgRasterHeight(*src.size, w);
+    if (std::fabs(pixelWidth - float(w)) <= 1.0f && std::fabs(pixelHeight - float(h)) <= 1.0f)
+        return {&path, &src, width};
+    // Settled in a box of another shape: the picture stretched to the box is rasterised, and copied from
+    // then on, instead of a raster of its own shape scaled at every paint.
+    const int bw = int(std::lround(pixelWidth)), bh = int(std::lround(pixelHeight));
+    if (bw < 1 || bh < 1 || bw > kMaxRasterSize || bh > kMaxRasterSize) return {&path, &src, width};
+    const std::string* name = partSource(path, src, {0, 0, src.size->x, src.size->y}, bw, bh);
+    if (!name) return {&path, &src, width};
+    Source& fitted = sources_.find(*name)->second;
+    return {name, &fitted, rasterWidth(fitted, float(bw), float(bh))};
+}
+
 Picture ArtCache::get(const std::string& path, float pixelWidth, float pixelHeight) {
     Source& src = source(path);
     if (src.missing) return placeholder();
-    Width width = rasterWidth(src, pixelWidth, pixelHeight);
-    if (Picture* p = cached(path, width)) return *p;
-    return upload(path, src, width.width, decode(src, width.width));
+    const Target t = target(path, src, pixelWidth, pixelHeight);
+    if (Picture* p = cached(*t.path, t.width)) return *p;
+    return upload(*t.path, *t.src, t.width.width, decode(*t.src, t.width.width));
 }
 
 void ArtCache::prepare(const std::vector<Want>& wants) {
@@ -181,20 +224,40 @@ void ArtCache::prepare(const std::vector<Want>& wants) {
 
 std::vector<RasterJob> ArtCache::plan(const std::vector<Want>& wants) {
     std::vector<RasterJob> jobs;
+    auto add = [&](const std::string& path, Source& src, Width want) {
+        if (cached(path, want)) return;
+        for (const RasterJob& j : jobs)
+            if (j.path == path && j.width == want.width) return;
+        jobs.push_back(planRaster(path, src.bytes, src.svg, src.size, want.width));
+    };
+    PlateParts parts;
     for (const Want& w : wants) {
         Source& src = source(w.path);
         if (src.missing) continue;
-        Width want = rasterWidth(src, w.pixelWidth, w.pixelHeight);
-        if (cached(w.path, want)) continue;
-        bool dup = false;
-        for (const RasterJob& j : jobs) dup = dup || (j.path == w.path && j.width == want.width);
-        if (!dup) jobs.push_back(planRaster(w.path, src.bytes, src.svg, src.size, want.width));
+        if (w.border.any() && settledParts(src, w.box, w.border, parts)) {
+            for (int i = 0; i < parts.count; ++i) {
+                const PlatePart& p = parts.parts[size_t(i)];
+                const std::string* name = partSource(w.path, src, p.region, p.dst.w, p.dst.h);
+                Source& part = sources_.find(*name)->second;
+                add(*name, part, rasterWidth(part, float(p.dst.w), float(p.dst.h)));
+            }
+            continue;
+        }
+        const Target t = target(w.path, src, w.pixelWidth, w.pixelHeight);
+        add(*t.path, *t.src, t.width);
     }
     return jobs;
 }
 
 void ArtCache::adopt(std::vector<RasterJob>& jobs) {
     for (RasterJob& j : jobs) {
+        // A plate's part planned by another cache (at start-up) comes with its picture.
+        if (isPartName(j.path) && !sources_.contains(j.path)) {
+            Source& part = sources_[j.path];
+            part.bytes = j.bytes;
+            part.svg = true;
+            part.size = svgDeclaredSize(part.bytes);
+        }
         Source& src = source(j.path);
         if (src.missing || rasters_.find(Key{j.path, j.width})) continue;
         SDL_Surface* ready = std::exchange(j.ready, nullptr);

@@ -3,17 +3,21 @@
 // cached per (file, raster width) and bounded by texture bytes. A missing or unreadable file is drawn as a
 // checker placeholder and reported once.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "platform/backend/sdl/raster_jobs.h"
 #include "platform/core/math.h"
 #include "platform/frontend/lru_budget.h"
+#include "platform/frontend/plate_parts.h"
+#include "platform/ui/border.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +45,21 @@ struct Picture {
     int coreX = 0, coreY = 0, coreW = 0, coreH = 0;
 };
 
+// A plate's parts, ready to draw: each a picture, the part of it to draw (empty: all of it) and where.
+struct PlatePiece {
+    Picture pic;
+    PixelRect src;  // texture pixels
+    PixelRect dst;  // output pixels
+};
+struct Plate {
+    std::array<PlatePiece, 9> pieces;
+    int count = 0;
+    // Every piece is a picture of its own rasterised at its size, so each is copied. Otherwise the pieces
+    // are parts of one raster of the whole picture, scaled: while the plate's size is still changing (it
+    // grows in), or for a picture that cannot be cut.
+    bool copied = false;
+};
+
 class ArtCache {
 public:
     static constexpr size_t kDefaultBudget = size_t(24) << 20;
@@ -57,6 +76,8 @@ public:
     struct Want {
         std::string path;
         float pixelWidth, pixelHeight;
+        ui::Border border = {};  // a plate: drawn in nine parts into `box`
+        PixelRect box = {};
     };
     void prepare(const std::vector<Want>& wants);
     // The jobs prepare() would run: for rasterising elsewhere (on threads, while the window opens) and
@@ -64,6 +85,9 @@ public:
     std::vector<RasterJob> plan(const std::vector<Want>& wants);
     // Rasterised jobs become cached pictures.
     void adopt(std::vector<RasterJob>& jobs);
+    // The pieces that draw `path` as a plate with this border into `box` (whole output pixels). A picture
+    // that is missing or cannot be cut comes as one piece, the whole picture (a placeholder when missing).
+    Plate plate(const std::string& path, const PixelRect& box, const ui::Border& border);
     // The picture's own aspect (width / height), or nullopt when it cannot be read.
     std::optional<float> aspect(const std::string& path);
 
@@ -71,7 +95,7 @@ public:
     void beginFrame() { ++frame_; }
     // Drops every raster: after the window changed size every picture is wanted at a new size anyway, and
     // after a scene change most of the old ones are not wanted at all.
-    void clearRasters() { rasters_.clear(); }
+    void clearRasters();
     size_t usedBytes() const { return rasters_.usedBytes(); }
     size_t rasterCount() const { return rasters_.size(); }
     uint64_t rasterisations() const { return rasterisations_; }
@@ -82,11 +106,18 @@ private:
         std::optional<Vec2> size;  // declared size
         bool svg = false;
         bool missing = false;
-        // The exact width it was last wanted at, and since which frame: a picture that keeps its size is
-        // rasterised at exactly that size (so it is copied, not scaled, when drawn); one whose size keeps
-        // changing uses buckets until it settles.
-        int exact = 0;
-        uint64_t exactSince = 0, lastAsked = 0, firstAsked = 0;
+        std::optional<bool> cuts;  // whether it can be cut into a plate's parts, once asked
+        // The exact widths it was wanted at lately, and since which frame each: a picture that keeps its
+        // size is rasterised at exactly that size (so it is copied, not scaled, when drawn); one whose size
+        // keeps changing uses buckets until it settles. Kept per width, since one picture may be drawn at
+        // several sizes in every frame.
+        struct Ask {
+            int width = 0;
+            uint64_t since = 0, last = 0;
+            bool settled = false;  // held 20 frames, or since the picture was first drawn
+        };
+        std::vector<Ask> asks;
+        uint64_t firstAsked = 0;
     };
     struct Width {
         int width = 0;
@@ -94,7 +125,24 @@ private:
     };
     using Key = std::pair<std::string, int>;  // path, raster width
 
+    // A plate's part is cached under its picture's path with the part and its size after this mark.
+    static constexpr std::string_view kPartMark = "#part:";
+    static bool isPartName(std::string_view path) { return path.find(kPartMark) != std::string_view::npos; }
+
     Source& source(const std::string& path);
+    // What to rasterise for drawing `path` into a box of this many pixels: the file, or once settled in a
+    // box of another shape than its own, the file stretched to the box (a source of its own).
+    struct Target {
+        const std::string* path;
+        Source* src;
+        Width width;
+    };
+    Target target(const std::string& path, Source& src, float pixelWidth, float pixelHeight);
+    // A part of a plate as a picture of its own, `width` by `height` pixels; null when it cannot be cut.
+    const std::string* partSource(const std::string& path, Source& src, const PictureRegion& region,
+                                  int width, int height);
+    // The plate's parts when each can be rasterised at its size now (the size has settled); false otherwise.
+    bool settledParts(Source& src, const PixelRect& box, const ui::Border& border, PlateParts& parts);
     // The raster width for drawing into the box (0 for bitmaps, which have one size).
     Width rasterWidth(Source& src, float pixelWidth, float pixelHeight);
     // A cached raster that serves this width: its own, or for a bucket also one of the next two buckets.

@@ -31,11 +31,17 @@ bool softwareRenderer(SDL_Renderer* r) {
 
 std::vector<ArtCache::Want> pictureWants(const DrawList& list, const Viewport& viewport) {
     std::vector<ArtCache::Want> wants;
-    for (const DrawItem& item : list.items)
-        if ((item.kind == DrawKind::Picture || item.kind == DrawKind::Mesh) && !item.source.empty() &&
-            item.color.a > 0)
-            wants.push_back({item.source, std::fabs(item.size.x) * viewport.scale,
-                             std::fabs(item.size.y) * viewport.scale});
+    for (const DrawItem& item : list.items) {
+        if ((item.kind != DrawKind::Picture && item.kind != DrawKind::Mesh) || item.source.empty() ||
+            item.color.a <= 0)
+            continue;
+        ArtCache::Want& w = wants.emplace_back(ArtCache::Want{
+            item.source, std::fabs(item.size.x) * viewport.scale, std::fabs(item.size.y) * viewport.scale});
+        if (isPlate(item)) {
+            w.border = item.border;
+            w.box = plateBox(viewport, item.centre, item.size);
+        }
+    }
     return wants;
 }
 
@@ -52,11 +58,25 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, const FontFiles& fonts)
 }
 
 std::string Painter::shapeSummary() const {
+    // A size held this long has settled: the art cache rasterises a picture at its size after 20 paints.
     constexpr int kManyPaints = 30;
     std::string line;
-    for (const auto& [path, shape] : otherShapes_)
-        if (shape.paints >= kManyPaints) line += " " + path + " (" + shape.sizes + ")";
-    return line.empty() ? line : "pictures of another shape than their boxes:" + line;
+    for (const auto& [key, scaled] : scaled_)
+        if (scaled.longest >= kManyPaints)
+            line += " " + key.path + " (box " + std::to_string(key.boxW) + "x" + std::to_string(key.boxH) +
+                    ", picture " + std::to_string(scaled.pictureW) + "x" + std::to_string(scaled.pictureH) +
+                    ")";
+    return line.empty() ? line : "pictures scaled at paint:" + line;
+}
+
+void Painter::noteScaled(const std::string& path, int boxW, int boxH, const Picture& pic) {
+    if (!traceShapes_ || pic.placeholder) return;
+    Scaled& s = scaled_[ScaledKey{path, boxW, boxH}];
+    if (s.lastPaint == paints_) return;  // drawn again in the same paint (another rectangle of it)
+    s.run = s.lastPaint + 1 == paints_ ? s.run + 1 : 1;
+    s.lastPaint = paints_;
+    s.longest = std::max(s.longest, s.run);
+    s.pictureW = pic.width, s.pictureH = pic.height;
 }
 
 Vec2 Painter::corner(const DrawItem& item, Vec2 unit) const {
@@ -172,6 +192,8 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
 
 void Painter::resolve(const DrawList& list) {
     pictures_.assign(list.items.size(), Picture{});
+    plateOf_.assign(list.items.size(), -1);
+    plates_.clear();
     extents_.resize(list.items.size());
     covers_.clear();
     for (size_t i = 0; i < list.items.size(); ++i) {
@@ -179,9 +201,33 @@ void Painter::resolve(const DrawList& list) {
         if ((item.kind == DrawKind::Picture || item.kind == DrawKind::Mesh) && !item.source.empty() &&
             !item.video && item.color.a > 0) {
             const float pw = std::fabs(item.size.x) * vp_.scale, ph = std::fabs(item.size.y) * vp_.scale;
-            if (pw >= 0.5f && ph >= 0.5f) pictures_[i] = art_.get(item.source, pw, ph);
+            if (isPlate(item)) {
+                const PixelRect box = plateBox(vp_, item.centre, item.size);
+                if (!box.empty()) {
+                    plateOf_[i] = int(plates_.size());
+                    plates_.push_back(art_.plate(item.source, box, item.border));
+                    pictures_[i] = plates_.back().pieces[0].pic;
+                }
+            } else if (pw >= 0.5f && ph >= 0.5f) {
+                pictures_[i] = art_.get(item.source, pw, ph);
+            }
         }
         extents_[i] = extent(item, pictures_[i]);
+        if (plateOf_[i] >= 0) {
+            // Copied part by part, a plate gives the same pixels clipped; its look is its parts' rasters.
+            const Plate& plate = plates_[size_t(plateOf_[i])];
+            extents_[i].partialOk = plate.copied;
+            extents_[i].look = 0;
+            for (int k = 0; k < plate.count; ++k)
+                extents_[i].look = extents_[i].look * 31 +
+                                   uint64_t(reinterpret_cast<uintptr_t>(plate.pieces[size_t(k)].pic.texture));
+            if (plate.copied && sdlColor(item.color).a == 255)
+                for (int k = 0; k < plate.count; ++k)
+                    if (const PlatePiece& piece = plate.pieces[size_t(k)]; piece.pic.opaque)
+                        if (PixelRect r = intersect(piece.dst, clipPixels(item)); !r.empty())
+                            covers_.push_back(r);
+            continue;
+        }
         // An opaque picture copied at its own size replaces every pixel under it: there is no need to
         // clear those first.
         const Picture& pic = pictures_[i];
@@ -242,6 +288,8 @@ void Painter::drawItems(const DrawList& list) {
             case DrawKind::Picture:
                 if (item.video)
                     videoPicture(item);
+                else if (plateOf_[i] >= 0)
+                    plate(item, plates_[size_t(plateOf_[i])]);
                 else
                     picture(item, pictures_[i]);
                 break;
@@ -271,6 +319,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport, const DrawLi
     bars_ = vp_.x > 0 || vp_.y > 0 || vp_.w < outW_ || vp_.h < outH_;
 
     art_.beginFrame();
+    ++paints_;
     art_.prepare(pictureWants(list, vp_));
     resolve(list);
 
@@ -397,28 +446,10 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
                    float(pic.width), float(pic.height)};
         int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
         const bool ownSize = dst.w == float(pic.width) && dst.h == float(pic.height);
-        if (traceShapes_ && !pic.placeholder && rasterOfAnotherShape({pw, ph}, pic.width, pic.height)) {
-            OtherShape& shape = otherShapes_[item.source];
-            if (shape.paints++ == 0)
-                shape.sizes = "box " + std::to_string(int(std::lround(pw))) + "x" +
-                              std::to_string(int(std::lround(ph))) + ", picture " +
-                              std::to_string(pic.width) + "x" + std::to_string(pic.height);
-        }
-        if (item.angle == 0 && flip == 0 && ownSize && pic.core && c.r == 255 && c.g == 255 && c.b == 255 &&
-            c.a == 255) {
-            // Untinted at its own size: the opaque inside is copied, only the ring around it is blended.
-            const int x = int(dst.x), y = int(dst.y), w = pic.width, h = pic.height;
-            const int cx = pic.coreX, cy = pic.coreY, cw = pic.coreW, ch = pic.coreH;
-            const SDL_Rect ring[] = {
-                {0, 0, w, cy}, {0, cy + ch, w, h - cy - ch}, {0, cy, cx, ch}, {cx + cw, cy, w - cx - cw, ch}};
-            for (const SDL_Rect& src : ring) {
-                if (src.w <= 0 || src.h <= 0) continue;
-                const SDL_Rect to{x + src.x, y + src.y, src.w, src.h};
-                SDL_RenderCopy(renderer_, pic.texture, &src, &to);
-            }
-            const SDL_Rect inside{x + cx, y + cy, cw, ch};
-            SDL_RenderCopy(renderer_, pic.core, nullptr, &inside);
-        } else if (item.angle == 0 && flip == 0)
+        if (!ownSize) noteScaled(item.source, int(std::lround(pw)), int(std::lround(ph)), pic);
+        if (item.angle == 0 && flip == 0 && ownSize)
+            copyOwnSize(pic, int(dst.x), int(dst.y), c);
+        else if (item.angle == 0 && flip == 0)
             SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
         else
             SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.angle, nullptr,
@@ -432,6 +463,56 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
 
     if (pic.placeholder) {
         // The border makes the box's extent clear even where the checker meets a similar background.
+        DrawItem border = item;
+        border.kind = DrawKind::Box;
+        border.color = Color::rgb(0x000000, item.color.a);
+        border.outline =
+            std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
+        solid(border);
+    }
+}
+
+void Painter::copyOwnSize(const Picture& pic, int x, int y, SDL_Color c) {
+    const SDL_Rect to{x, y, pic.width, pic.height};
+    if (!pic.core || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
+        SDL_RenderCopy(renderer_, pic.texture, nullptr, &to);
+        return;
+    }
+    // Untinted: the opaque inside is copied, only the ring around it is blended.
+    const int w = pic.width, h = pic.height;
+    const int cx = pic.coreX, cy = pic.coreY, cw = pic.coreW, ch = pic.coreH;
+    const SDL_Rect ring[] = {
+        {0, 0, w, cy}, {0, cy + ch, w, h - cy - ch}, {0, cy, cx, ch}, {cx + cw, cy, w - cx - cw, ch}};
+    for (const SDL_Rect& src : ring) {
+        if (src.w <= 0 || src.h <= 0) continue;
+        const SDL_Rect part{x + src.x, y + src.y, src.w, src.h};
+        SDL_RenderCopy(renderer_, pic.texture, &src, &part);
+    }
+    const SDL_Rect inside{x + cx, y + cy, cw, ch};
+    SDL_RenderCopy(renderer_, pic.core, nullptr, &inside);
+}
+
+void Painter::plate(const DrawItem& item, const Plate& plate) {
+    const SDL_Color c = sdlColor(item.color);
+    for (int k = 0; k < plate.count; ++k) {
+        const PlatePiece& piece = plate.pieces[size_t(k)];
+        const Picture& pic = piece.pic;
+        if (!pic.texture) continue;
+        const SDL_Color tint = pic.placeholder ? SDL_Color{255, 255, 255, c.a} : c;
+        SDL_SetTextureColorMod(pic.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(pic.texture, tint.a);
+        SDL_SetTextureBlendMode(pic.texture,
+                                pic.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (plate.copied) {
+            copyOwnSize(pic, piece.dst.x, piece.dst.y, tint);
+            continue;
+        }
+        noteScaled(item.source, piece.dst.w, piece.dst.h, pic);
+        const SDL_Rect src{piece.src.x, piece.src.y, piece.src.w, piece.src.h};
+        const SDL_Rect dst{piece.dst.x, piece.dst.y, piece.dst.w, piece.dst.h};
+        SDL_RenderCopy(renderer_, pic.texture, &src, &dst);
+    }
+    if (plate.count > 0 && plate.pieces[0].pic.placeholder) {
         DrawItem border = item;
         border.kind = DrawKind::Box;
         border.color = Color::rgb(0x000000, item.color.a);

@@ -51,10 +51,10 @@ public:
     ArtCache& art() { return art_; }
     TextCache& text() { return text_; }
 
-    // With MG_TRACE_FRAMES=1: the pictures drawn in many paints so far into boxes of another shape than
-    // their rasters', which SDL scales and blends every time ("pictures of another shape than their boxes:
-    // ..."), or an empty line when there were none. A picture growing in is drawn at passing sizes for a
-    // few frames; one that keeps its box is drawn many times.
+    // With MG_TRACE_FRAMES=1: the pictures drawn scaled into a box of one size in many paints in a row
+    // ("pictures scaled at paint: ..."), which SDL resamples (and blends) every time, or an empty line when
+    // there were none. A picture growing in passes through sizes; one that has settled keeps its box, and
+    // is rasterised at it after 20 paints, so one still scaled after 30 is drawn at a size not its own.
     std::string shapeSummary() const;
 
 private:
@@ -64,6 +64,12 @@ private:
     void drawItems(const DrawList& list);
     void clearView(const DrawList& list, const SDL_Rect* area);
     void picture(const DrawItem& item, const Picture& pic);
+    void plate(const DrawItem& item, const Plate& plate);
+    // Copies a picture at its own size with its top left corner at (x, y) output pixels; untinted, the
+    // opaque inside of a translucent one is copied without blending.
+    void copyOwnSize(const Picture& pic, int x, int y, SDL_Color c);
+    // With the frame trace: the picture was drawn scaled into a box of this size in this paint.
+    void noteScaled(const std::string& path, int boxW, int boxH, const Picture& pic);
     void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
     // The share of the item's box its fill shows: of the texture, or plain colour without one.
@@ -87,11 +93,19 @@ private:
     Log& log_;
     bool checkDamage_ = false;
     bool traceShapes_ = false;
-    struct OtherShape {
-        std::string sizes;  // its box and raster in pixels, when first seen
-        int paints = 0;
+    uint64_t paints_ = 0;
+    // The pictures drawn scaled, by file and box: the longest run of paints in a row that drew it so.
+    struct ScaledKey {
+        std::string path;
+        int boxW = 0, boxH = 0;
+        auto operator<=>(const ScaledKey&) const = default;
     };
-    std::map<std::string, OtherShape> otherShapes_;  // by picture file
+    struct Scaled {
+        uint64_t lastPaint = 0;
+        int run = 0, longest = 0;
+        int pictureW = 0, pictureH = 0;
+    };
+    std::map<ScaledKey, Scaled> scaled_;
     ArtCache art_;
     TextCache text_;
     VideoTextures videos_;
@@ -102,6 +116,8 @@ private:
     const PixelRect* frame_ = nullptr;  // the rectangle being drawn again, in a partial paint
     // This frame's pictures and extents, item by item, and those of the list on screen.
     std::vector<Picture> pictures_;
+    std::vector<int> plateOf_;  // the item's plate in plates_, or -1
+    std::vector<Plate> plates_;
     std::vector<ItemExtent> extents_, shownExtents_;
     std::vector<PixelRect> covers_;  // where opaque pictures replace every pixel this frame
     std::vector<PixelRect> clearBars_, clearView_;
