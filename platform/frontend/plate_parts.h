@@ -27,7 +27,8 @@ struct PlatePart {
 
 struct PlateParts {
     std::array<PlatePart, 9> parts;
-    int count = 0;  // parts without area are left out
+    int count = 0;    // parts without area are left out
+    float scale = 0;  // output pixels per unit of the picture at the corners
 };
 
 // The box in whole output pixels of an item `size` logical pixels about `centre`: the seams of its parts
@@ -52,6 +53,7 @@ inline PlateParts plateParts(const PixelRect& box, Vec2 picture, const ui::Borde
     // The height sets the corners' scale, as far as the width leaves room for them: a wide plate keeps the
     // picture's top and bottom and stretches between its ends; a narrow one keeps its round ends.
     const float s = std::min(float(box.h) / picture.y, float(box.w) / (b.left + b.right));
+    out.scale = s;
     // Each pair of corners takes its share, never more than the box: rounding may not make them overlap.
     auto sides = [s](float a, float z, int across, int& first, int& last) {
         first = int(std::lround(a * s));

@@ -83,6 +83,8 @@ constexpr uint64_t kSettleFrames = 20;
 
 ArtCache::Width ArtCache::rasterWidth(Source& src, float pixelWidth, float pixelHeight) {
     if (!src.svg) return {0, true};
+    // A part is made for one size: rasterised at its own, then stretched to the one it is drawn at.
+    if (src.stretchW) return {int(src.size->x), true};
     float aspect = src.size && src.size->y > 0 ? src.size->x / src.size->y : 1.0f;
     // Wide enough that neither side of the box is short of pixels. A box of the picture's own shape but for
     // rounding (a background 2027.6 by 720.2 pixels for a picture of 2028 by 720) takes the width between
@@ -141,7 +143,8 @@ Picture* ArtCache::find(const std::string& path, Width width) {
 }
 
 SDL_Surface* ArtCache::decode(const Source& src, int width) {
-    return decodePicture(src.bytes, src.svg, width);
+    SDL_Surface* s = decodePicture(src.bytes, src.svg, width);
+    return src.stretchW ? stretchSurface(s, src.stretchW, src.stretchH) : s;
 }
 
 Picture ArtCache::upload(const std::string& path, Source& src, int width, SDL_Surface* surface) {
@@ -198,7 +201,8 @@ ArtCache::Target ArtCache::target(const std::string& path, Source& src, float pi
     // then on, instead of a raster of its own shape scaled at every paint.
     const int bw = int(std::lround(pixelWidth)), bh = int(std::lround(pixelHeight));
     if (bw < 1 || bh < 1 || bw > kMaxRasterSize || bh > kMaxRasterSize) return {&path, &src, width};
-    const std::string* name = partSource(path, src, {0, 0, src.size->x, src.size->y}, bw, bh);
+    const std::string* name =
+        partSource(path, src, {0, 0, src.size->x, src.size->y}, float(w) / src.size->x, bw, bh);
     if (!name) return {&path, &src, width};
     Source& fitted = sources_.find(*name)->second;
     return {name, &fitted, rasterWidth(fitted, float(bw), float(bh))};
@@ -228,7 +232,8 @@ std::vector<RasterJob> ArtCache::plan(const std::vector<Want>& wants) {
         if (cached(path, want)) return;
         for (const RasterJob& j : jobs)
             if (j.path == path && j.width == want.width) return;
-        jobs.push_back(planRaster(path, src.bytes, src.svg, src.size, want.width));
+        RasterJob& job = jobs.emplace_back(planRaster(path, src.bytes, src.svg, src.size, want.width));
+        job.stretchW = src.stretchW, job.stretchH = src.stretchH;
     };
     PlateParts parts;
     for (const Want& w : wants) {
@@ -237,7 +242,8 @@ std::vector<RasterJob> ArtCache::plan(const std::vector<Want>& wants) {
         if (w.border.any() && settledParts(src, w.box, w.border, parts)) {
             for (int i = 0; i < parts.count; ++i) {
                 const PlatePart& p = parts.parts[size_t(i)];
-                const std::string* name = partSource(w.path, src, p.region, p.dst.w, p.dst.h);
+                const std::string* name = partSource(w.path, src, p.region, parts.scale, p.dst.w, p.dst.h);
+                if (!name) continue;
                 Source& part = sources_.find(*name)->second;
                 add(*name, part, rasterWidth(part, float(p.dst.w), float(p.dst.h)));
             }
@@ -257,6 +263,7 @@ void ArtCache::adopt(std::vector<RasterJob>& jobs) {
             part.bytes = j.bytes;
             part.svg = true;
             part.size = svgDeclaredSize(part.bytes);
+            part.stretchW = j.stretchW, part.stretchH = j.stretchH;
         }
         Source& src = source(j.path);
         if (src.missing || rasters_.find(Key{j.path, j.width})) continue;

@@ -106,7 +106,8 @@ private:
         std::optional<Vec2> size;  // declared size
         bool svg = false;
         bool missing = false;
-        std::optional<bool> cuts;  // whether it can be cut into a plate's parts, once asked
+        std::optional<bool> cuts;        // whether it can be cut into a plate's parts, once asked
+        int stretchW = 0, stretchH = 0;  // a part: rasterised at its declared size, then stretched to this
         // The exact widths it was wanted at lately, and since which frame each: a picture that keeps its
         // size is rasterised at exactly that size (so it is copied, not scaled, when drawn); one whose size
         // keeps changing uses buckets until it settles. Kept per width, since one picture may be drawn at
@@ -138,9 +139,10 @@ private:
         Width width;
     };
     Target target(const std::string& path, Source& src, float pixelWidth, float pixelHeight);
-    // A part of a plate as a picture of its own, `width` by `height` pixels; null when it cannot be cut.
+    // A part of a picture as a picture of its own: the region rasterised at `scale` pixels per unit (each way
+    // within rounding) and then stretched to `width` by `height` pixels; null when it cannot be cut.
     const std::string* partSource(const std::string& path, Source& src, const PictureRegion& region,
-                                  int width, int height);
+                                  float scale, int width, int height);
     // The plate's parts when each can be rasterised at its size now (the size has settled); false otherwise.
     bool settledParts(Source& src, const PixelRect& box, const ui::Border& border, PlateParts& parts);
     // The raster width for drawing into the box (0 for bitmaps, which have one size).

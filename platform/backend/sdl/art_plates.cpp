@@ -1,8 +1,10 @@
 // Plates in the art cache: a picture cut into nine parts, each a picture of its own rasterised at the size it
 // is drawn at.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/backend/sdl/art_cache.h"
 #include "platform/frontend/svg_size.h"
@@ -10,21 +12,26 @@
 namespace eng::window {
 
 const std::string* ArtCache::partSource(const std::string& path, Source& src, const PictureRegion& r,
-                                        int width, int height) {
-    char tail[128];
-    std::snprintf(tail, sizeof tail, "%.6g,%.6g,%.6g,%.6g@%dx%d", double(r.x), double(r.y), double(r.w),
-                  double(r.h), width, height);
+                                        float scale, int width, int height) {
+    // Rasterised at one scale, so its lines keep their thickness; within a pixel of the size it is drawn at,
+    // it is rasterised at that size itself.
+    int rw = std::max(1, int(std::lround(r.w * scale))), rh = std::max(1, int(std::lround(r.h * scale)));
+    if (std::abs(rw - width) <= 1 && std::abs(rh - height) <= 1) rw = width, rh = height;
+    char tail[160];
+    std::snprintf(tail, sizeof tail, "%.6g,%.6g,%.6g,%.6g@%dx%d>%dx%d", double(r.x), double(r.y), double(r.w),
+                  double(r.h), rw, rh, width, height);
     std::string name = path;
     name.append(kPartMark).append(tail);
     auto it = sources_.find(name);
     if (it == sources_.end()) {
-        auto text = svgPart(src.bytes, r.x, r.y, r.w, r.h, width, height);
+        auto text = svgPart(src.bytes, r.x, r.y, r.w, r.h, rw, rh);
         if (!text) return nullptr;
         it = sources_.emplace(std::move(name), Source{}).first;
         Source& part = it->second;
         part.bytes = std::move(*text);
         part.svg = true;
-        part.size = Vec2{float(width), float(height)};
+        part.size = Vec2{float(rw), float(rh)};
+        if (rw != width || rh != height) part.stretchW = width, part.stretchH = height;
     }
     return &it->first;
 }
@@ -48,7 +55,7 @@ Plate ArtCache::plate(const std::string& path, const PixelRect& box, const ui::B
         plate.copied = true;
         for (int i = 0; i < parts.count && plate.copied; ++i) {
             const PlatePart& p = parts.parts[size_t(i)];
-            const std::string* name = partSource(path, src, p.region, p.dst.w, p.dst.h);
+            const std::string* name = partSource(path, src, p.region, parts.scale, p.dst.w, p.dst.h);
             const Picture pic = name ? get(*name, float(p.dst.w), float(p.dst.h)) : Picture{};
             // A part that came out of another size (it could not be read) leaves the plate to the whole.
             plate.copied = pic.texture && !pic.placeholder && pic.width == p.dst.w && pic.height == p.dst.h;

@@ -64,6 +64,8 @@ RasterJob::RasterJob(RasterJob&& o) noexcept
       bytes(std::move(o.bytes)),
       bands(std::move(o.bands)),
       surfaces(std::exchange(o.surfaces, {})),
+      stretchW(o.stretchW),
+      stretchH(o.stretchH),
       ready(std::exchange(o.ready, nullptr)),
       opaque(o.opaque) {}
 
@@ -78,6 +80,8 @@ RasterJob& RasterJob::operator=(RasterJob&& o) noexcept {
         bytes = std::move(o.bytes);
         bands = std::move(o.bands);
         surfaces = std::exchange(o.surfaces, {});
+        stretchW = o.stretchW;
+        stretchH = o.stretchH;
         ready = std::exchange(o.ready, nullptr);
         opaque = o.opaque;
     }
@@ -100,7 +104,19 @@ SDL_Surface* RasterJob::take() {
     }
     // A band that failed leaves the whole picture to one ordinary try.
     if (!whole) whole = decodePicture(bytes, svg, width);
+    if (whole && stretchW > 0 && stretchH > 0) whole = stretchSurface(whole, stretchW, stretchH);
     return whole;
+}
+
+SDL_Surface* stretchSurface(SDL_Surface* surface, int w, int h) {
+    if (!surface || (surface->w == w && surface->h == h)) return surface;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
+    if (out && SDL_SoftStretchLinear(surface, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    return out;
 }
 
 SDL_Surface* decodePicture(const std::string& bytes, bool svg, int width) {

@@ -20,6 +20,8 @@ struct RasterJob {
     std::string bytes;               // the file
     std::vector<std::string> bands;  // the picture cut into bands of rows; empty: rasterised whole
     std::vector<SDL_Surface*> surfaces;
+    // When set, the picture once decoded is stretched to this size (see stretchSurface).
+    int stretchW = 0, stretchH = 0;
     // After rasterise(): the whole picture in its texture format, and whether it is opaque.
     SDL_Surface* ready = nullptr;
     bool opaque = false;
@@ -41,6 +43,11 @@ RasterJob planRaster(std::string path, std::string bytes, bool svg, std::optiona
 
 // One picture, on the calling thread.
 SDL_Surface* decodePicture(const std::string& bytes, bool svg, int width);
+// The picture resampled (linearly, as the renderer scales a picture) to w by h pixels; frees the one given.
+// A picture rasterised at one scale and stretched once is drawn after that as a copy, where a picture of
+// its own shape would be scaled at every paint; and its lines keep the thickness the scaling gives them,
+// which a drawing stretched each way before rasterising does not.
+SDL_Surface* stretchSurface(SDL_Surface* surface, int w, int h);
 
 // Every job's surfaces, on up to 8 threads including the calling one, then each job's `ready` picture;
 // returns when all are done.
