@@ -1,6 +1,7 @@
-// The app's data, in packages (tools/web/pack-data): the hub's comes with the page, before the app starts;
-// each game's when the app first wants one of its scenes. The engine asks Module.mgDataReady(name) once a
-// frame while a load waits for its data; the first call starts the download. packages.json says where each
+// The program and the app's data, in packages (tools/web/pack-data): the program and the hub's package come
+// with the page, before the app starts, the loading bar following both; each game's package when the app
+// first wants one of its scenes. The engine asks Module.mgDataReady(name) once a frame while a load waits for
+// its data; the first call starts the download. packages.json gives the program's size and says where each
 // file lies in its package; the files go under /data, where the app reads them.
 'use strict';
 
@@ -8,10 +9,11 @@
     const M = window.Module;
     const root = '/data';
     const state = {};  // a package's name: 'coming', 'in' or 'failed'
-    const index = fetch('packages.json').then(function (r) {
+    const listing = fetch('packages.json').then(function (r) {
         if (!r.ok) throw new Error('packages.json: ' + r.status);
         return r.json();
-    }).then(function (i) { return i.packages; });
+    });
+    const index = listing.then(function (l) { return l.packages; });
 
     // The bytes of a package, calling progress(fraction) as they come. The size is the index's, as a server
     // that compresses the file would report another one.
@@ -53,10 +55,62 @@
         if (M.mgProgress) M.mgProgress(fraction);
     }
 
+    // Before the first screen the bar follows the program and the hub's package together, the bytes of
+    // both against their sizes in packages.json.
+    const first = { program: 0, hub: 0, total: 0 };
+    listing.then(function (l) { first.total = l.program.size + l.packages.hub.size; }, function () { });
+    function firstProgress() {
+        if (first.total) progress((first.program + first.hub) / first.total);
+    }
+    function failedFirst(e) {
+        console.error(e);
+        if (M.mgDownloadFailed) M.mgDownloadFailed(function () { location.reload(); });
+    }
+
+    // The program, compiled as it streams in; a copy of the stream counts its bytes for the bar. A host that
+    // serves it under another type than application/wasm has it compiled from its bytes instead, as emcc's
+    // own loader would.
+    const program = 'mathgames-web.wasm';
+    function fromBytes(response, imports) {
+        return response.arrayBuffer().then(function (bytes) {
+            first.program = bytes.byteLength;
+            firstProgress();
+            return WebAssembly.instantiate(bytes, imports);
+        });
+    }
+    function fetched(response) {
+        if (!response.ok) throw new Error(response.url + ': ' + response.status + ' ' + response.statusText);
+        return response;
+    }
+    M.instantiateWasm = function (imports, receive) {
+        fetch(program).then(fetched).then(function (response) {
+            if (typeof WebAssembly.instantiateStreaming !== 'function' || !response.body || !response.body.getReader)
+                return fromBytes(response, imports);
+            const reader = response.clone().body.getReader();
+            (function count() {
+                reader.read().then(function ({ done, value }) {
+                    if (done) return;
+                    first.program += value.length;
+                    firstProgress();
+                    count();
+                }, function () { });
+            })();
+            return WebAssembly.instantiateStreaming(response, imports).catch(function (e) {
+                console.warn('The program is compiled from its bytes: ' + e);
+                first.program = 0;
+                return fetch(program).then(fetched).then(function (r) { return fromBytes(r, imports); });
+            });
+        }).then(function (result) { receive(result.instance, result.module); }, failedFirst);
+        return {};  // the exports come later, through receive
+    };
+
     // The hub's package starts downloading now, beside the program; its files go in once the file system is
     // up, and the app starts after that.
     const hub = index.then(function (packages) {
-        return download(packages.hub, progress).then(function (bytes) { return [packages.hub, bytes]; });
+        return download(packages.hub, function (f) {
+            first.hub = f * packages.hub.size;
+            firstProgress();
+        }).then(function (bytes) { return [packages.hub, bytes]; });
     });
     hub.catch(function () { });  // reported below, once the program is in
     M.preRun = M.preRun || [];
@@ -66,10 +120,7 @@
             unpack(pkg, bytes);
             state.hub = 'in';
             M.removeRunDependency('data hub');
-        }, function (e) {
-            console.error(e);
-            if (M.mgDownloadFailed) M.mgDownloadFailed(function () { location.reload(); });
-        });
+        }, failedFirst);
     });
 
     M.mgDataReady = function (name) {

@@ -216,8 +216,23 @@ async function poorConnection(browser, server, watch) {
                                             screen: { width: 1280, height: 720 }, serviceWorkers: 'block' });
     const slow = await poor.newPage();
     watch(slow, false);  // the failed download is the browser's console error here
-    server.broken.add('/skipcounting.data');
+    const bar = () => slow.evaluate(() => {
+        const b = document.getElementById('bar');
+        return document.getElementById('loading').hidden ? -1 : b.getBoundingClientRect().width / b.parentElement.getBoundingClientRect().width;
+    });
+    // Before the first screen the bar counts the program too, the larger download: slow, it moves the bar
+    // on after the hub's data is in.
+    server.slow['/mathgames-web.wasm'] = fs.statSync(path.join(site, 'mathgames-web.wasm')).size / 3;
     await slow.goto(server.url);
+    await slow.waitForTimeout(1000);
+    const firstEarly = await bar();
+    await shot(slow, 'first-loading');
+    await slow.waitForTimeout(800);
+    const firstLater = await bar();
+    check(firstEarly > 0 && firstLater > firstEarly && firstLater < 1,
+          `before the first screen the bar moves as the program comes (${firstEarly.toFixed(2)}, then ${firstLater.toFixed(2)})`);
+    delete server.slow['/mathgames-web.wasm'];
+    server.broken.add('/skipcounting.data');
     await sceneShown(slow, 'HomeScreen');
     await tap(slow, 0.5, 0.53);
     await sceneShown(slow, 'TopicsScreen');
@@ -227,10 +242,6 @@ async function poorConnection(browser, server, watch) {
     server.broken.delete('/skipcounting.data');
     server.slow['/skipcounting.data'] = fs.statSync(path.join(site, 'skipcounting.data')).size / 4;  // four seconds
     if (retry) await retry.click();
-    const bar = () => slow.evaluate(() => {
-        const b = document.getElementById('bar');
-        return document.getElementById('loading').hidden ? -1 : b.getBoundingClientRect().width / b.parentElement.getBoundingClientRect().width;
-    });
     await slow.waitForTimeout(800);
     const early = await bar();
     await shot(slow, 'loading');
