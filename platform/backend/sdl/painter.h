@@ -98,7 +98,10 @@ private:
     struct ScaledKey {
         std::string path;
         int boxW = 0, boxH = 0;
-        auto operator<=>(const ScaledKey&) const = default;
+        // By hand: the browser build's library has no three-way comparison of strings.
+        bool operator<(const ScaledKey& o) const {
+            return std::tie(path, boxW, boxH) < std::tie(o.path, o.boxW, o.boxH);
+        }
     };
     struct Scaled {
         uint64_t lastPaint = 0;
