@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/physics2d/body2d.h"
@@ -288,8 +289,8 @@ Physics2D::Placement Physics2D::placement(const Collider2D& c, const Record& r) 
     return p;
 }
 
-b2Shape* Physics2D::shapeFor(Collider2D& c, const Record& r, b2PolygonShape& box, b2CircleShape& circle) {
-    const Placement place = placement(c, r);
+b2Shape* Physics2D::shapeFor(Collider2D& c, const Record& r, b2PolygonShape& box, b2CircleShape& circle,
+                             const Placement& place) {
     const Vec2 scale = place.scale;
     const float k = 1 / unitsPerMetre();
     const ColliderShape2D shape = c.shape();
@@ -319,15 +320,15 @@ void Physics2D::build(Collider2D& c, Record& r) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2PolygonShape box;
     b2CircleShape circle;
-    def.shape = shapeFor(c, r, box, circle);
+    def.shape = shapeFor(c, r, box, circle, placement(c, r));
     c.fixture_ = r.b2->CreateFixture(&def);
     c.dirty_ = false;
 }
 
-bool Physics2D::reshape(Collider2D& c, Record& r) {
+bool Physics2D::reshape(Collider2D& c, Record& r, const Placement& place) {
     b2PolygonShape box;
     b2CircleShape circle;
-    const b2Shape* now = shapeFor(c, r, box, circle);
+    const b2Shape* now = shapeFor(c, r, box, circle, place);
     b2Shape* had = c.fixture_->GetShape();
     if (had->GetType() != now->GetType()) return false;
     if (now == &box)
@@ -413,19 +414,21 @@ void Physics2D::refreshShapes(Record& r) {
     const Vec3 s = r.node->lossyScale();
     bool reshaped = false, moved = false;
     for (Collider2D* c : r.colliders) {
+        // Where the part lies in its body, worked out once: walking up to the world is most of the cost.
+        std::optional<Placement> p;
         if (&c->node() == r.node) {
             if (!c->dirty_ && c->builtScale_ == Vec2{s.x, s.y}) continue;
         } else if (!c->dirty_) {
             if (sameChain(*c, r)) continue;
-            const Placement p = placement(*c, r);  // a part moved, turned or grew within its body
-            if (samePlacement(p, *c)) {
+            p = placement(*c, r);  // a part moved, turned or grew within its body
+            if (samePlacement(*p, *c)) {
                 keepChain(*c, r);
                 continue;
             }
         }
         // Only its place or size changed: the fixture keeps its contacts and takes the new shape as it is;
         // otherwise (a trigger, friction or shape kind changed) it is made again.
-        if (c->dirty_ || !reshape(*c, r)) {
+        if (c->dirty_ || !reshape(*c, r, p ? *p : placement(*c, r))) {
             unbuild(*c);
             build(*c, r);
         } else {

@@ -98,10 +98,11 @@ private:
     Placement placement(const Collider2D& collider, const Record& record) const;
     // The fixture's shape for the collider as it now stands in its body, in `box` or `circle`; remembers
     // what it was made for.
-    b2Shape* shapeFor(Collider2D& collider, const Record& record, b2PolygonShape& box, b2CircleShape& circle);
+    b2Shape* shapeFor(Collider2D& collider, const Record& record, b2PolygonShape& box, b2CircleShape& circle,
+                      const Placement& place);
     void build(Collider2D& collider, Record& record);
     // The collider's fixture takes its new place and size in place; false when the shape's kind differs.
-    bool reshape(Collider2D& collider, Record& record);
+    bool reshape(Collider2D& collider, Record& record, const Placement& place);
     static void keepChain(Collider2D& collider, const Record& record);
     bool sameChain(const Collider2D& collider, const Record& record) const;
     bool samePlacement(const Placement& placement, const Collider2D& collider) const;
