@@ -8,6 +8,7 @@
 
 #include "platform/frontend/lru_budget.h"
 #include "platform/frontend/size_bucket.h"
+#include "platform/frontend/size_settle.h"
 #include "platform/frontend/svg_size.h"
 
 namespace eng::window {
@@ -169,6 +170,61 @@ TEST(SvgPart, StretchesTheRegionToTheNewSizeEachWayOnItsOwn) {
     EXPECT_FALSE(svgPart(R"(<svg width="10" height="20" viewBox="0 0 10 10"><g/></svg>)", 0, 0, 5, 5, 9, 9));
     EXPECT_FALSE(svgPart(R"(<svg width="10" height="10"/>)", 0, 0, 5, 5, 9, 9));
     EXPECT_FALSE(svgPart(svg, 0, 0, 5, 5, 0, 9));
+}
+
+TEST(SizeSettle, ANewPictureIsTakenAtItsSizeAndAChangedOneWaitsUntilItHolds) {
+    SizeSettle s;
+    EXPECT_TRUE(s.ask(300, 1).settled);
+    EXPECT_TRUE(s.ask(300, 2).settled);
+    // It grows: each size passed is waited out, and the last one held is taken after 20 frames.
+    uint64_t f = 3;
+    for (int w = 310; w < 400; w += 10, ++f) EXPECT_FALSE(s.ask(w, f).settled) << w;
+    const uint64_t held = f;
+    for (; f < held + SizeSettle::kSettleFrames; ++f) EXPECT_FALSE(s.ask(400, f).settled);
+    EXPECT_EQ(s.ask(400, f).width, 400);
+    EXPECT_TRUE(s.ask(400, f).settled);
+}
+
+TEST(SizeSettle, OnePictureAtTwoSizesInEveryFrameSettlesAtBoth) {
+    SizeSettle s;
+    s.ask(300, 1);
+    s.ask(130, 1);
+    for (uint64_t f = 2; f < 40; ++f) {
+        EXPECT_TRUE(s.ask(300, f).settled) << f;
+        EXPECT_TRUE(s.ask(130, f).settled) << f;
+    }
+}
+
+TEST(SizeSettle, ABoxMovingByAFractionOfAPixelKeepsItsRaster) {
+    SizeSettle s;
+    s.ask(157, 1);
+    for (uint64_t f = 2; f < 40; ++f) {
+        const SizeSettle::Verdict v = s.ask(f % 2 ? 158 : 157, f);
+        EXPECT_TRUE(v.settled) << f;
+        EXPECT_EQ(v.width, 157) << f;
+    }
+}
+
+TEST(SizeSettle, ShownAgainAtItsSizeItStaysSettledUnlessItWasDrawnAtAnotherMeanwhile) {
+    SizeSettle hidden;
+    hidden.ask(500, 1);
+    EXPECT_TRUE(hidden.ask(500, 50).settled);  // a pause panel shown again
+
+    SizeSettle resized;
+    resized.ask(500, 1);
+    resized.ask(600, 10);  // drawn at another size in between
+    EXPECT_FALSE(resized.ask(500, 50).settled);
+}
+
+TEST(SizeSettle, ASizeThatKeepsChangingNeverSettles) {
+    SizeSettle s;
+    s.ask(100, 1);
+    // A pulse: the same sizes again and again, none for long.
+    for (uint64_t f = 2; f < 400; ++f) {
+        const int step = int(f % 30);
+        const int w = 104 + 3 * (step < 15 ? step : 30 - step);
+        EXPECT_FALSE(s.ask(w, f).settled) << f << " " << w;
+    }
 }
 
 }  // namespace

@@ -76,11 +76,6 @@ std::optional<float> ArtCache::aspect(const std::string& path) {
     return std::nullopt;
 }
 
-namespace {
-// Frames of the same size after which a changing picture counts as settled.
-constexpr uint64_t kSettleFrames = 20;
-}  // namespace
-
 ArtCache::Width ArtCache::rasterWidth(Source& src, float pixelWidth, float pixelHeight) {
     if (!src.svg) return {0, true};
     // A part is made for one size: rasterised at its own, then stretched to the one it is drawn at.
@@ -94,34 +89,8 @@ ArtCache::Width ArtCache::rasterWidth(Source& src, float pixelWidth, float pixel
     float need = std::max(across, byHeight);
     if (std::fabs(across - byHeight) <= 2.0f) need = std::round((across + byHeight) / 2);
     int exact = std::clamp(int(std::ceil(need - 0.01f)), 1, kMaxRasterSize);
-    if (src.firstAsked == 0) src.firstAsked = frame_;
-    // A box that moves by a fraction of a pixel keeps its width within one pixel, and its raster, which is
-    // drawn at its own size into a box within a pixel of it.
-    auto near = [&](const Source::Ask& a) { return std::abs(a.width - exact) <= 1; };
-    auto ask = std::find_if(src.asks.begin(), src.asks.end(), near);
-    if (ask == src.asks.end()) {
-        // Widths not asked for a long while are forgotten.
-        constexpr uint64_t kForget = 600;
-        constexpr size_t kMostAsks = 16;
-        std::erase_if(src.asks, [&](const Source::Ask& a) { return a.last + kForget < frame_; });
-        if (src.asks.size() >= kMostAsks)  // the one asked least lately makes way
-            src.asks.erase(
-                std::min_element(src.asks.begin(), src.asks.end(),
-                                 [](const Source::Ask& a, const Source::Ask& b) { return a.last < b.last; }));
-        ask = src.asks.insert(src.asks.end(), {exact, frame_, frame_, src.firstAsked == frame_});
-    } else if (ask->last + 1 < frame_) {
-        // Back after a while: still settled, unless the picture was wanted at another size meanwhile (a
-        // size that changes, not one that was only out of sight).
-        const uint64_t last = ask->last;
-        if (std::any_of(src.asks.begin(), src.asks.end(),
-                        [&](const Source::Ask& a) { return a.last > last; }))
-            *ask = {exact, frame_, frame_, false};
-    }
-    ask->last = frame_;
-    if (frame_ - ask->since >= kSettleFrames) ask->settled = true;
-    exact = ask->width;
-    const bool settled = ask->settled;
-    return settled ? Width{exact, true} : Width{sizeBucket(exact), false};
+    const SizeSettle::Verdict v = src.settle.ask(exact, frame_);
+    return v.settled ? Width{v.width, true} : Width{sizeBucket(v.width), false};
 }
 
 Picture* ArtCache::cached(const std::string& path, Width width) {

@@ -17,6 +17,7 @@
 #include "platform/core/math.h"
 #include "platform/frontend/lru_budget.h"
 #include "platform/frontend/plate_parts.h"
+#include "platform/frontend/size_settle.h"
 #include "platform/ui/border.h"
 
 struct SDL_Renderer;
@@ -108,17 +109,7 @@ private:
         bool missing = false;
         std::optional<bool> cuts;        // whether it can be cut into a plate's parts, once asked
         int stretchW = 0, stretchH = 0;  // a part: rasterised at its declared size, then stretched to this
-        // The exact widths it was wanted at lately, and since which frame each: a picture that keeps its
-        // size is rasterised at exactly that size (so it is copied, not scaled, when drawn); one whose size
-        // keeps changing uses buckets until it settles. Kept per width, since one picture may be drawn at
-        // several sizes in every frame.
-        struct Ask {
-            int width = 0;
-            uint64_t since = 0, last = 0;
-            bool settled = false;  // held 20 frames, or since the picture was first drawn
-        };
-        std::vector<Ask> asks;
-        uint64_t firstAsked = 0;
+        SizeSettle settle;               // whether the size it is wanted at has settled
     };
     struct Width {
         int width = 0;
