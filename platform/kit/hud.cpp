@@ -8,7 +8,9 @@
 namespace eng::kit {
 
 ui::Label* scoreBoard(Engine& engine, Node* parent, const ui::Place& place, const ScoreBoard& b) {
-    Node* plate = &picture(engine, parent, b.name, place, b.picture)->node();
+    ui::Image* image = picture(engine, parent, b.name, place, b.picture);
+    if (b.border) image->border = *b.border;
+    Node* plate = &image->node();
     ui::Label* text = label(engine, plate, b.textName, b.textPlace, b.text, b.style);
     text->alignment = b.alignment;
     text->wrap = b.wrap;

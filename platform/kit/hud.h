@@ -2,6 +2,7 @@
 // What a play scene shows of the player's progress: the score on a plate, the lives as a bar of hearts that
 // empties from the right or as a row of pictures, and the time left as a bar.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace eng::kit {
 struct ScoreBoard {
     std::string name = "ScoreBoard";
     std::string picture = "platform/kit/art/button_panel.svg";  // the plate, which takes no hits
+    std::optional<ui::Border> border;  // the plate's nine-part border; none: the kit's own for its plates
     std::string textName = "ScoreText";
     ui::Place textPlace = ui::fill(20);  // the text's place on the plate
     std::string text = "0";

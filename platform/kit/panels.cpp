@@ -21,10 +21,9 @@ PanelParts panel(Engine& engine, Node* parent, const Panel& p) {
         parts.root = &ui::makeImage(engine, parent, p.name, ui::fill(), "", *p.shade)->node();
         parts.card = &picture(engine, parts.root, p.cardName, p.card, p.picture)->node();
     } else {
-        ui::Image* card = ui::makeImage(engine, parent, p.name, p.card, p.picture);
-        card->border = plateBorder(p.picture);
-        parts.root = parts.card = &card->node();
+        parts.root = parts.card = &ui::makeImage(engine, parent, p.name, p.card, p.picture)->node();
     }
+    parts.card->get<ui::Image>()->border = p.border.value_or(plateBorder(p.picture));
     if (!p.title.empty())
         parts.title = label(engine, parts.card, p.titleName, p.titlePlace, p.title, p.titleStyle);
     return parts;

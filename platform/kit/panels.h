@@ -19,6 +19,9 @@ struct Panel {
     std::optional<Color> shade = kShade;  // none: no shade
     std::string cardName = "Panel";       // the card's name under the shade
     std::string picture = "platform/kit/art/panel.svg";
+    // The card's border, drawn in nine parts at any size (ui::Image::border); none: the kit's own for its
+    // plate pictures (kit::plateBorder), nothing for others.
+    std::optional<ui::Border> border;
     ui::Place card = ui::at(0, 0, 800, 500);  // the card's place in the parent
     std::string title;                        // none when empty
     std::string titleName = "Title";

@@ -30,6 +30,17 @@ void buildRoom(eng::Engine& e) {
     kit::gameOverPanel(e, canvas, {.name = "Over"});
     kit::gameOverPanel(e, canvas, {.name = "OverAtOnce", .appearAtOnce = true});
     kit::scoreBoard(e, canvas, ui::at(600, -300, 300, 100), {.text = "SCORE : 0"});
+    kit::textButton(e, canvas, "Word", ui::at(-600, -300, 200, 90), "Go");
+    // Out of the way of the taps above.
+    kit::startPanel(
+        e, canvas,
+        {.name = "Own", .shade = std::nullopt, .picture = "art/own.svg", .card = ui::at(-800, 400, 50, 50)});
+    kit::startPanel(e, canvas,
+                    {.name = "OwnPlate",
+                     .shade = std::nullopt,
+                     .picture = "art/own.svg",
+                     .border = {{9, 9, 9, 9}},
+                     .card = ui::at(-700, 400, 50, 50)});
 }
 
 eng::SceneCatalogue room() {
@@ -116,3 +127,32 @@ TEST(Kit, TheSoundSwitchShowsTheButtonThatUndoesTheVolume) {
 }
 
 }  // namespace
+
+TEST(Kit, TheKitsPlatesAreDrawnInNinePartsAndOtherPicturesOnlyWhenAsked) {
+    eng::test::TestApp app(room());
+    ASSERT_TRUE(app.start());
+    const ui::Border panel = kit::plateBorder(kit::art("panel")),
+                     plate = kit::plateBorder(kit::art("button_panel"));
+    EXPECT_TRUE(panel.any());
+    EXPECT_TRUE(plate.any());
+    EXPECT_FALSE(kit::plateBorder(kit::art("button_round")).any());
+    auto border = [&](const char* path) {
+        eng::Node* n = app.engine().find("Canvas");
+        for (std::string_view rest = path; n && !rest.empty();) {
+            const size_t slash = rest.find('/');
+            n = n->findChild(std::string(rest.substr(0, slash)));
+            rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+        }
+        const ui::Image* image = n ? n->get<ui::Image>() : nullptr;
+        if (!image) ADD_FAILURE() << "no image at " << path;
+        return image ? image->border : ui::Border{};
+    };
+    EXPECT_EQ(border("Start"), panel);
+    EXPECT_EQ(border("Pause/Panel"), panel);
+    EXPECT_EQ(border("Cover"), panel);  // a kit picture of a plate
+    EXPECT_EQ(border("ScoreBoard"), plate);
+    EXPECT_EQ(border("Word"), plate);
+    EXPECT_FALSE(border("Target").any());
+    EXPECT_FALSE(border("Own").any());  // a game's own picture has the border it is given
+    EXPECT_EQ(border("OwnPlate"), (ui::Border{9, 9, 9, 9}));
+}
