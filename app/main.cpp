@@ -44,6 +44,7 @@ int run(const eng::AppOptions& options) {
 
 int main(int argc, char** argv) {
     eng::AppOptions options = eng::parseCommandLine(argc, argv);
+    options.windowTitle = "Maths Games";
     options.windowIcon = "app/art/icon.svg";
     options.windowClass = "org.example.mathgames";
     int status = 1;

@@ -42,6 +42,8 @@ struct AppOptions {
     std::filesystem::path settingsFile;
     // Whether diagnostic lines also go to standard error (they are always captured).
     bool echoLog = true;
+    // The window's title, as the desktop shows it in its task list.
+    std::string windowTitle;
     // The window's icon: an SVG picture relative to the data root; empty leaves the desktop's own.
     std::string windowIcon;
     // The name desktops match the window to its menu entry by (the entry's file name without ".desktop").

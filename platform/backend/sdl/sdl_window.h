@@ -16,6 +16,7 @@ struct WindowRequest {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool software = false;
+    std::string title;        // the title bar's text
     std::string icon;         // an SVG picture relative to the data root, or empty
     std::string windowClass;  // the menu entry's name, or empty for the program's file name
 
@@ -28,6 +29,7 @@ struct WindowRequest {
         }
         r.fullscreen = options.fullscreen;
         r.software = options.software;
+        r.title = options.windowTitle;
         r.icon = options.windowIcon;
         r.windowClass = options.windowClass;
         return r;
