@@ -461,15 +461,16 @@ void Painter::picture(const DrawItem& item, const Picture& pic) {
         filledShare(item, pic.texture, c);
     }
 
-    if (pic.placeholder) {
-        // The border makes the box's extent clear even where the checker meets a similar background.
-        DrawItem border = item;
-        border.kind = DrawKind::Box;
-        border.color = Color::rgb(0x000000, item.color.a);
-        border.outline =
-            std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
-        solid(border);
-    }
+    if (pic.placeholder) placeholderBorder(item);
+}
+
+// The border makes a missing picture's box clear even where the checker meets a similar background.
+void Painter::placeholderBorder(const DrawItem& item) {
+    DrawItem border = item;
+    border.kind = DrawKind::Box;
+    border.color = Color::rgb(0x000000, item.color.a);
+    border.outline = std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
+    solid(border);
 }
 
 void Painter::copyOwnSize(const Picture& pic, int x, int y, SDL_Color c) {
@@ -512,14 +513,7 @@ void Painter::plate(const DrawItem& item, const Plate& plate) {
         const SDL_Rect dst{piece.dst.x, piece.dst.y, piece.dst.w, piece.dst.h};
         SDL_RenderCopy(renderer_, pic.texture, &src, &dst);
     }
-    if (plate.count > 0 && plate.pieces[0].pic.placeholder) {
-        DrawItem border = item;
-        border.kind = DrawKind::Box;
-        border.color = Color::rgb(0x000000, item.color.a);
-        border.outline =
-            std::max(2.0f / std::max(vp_.scale, 0.01f), std::min(item.size.x, item.size.y) * 0.04f);
-        solid(border);
-    }
+    if (plate.count > 0 && plate.pieces[0].pic.placeholder) placeholderBorder(item);
 }
 
 void Painter::filledShare(const DrawItem& item, SDL_Texture* texture, SDL_Color c) {

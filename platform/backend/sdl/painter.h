@@ -68,6 +68,7 @@ private:
     // Copies a picture at its own size with its top left corner at (x, y) output pixels; untinted, the
     // opaque inside of a translucent one is copied without blending.
     void copyOwnSize(const Picture& pic, int x, int y, SDL_Color c);
+    void placeholderBorder(const DrawItem& item);
     // With the frame trace: the picture was drawn scaled into a box of this size in this paint.
     void noteScaled(const std::string& path, int boxW, int boxH, const Picture& pic);
     void videoPicture(const DrawItem& item);
