@@ -137,8 +137,8 @@ void buildTopics(Engine& e, const std::vector<Topic>& topics) {
         card->onClickCall(*menu, "LoadLvlMenu", t.opens);
         Node* cardNode = &card->node();
         if (scale < 1) cardNode->setLocalScale({scale, scale, 1});
-        kit::picture(e, cardNode, "Picture", ui::at(0, 32, 280, 210), t.picture);
-        kit::label(e, cardNode, "Name", ui::at(0, -108, 360, 56), t.title, {.size = 40});
+        kit::picture(e, cardNode, "Picture", ui::at(0, 34, 248, 186), t.picture);
+        kit::label(e, cardNode, "Name", ui::at(0, -80, 340, 48), t.title, {.size = 38});
     }
 
     Node* back = &kit::roundButton(e, canvas, "BackButton", ui::anchoredAt({0, 1}, {40, -40}, {150, 150}),
