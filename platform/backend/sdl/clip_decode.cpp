@@ -59,11 +59,11 @@ Mix_Chunk* convertWav(const SDL_AudioSpec& from, const Uint8* samples, Uint32 by
 }  // namespace
 
 Mix_Chunk* decodeClip(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes)) {
-        Mix_Chunk* chunk = convertWav(spec, samples, bytes);
+    if (SDL_LoadWAV(path.c_str(), &wavFormat, &samples, &bytes)) {
+        Mix_Chunk* chunk = convertWav(wavFormat, samples, bytes);
         SDL_FreeWAV(samples);
         if (chunk) return chunk;
     }
