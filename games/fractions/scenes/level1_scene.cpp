@@ -103,12 +103,9 @@ void hud(eng::Engine& e, ControllerScript& game, ScoreManager& score, eng::Node*
         e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {400, 125}),
         {.textPlace = eng::ui::at(0, 4, 360, 90), .text = "SCORE : 0", .style = {.size = 50}});
 
-    auto* pause = eng::kit::roundButton(e, canvas, "PauseButton",
-                                        eng::ui::anchoredAt(parts::kTopRight, {-30, -24}, {130, 130}),
-                                        {.icon = "pause",
-                                         .iconSize = parts::kGlyphSize,
-                                         .iconRise = parts::kGlyphRise,
-                                         .call = {&game, "OnClickPauseButton"}});
+    auto* pause = parts::roundButton(e, canvas, "PauseButton",
+                                     eng::ui::anchoredAt(parts::kTopRight, {-30, -24}, {130, 130}), "pause",
+                                     {&game, "OnClickPauseButton"});
     pause->onClickSetActive(*pausePanel, true);
 }
 
@@ -118,29 +115,17 @@ void buttonRow(eng::Engine& e, eng::Node* panel, float y, ControllerScript& game
     const float xs[] = {-190, 0, 190};
     size_t i = 0;
     if (hideOnResume) {
-        auto* resume = eng::kit::roundButton(e, panel, "ResumeButton", eng::ui::at(xs[i++], y, 150, 150),
-                                             {.icon = "resume",
-                                              .iconSize = parts::kGlyphSize,
-                                              .iconRise = parts::kGlyphRise,
-                                              .call = {&game, "OnClickUnPauseButton"}});
+        auto* resume = parts::roundButton(e, panel, "ResumeButton", eng::ui::at(xs[i++], y, 150, 150),
+                                          "resume", {&game, "OnClickUnPauseButton"});
         resume->onClickSetActive(*hideOnResume, false);
     }
-    eng::kit::roundButton(e, panel, "RestartButton", eng::ui::at(xs[i++], y, 150, 150),
-                          {.icon = "restart",
-                           .iconSize = parts::kGlyphSize,
-                           .iconRise = parts::kGlyphRise,
-                           .call = {&game, "OnclickRestartHomeButton", restartAt}});
-    eng::kit::roundButton(e, panel, "HomeButton", eng::ui::at(xs[i++], y, 150, 150),
-                          {.icon = "home",
-                           .iconSize = parts::kGlyphSize,
-                           .iconRise = parts::kGlyphRise,
-                           .call = {&game, "OnclickRestartHomeButton", homeAt}});
+    parts::roundButton(e, panel, "RestartButton", eng::ui::at(xs[i++], y, 150, 150), "restart",
+                       {&game, "OnclickRestartHomeButton", restartAt});
+    parts::roundButton(e, panel, "HomeButton", eng::ui::at(xs[i++], y, 150, 150), "home",
+                       {&game, "OnclickRestartHomeButton", homeAt});
     if (withQuit)
-        eng::kit::roundButton(e, panel, "QuitButton", eng::ui::at(xs[i++], y, 150, 150),
-                              {.icon = "quit",
-                               .iconSize = parts::kGlyphSize,
-                               .iconRise = parts::kGlyphRise,
-                               .call = {&game, "QuitApplication"}});
+        parts::roundButton(e, panel, "QuitButton", eng::ui::at(xs[i++], y, 150, 150), "quit",
+                           {&game, "QuitApplication"});
 }
 
 eng::Node* pausePanel(eng::Engine& e, eng::Node* canvas) {

@@ -196,12 +196,9 @@ void hud(eng::Engine& e, TrainControllerScript& game, ScoreManagerLvl2& score, e
     score.ScoreText =
         eng::kit::scoreBoard(e, canvas, eng::ui::anchoredAt(parts::kTopLeft, {30, -24}, {300, 125}),
                              {.textPlace = eng::ui::at(0, 4, 260, 90), .style = {.size = 60}});
-    auto* pause = eng::kit::roundButton(e, canvas, "PauseButton",
-                                        eng::ui::anchoredAt(parts::kTopRight, {-30, -24}, {130, 130}),
-                                        {.icon = "pause",
-                                         .iconSize = parts::kGlyphSize,
-                                         .iconRise = parts::kGlyphRise,
-                                         .call = {&game, "OnClickPauseButton"}});
+    auto* pause = parts::roundButton(e, canvas, "PauseButton",
+                                     eng::ui::anchoredAt(parts::kTopRight, {-30, -24}, {130, 130}), "pause",
+                                     {&game, "OnClickPauseButton"});
     pause->onClickSetActive(*pausePanel, true);
 }
 
@@ -218,11 +215,8 @@ void buttonRow(eng::Engine& e, eng::Node* card, float y, TrainControllerScript& 
     const char* names[] = {"ResumeButton", "RestartButton", "HomeButton", "QuitButton"};
     size_t first = hideOnResume ? 0 : 1;
     for (size_t i = 0; i < buttons.size(); ++i, x += step) {
-        auto* b = eng::kit::roundButton(e, card, names[first + i], eng::ui::at(x, y, 150, 150),
-                                        {.icon = buttons[i].first,
-                                         .iconSize = parts::kGlyphSize,
-                                         .iconRise = parts::kGlyphRise,
-                                         .call = {&game, buttons[i].second}});
+        auto* b = parts::roundButton(e, card, names[first + i], eng::ui::at(x, y, 150, 150), buttons[i].first,
+                                     {&game, buttons[i].second});
         if (hideOnResume && i == 0) b->onClickSetActive(*hideOnResume, false);
     }
 }

@@ -78,11 +78,8 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
                         {.textPlace = ui::at(0, 4, 220, 90), .text = "0", .style = {.size = 60}});
 
     auto* pause =
-        kit::roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}),
-                         {.icon = "pause",
-                          .iconSize = parts::kGlyphSize,
-                          .iconRise = parts::kGlyphRise,
-                          .call = {&game, "OnClickPausebutton"}});
+        parts::roundButton(e, canvas, "PauseButton", cornerPlace(parts::kTopRight, {-95, -89}, {130, 130}),
+                           "pause", {&game, "OnClickPausebutton"});
     pause->node().setLocalScale({0, 0, 1});  // until play
     game.pauseButton = &pause->node();
 
@@ -105,20 +102,14 @@ void hud(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& score) {
     pause->onClickSetActive(*paused.root, true);
 
     auto* resume =
-        kit::roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize),
-                         {.icon = "resume",
-                          .iconSize = parts::kGlyphSize,
-                          .iconRise = parts::kGlyphRise,
-                          .call = {&game, "OnClickUnPausebutton"}});
+        parts::roundButton(e, canvas, "ResumeButton", ui::at(kPlayAt.x, kPlayAt.y, kPlaySize, kPlaySize),
+                           "resume", {&game, "OnClickUnPausebutton"});
     resume->node().setLocalScale({0, 0, 1});  // until a pause
     resume->onClickSetActive(*paused.root, false);
     game.unPausebutton = &resume->node();
     game.HomeButton =
-        &kit::roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize),
-                          {.icon = "home",
-                           .iconSize = parts::kGlyphSize,
-                           .iconRise = parts::kGlyphRise,
-                           .call = {&game, "OnclickHomebutton"}})
+        &parts::roundButton(e, canvas, "HomeButton", ui::at(kHomeAt.x, kHomeAt.y, kButtonSize, kButtonSize),
+                            "home", {&game, "OnclickHomebutton"})
              ->node();
 }
 
@@ -132,16 +123,10 @@ void gameOver(eng::Engine& e, ControllerScriptLvl3& game, ScoreManagerLvl3& scor
                {.size = 44, .bold = false});
     score.completionScore =
         kit::label(e, over.card, "FinalScore", ui::at(0, -10, 300, 80), "0", {.size = 72});
-    kit::roundButton(e, over.card, "RestartButton", ui::at(-100, -110, 140, 140),
-                     {.icon = "restart",
-                      .iconSize = parts::kGlyphSize,
-                      .iconRise = parts::kGlyphRise,
-                      .call = {&game, "OnclickRestartbutton"}});
-    kit::roundButton(e, over.card, "PanelHomeButton", ui::at(100, -110, 140, 140),
-                     {.icon = "home",
-                      .iconSize = parts::kGlyphSize,
-                      .iconRise = parts::kGlyphRise,
-                      .call = {&game, "OnclickHomebutton"}});
+    parts::roundButton(e, over.card, "RestartButton", ui::at(-100, -110, 140, 140), "restart",
+                       {&game, "OnclickRestartbutton"});
+    parts::roundButton(e, over.card, "PanelHomeButton", ui::at(100, -110, 140, 140), "home",
+                       {&game, "OnclickHomebutton"});
     game.gameOverPanel = over.root;
 }
 

@@ -52,12 +52,8 @@ void buildMenu(eng::Engine& e) {
         parts::text(element(e, "Caption", tag, {0, -22}, {380, 40}), level.caption, 32)->bold = false;
     }
 
-    eng::kit::roundButton(e, canvas, "HomeButton",
-                          eng::ui::anchoredAt(parts::kTopLeft, {40, -30}, {140, 140}),
-                          {.icon = "home",
-                           .iconSize = parts::kGlyphSize,
-                           .iconRise = parts::kGlyphRise,
-                           .call = {menu, "LoadScene", 0}});
+    parts::roundButton(e, canvas, "HomeButton", eng::ui::anchoredAt(parts::kTopLeft, {40, -30}, {140, 140}),
+                       "home", {menu, "LoadScene", 0});
 
     eng::kit::music(e, "GameMusic", {.folder = "games/fractions/sounds"});
 }

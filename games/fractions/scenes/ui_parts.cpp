@@ -40,6 +40,13 @@ eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color 
     return l;
 }
 
+eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
+                             std::string icon, eng::kit::Call call) {
+    return eng::kit::roundButton(
+        e, parent, std::move(name), place,
+        {.icon = std::move(icon), .iconSize = kGlyphSize, .iconRise = kGlyphRise, .call = std::move(call)});
+}
+
 eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder) {
     eng::Node* n = e.createNode(std::move(name));
     auto* c = n->add<eng::ui::Canvas>();

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/kit/look.h"
+#include "platform/kit/parts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -37,6 +38,10 @@ eng::Node* worldElement(eng::Engine& e, std::string name, eng::Node* parent, eng
 eng::ui::Image* picture(eng::Node* n, std::string path, bool takesHits = false);
 eng::ui::Label* text(eng::Node* n, std::string text, float fontSize, eng::Color color = kInk,
                      bool bold = true);
+
+// The kit's round button with the game's glyph (kGlyphSize, kGlyphRise), bound to `call`.
+eng::ui::Button* roundButton(eng::Engine& e, eng::Node* parent, std::string name, const eng::ui::Place& place,
+                             std::string icon, eng::kit::Call call);
 
 // A screen canvas drawn over the world.
 eng::Node* overlay(eng::Engine& e, std::string name, int sortingOrder);
