@@ -43,5 +43,18 @@ mg_bench_cleanup() {
 # CPU ticks (user + system) used so far by a process.
 mg_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
+# The shares of one core, in per cent, that process PID and the display server took over SECONDS, measured
+# after SETTLE seconds: "APP X".
+mg_cpu_shares() {
+    local pid="$1" settle="$2" seconds="$3" hz a0 x0 a1 x1
+    hz="$(getconf CLK_TCK)"
+    sleep "$settle"
+    a0="$(mg_ticks "$pid")" x0="$(mg_ticks "$xvfb_pid")"
+    sleep "$seconds"
+    a1="$(mg_ticks "$pid")" x1="$(mg_ticks "$xvfb_pid")"
+    awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$seconds" -v hz="$hz" \
+        'BEGIN { printf "%.1f %.1f\n", 100 * a / (t * hz), 100 * x / (t * hz) }'
+}
+
 # The build list, one scene a line.
 mg_scenes() { "$app" --list-scenes; }

@@ -16,7 +16,6 @@ shift $(($# > 2 ? 2 : $#))
 games=("$@")
 ((${#games[@]})) || mapfile -t games < <(ls bench/headless/*.scn | xargs -n1 basename | sed 's/\.scn$//')
 settle=3
-hz="$(getconf CLK_TCK)"
 
 printf '%-22s %-16s %8s %8s\n' game scene "app %" "X %"
 for game in "${games[@]}"; do
@@ -27,10 +26,7 @@ for game in "${games[@]}"; do
     TMPDIR="$work" MG_SCENARIO_PACE=1 "$app" --scenario "$work/$game.scn" --screenshot "$work/shot.png" --at 3600 \
         --window 1280x720 --software --seed 1 >"$work/$game.log" 2>&1 &
     pid=$!
-    sleep "$settle"
-    a0="$(mg_ticks "$pid")" x0="$(mg_ticks "$xvfb_pid")"
-    sleep "$seconds"
-    a1="$(mg_ticks "$pid")" x1="$(mg_ticks "$xvfb_pid")"
+    read -r app_share x_share < <(mg_cpu_shares "$pid" "$settle" "$seconds")
     # A run that ended before the measurement did (a failed check) measured a closed window.
     if ! kill -KILL "$pid" 2>/dev/null; then
         echo "$game: the scenario ended early:"
@@ -38,6 +34,5 @@ for game in "${games[@]}"; do
         exit 1
     fi
     wait "$pid" 2>/dev/null || true
-    awk -v g="$game" -v s="$scene" -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$seconds" -v hz="$hz" \
-        'BEGIN { printf "%-22s %-16s %8.1f %8.1f\n", g, s, 100 * a / (t * hz), 100 * x / (t * hz) }'
+    printf '%-22s %-16s %8s %8s\n' "$game" "$scene" "$app_share" "$x_share"
 done

@@ -12,7 +12,6 @@ seconds="${2:-10}"
 shift $(($# > 2 ? 2 : $#))
 if (($# > 0)); then scenes="$(printf '%s\n' "$@")"; else scenes="$(mg_scenes)"; fi
 settle=3
-hz="$(getconf CLK_TCK)"
 
 printf '%-20s %8s %8s\n' scene "app %" "X %"
 while IFS= read -r scene; do
@@ -20,12 +19,8 @@ while IFS= read -r scene; do
     "$app" --scene "$scene" --window 1280x720 --software --prefs "$prefs" --at $((settle + seconds + 2)) \
         >/dev/null 2>&1 &
     pid=$!
-    sleep "$settle"
-    a0="$(mg_ticks "$pid")" x0="$(mg_ticks "$xvfb_pid")"
-    sleep "$seconds"
-    a1="$(mg_ticks "$pid")" x1="$(mg_ticks "$xvfb_pid")"
+    read -r app_share x_share < <(mg_cpu_shares "$pid" "$settle" "$seconds")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    awk -v s="$scene" -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$seconds" -v hz="$hz" \
-        'BEGIN { printf "%-20s %8.1f %8.1f\n", s, 100 * a / (t * hz), 100 * x / (t * hz) }'
+    printf '%-20s %8s %8s\n' "$scene" "$app_share" "$x_share"
 done <<<"$scenes"
