@@ -23,7 +23,9 @@ for game in "${games[@]}"; do
     start="$(date +%s.%N)"
     if ! MG_SCENARIO_TIME=1 "$app" --headless --seed 1 --scenario "$work/$game.scn" >"$work/out" 2>&1; then
         echo "$game: the scenario failed:"
-        grep -v ': played ' "$work/out" | grep "$game.scn" | sed 's/^/    /'
+        # The lines that name the scenario say what failed; a run that died before any shows its last lines.
+        grep -v ': played ' "$work/out" | grep "$game.scn" | sed 's/^/    /' ||
+            tail -n 20 "$work/out" | sed 's/^/    /'
         failed=1
         continue
     fi
