@@ -12,7 +12,7 @@ foreach(scn ${MG_SCENARIOS})
 endforeach()
 
 # `mathgames-web`, the page's program: the browser runs its frames (emscripten_set_main_loop), its data comes
-# in packages the page fetches, and the preferences folder is kept in the browser's IndexedDB (web/index.html
+# in packages the page fetches, and the preferences folder is kept in the browser's IndexedDB (web/page/page.js
 # mounts and syncs it). tools/web/build makes the site around it.
 add_executable(mathgames-web app/main.cpp)
 target_link_libraries(mathgames-web PRIVATE mg_app mg_runtime mg_scenario mg_headless mg_sdl)
