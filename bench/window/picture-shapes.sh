@@ -28,13 +28,15 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" MG_TRACE_FRAMES=1
 one() {
     local n="$1" kind="$2" what="$3" log="$work/$1.log"
     echo "$what" >"$work/$n.what"
+    local status=0
     if [[ "$kind" == scene ]]; then
         timeout 60 "$app" --scene "$what" --at 3 --window 1280x720 --software --prefs "$work/prefs.$n" \
-            >"$log" 2>&1 || true
+            >"$log" 2>&1 || status=$?
     else
         timeout 300 "$app" --scenario "$root/$what" --screenshot "$work/shot.$n.png" --at 3600 \
-            --window 1280x720 --software --prefs "$work/prefs.$n" >"$log" 2>&1 || true
+            --window 1280x720 --software --prefs "$work/prefs.$n" >"$log" 2>&1 || status=$?
     fi
+    echo "$status" >"$work/$n.status"
 }
 export -f one
 export app root work
@@ -53,9 +55,17 @@ for log in "$work"/*.log; do
         echo "FAIL $(cat "$work/$n.what"): $line"
         failed=1
     fi
+    # A failed expectation is some scenario files' point (scenarios/errors); a run that hung or died painted
+    # too little to judge.
+    status="$(cat "$work/$n.status")"
+    if ((status == 124 || status >= 128)); then
+        echo "FAIL $(cat "$work/$n.what"): the run hung or died (status $status)"
+        tail -n 5 "$log" | sed 's/^/    /'
+        failed=1
+    fi
 done
 if ((failed)); then
-    echo "picture-shapes: pictures scaled at paint in a settled box (rasterise them at their size, or fix the art or the box)"
+    echo "picture-shapes: pictures scaled at paint in a settled box (rasterise them at their size, or fix the art or the box), or runs that hung or died"
     exit 1
 fi
 echo "ok   no picture scaled at paint once its box settled: $runs runs"
