@@ -55,7 +55,9 @@ window.MgTouch = (function () {
     window.addEventListener('popstate', function () {
         if (!guarded) return;
         guarded = false;
-        if (Module.scene !== home && Module._mg_web_back) Module._mg_web_back();
+        // Back on the home screen, with the entry a game left behind: leave the page, as from home.
+        if (Module.scene === home) history.back();
+        else if (Module._mg_web_back) Module._mg_web_back();
     });
 
     return {
