@@ -68,11 +68,7 @@ void applyFocusSettings(eng::Engine& engine) {
         .chooseSwitch = swapped ? eng::Key::Space : eng::Key::Enter,
     };
     eng::FocusSystem& focus = eng::focus(engine);
-    const eng::FocusSettings& now = focus.settings();
-    // Set again only when something changed: setting restarts the scan's step.
-    if (now.mode != f.mode || now.scanSeconds != f.scanSeconds || now.timeFactor != f.timeFactor ||
-        now.moveSwitch != f.moveSwitch)
-        focus.setSettings(f);
+    focus.setSettings(f);
     focus.setRingColours({.ink = eng::kit::kNavy, .bright = eng::kit::kSun, .held = eng::kit::kTeal});
 }
 

@@ -28,11 +28,13 @@ FocusSystem& focus(Engine& engine) { return engine.system<FocusSystem>(); }
 uint64_t FocusSystem::frameCount() const { return engine_.time().frame(); }
 
 void FocusSystem::setSettings(const FocusSettings& s) {
-    if (s.mode != settings_.mode) shown_ = s.mode != ScanMode::Off;
-    settings_ = s;
-    settings_.scanSeconds =
-        std::clamp(s.scanSeconds, FocusSettings::kFastestScan, FocusSettings::kSlowestScan);
-    if (!(settings_.timeFactor > 0 && settings_.timeFactor <= 1)) settings_.timeFactor = 1;
+    FocusSettings next = s;
+    next.scanSeconds = std::clamp(s.scanSeconds, FocusSettings::kFastestScan, FocusSettings::kSlowestScan);
+    if (!(next.timeFactor > 0 && next.timeFactor <= 1)) next.timeFactor = 1;
+    // The same settings again leave the scan where it is: setting them restarts its step.
+    if (next == settings_) return;
+    if (next.mode != settings_.mode) shown_ = next.mode != ScanMode::Off;
+    settings_ = next;
     engine_.time().setSlowdown(settings_.mode == ScanMode::Off ? 1 : settings_.timeFactor);
     sinceStep_ = 0;
 }

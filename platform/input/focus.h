@@ -51,6 +51,8 @@ struct FocusSettings {
     float timeFactor = 1;      // game time while scanning: 1 as fast as ever, 0.5 half as fast
     Key moveSwitch = Key::Space;
     Key chooseSwitch = Key::Enter;
+
+    bool operator==(const FocusSettings&) const = default;
 };
 
 struct RingColours {
@@ -70,6 +72,7 @@ public:
 
     explicit FocusSystem(Engine& engine) : engine_(engine) {}
 
+    // New settings restart the scan's step; the same ones again change nothing.
     void setSettings(const FocusSettings& settings);
     const FocusSettings& settings() const { return settings_; }
     void setRingColours(const RingColours& colours) { colours_ = colours; }
