@@ -184,7 +184,9 @@ void GrownUpsCorner::Back() { scenes().load("HomeScreen"); }
 
 void GrownUpsCorner::Export() {
     progress::PlayRecord& rec = record(engine());
-    const std::filesystem::path file = rec.exportFolder / progress::exportFileName(rec.clock());
+    const std::filesystem::path folder =
+        rec.exportFolder.empty() ? progress::documentsFolder() : rec.exportFolder;
+    const std::filesystem::path file = folder / progress::exportFileName(rec.clock());
     std::string why;
     if (progress::exportRecord(rec.store(), file, why)) {
         // In a page the file goes to the browser's downloads, where a grown-up finds it by its name.

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "platform/core/engine.h"
-#include "platform/progress/export_place.h"
 
 namespace eng::progress {
 
@@ -18,8 +17,7 @@ constexpr int64_t kAfterLastAnswer = 120;
 
 }  // namespace
 
-PlayRecord::PlayRecord(Engine& engine)
-    : exportFolder(documentsFolder()), engine_(engine), store_(engine.log()) {
+PlayRecord::PlayRecord(Engine& engine) : engine_(engine), store_(engine.log()) {
     clock = [] {
         return int64_t(std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())

@@ -39,7 +39,8 @@ public:
     RecordStore& store() { return store_; }
     // Seconds since 1970 by the device's clock; tests set their own.
     std::function<int64_t()> clock;
-    // Where the corner's export button writes: the documents folder (a scripted run's own folder).
+    // Where the corner's export button writes; empty means the documents folder, looked up when it writes (a
+    // scripted run sets its own folder).
     std::filesystem::path exportFolder;
     // Fills a child's record with a made-up month of play ending on the day of `now`, for pictures of the
     // corner and checks of its numbers; given by the app, which knows its games and their questions.

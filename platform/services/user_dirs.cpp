@@ -7,15 +7,11 @@
 
 namespace eng {
 
-namespace {
-
 std::filesystem::path homeDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return ".";
 }
-
-}  // namespace
 
 std::filesystem::path userDir(const char* xdgVar, const std::filesystem::path& homeRelative) {
     if (const char* value = std::getenv(xdgVar); value && *value) {
