@@ -35,10 +35,6 @@ constexpr float kNameWidth = 230, kWeekWidth = 160, kRowHeight = 72, kFirstRowY 
 
 progress::PlayRecord& record(eng::Engine& e) { return e.system<progress::PlayRecord>(); }
 
-void clearChildren(eng::Engine& e, Node* node) {
-    for (size_t i = 0; i < node->childCount(); ++i) e.destroy(node->child(i));
-}
-
 // One page of a question list, one question a line.
 std::string listed(const std::vector<progress::QuestionTally>& tallies, int page, bool withCounts,
                    const char* none) {

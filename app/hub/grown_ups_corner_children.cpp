@@ -120,7 +120,7 @@ void WhoIsPlaying::turn(int by) {
 void WhoIsPlaying::showRows() {
     if (!rows) return;
     eng::Engine& e = engine();
-    for (size_t i = 0; i < rows->childCount(); ++i) e.destroy(rows->child(i));
+    clearChildren(e, rows);
     const int64_t current = store(e).currentChild();
     const auto children = store(e).children();
     page_ = keptPage(page_, children.size(), kRows);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/node.h"
 #include "platform/kit/parts.h"
 #include "platform/ui/button.h"
@@ -26,6 +27,10 @@ ui::Image* bar(eng::Engine& e, eng::Node* parent, const char* name, const ui::Pl
     ui::Image* image = ui::makeImage(e, parent, name, place, "", color);
     image->raycastTarget = false;
     return image;
+}
+
+void clearChildren(eng::Engine& e, eng::Node* node) {
+    for (size_t i = 0; i < node->childCount(); ++i) e.destroy(node->child(i));
 }
 
 int pageCount(size_t items, size_t perPage) {

@@ -33,6 +33,9 @@ eng::ui::Label* text(eng::Engine& e, eng::Node* parent, std::string name, const 
 eng::ui::Image* bar(eng::Engine& e, eng::Node* parent, const char* name, const eng::ui::Place& place,
                     eng::Color color);
 
+// Destroys every child of `node`, for a list that is drawn again.
+void clearChildren(eng::Engine& e, eng::Node* node);
+
 // How many pages `items` take at `perPage` a page (at least one, for the empty list).
 int pageCount(size_t items, size_t perPage);
 // `page` kept within the list's pages.
