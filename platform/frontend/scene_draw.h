@@ -146,7 +146,7 @@ inline void quad(const View& view, const Camera& cam, const DrawLayer& d, std::v
     it.centre = (lo + hi) * 0.5f;
     // One repeat is rasterised at the largest size the view shows it at: each drawn cell's box, clipped to
     // the view, over its share of the repeat. The parts of a ground that run under the camera project to
-    // thousands of pixels that are never seen (the division field's grass asked for 2560x2560, 25 MiB).
+    // thousands of pixels that are never seen (a ground under the camera asked for 2560x2560, 25 MiB).
     Vec2 shown{};
     for (size_t c = 0; c + 6 <= mesh.triangles.size(); c += 6) {
         Vec2 clo{1e30f, 1e30f}, chi{-1e30f, -1e30f}, ulo{1e30f, 1e30f}, uhi{-1e30f, -1e30f};
