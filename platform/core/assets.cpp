@@ -25,10 +25,11 @@ std::filesystem::path ownExecutable() {
     // The browser build has no program file of its own (under Node, /proc/self/exe is Node): it reads the
     // source tree, or the page's data folder through MG_DATA_DIR.
     return {};
-#endif
+#else
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : exe;
+#endif
 }
 
 // The build always defines it (for mg_core and all that links it).

@@ -39,7 +39,6 @@ public:
     void present(Clock::time_point begun);
     // The next paint is whole: the window lost its pixels (exposed, resized).
     void paintWholeNext() { whole_ = true; }
-    bool presentedAny() const { return presentedAny_; }
 
     // The frame trace's lines at the end of a run: empty without MG_TRACE_FRAMES.
     std::vector<std::string> traceLines();
