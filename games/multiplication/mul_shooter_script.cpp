@@ -21,7 +21,7 @@ void MulShooterScript::start() {
 
 void MulShooterScript::update(float) {
     const eng::InputState& in = engine().input();
-    if (!in.spacePressed && !in.pointerPressed) return;
+    if (!in.keyPressed(eng::Key::Space) && !in.pointerPressed) return;
     MulControllerScriptLvl2* cs = MulControllerScriptLvl2::cs2;
     if (!cs || cs->isForceApplied) return;
     // The press that goes to the pause control must not also send the character off.

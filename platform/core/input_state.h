@@ -21,8 +21,6 @@ struct InputState {
     bool pointerDown = false;      // held now
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
-    bool spacePressed = false;     // this frame
-    bool backPressed = false;      // this frame
     uint32_t keys = 0;             // every key pressed this frame, by keyBit
     bool keyPressed(Key k) const { return (keys & keyBit(k)) != 0; }
     // Text typed this frame (UTF-8, any script), and how many times the last character was rubbed out.
@@ -58,8 +56,6 @@ public:
         s.pointerPressed = pressed_;
         s.pointerReleased = released_;
         s.keys = keys_;
-        s.spacePressed = s.keyPressed(Key::Space);
-        s.backPressed = s.keyPressed(Key::Back);
         s.text = std::move(text_);
         s.erased = erased_;
         pressed_ = released_ = false;

@@ -172,7 +172,7 @@ public:
     Journal* journal = nullptr;
     static void describe(eng::Describe<Launcher>& d) { d.name("Launcher"); }
     void update(float) {
-        if (engine().input().spacePressed) journal->push_back("launch");
+        if (engine().input().keyPressed(Key::Space)) journal->push_back("launch");
     }
 };
 
