@@ -17,7 +17,16 @@ int exportProgress(const AppOptions& options, std::ostream& out, std::ostream& e
         progress::RecordStore::besidePreferences(options.prefs ? *options.prefs : Preferences::defaultPath());
     // No record yet is an empty one: exporting makes no record of its own.
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) store.open(file);
+    if (std::filesystem::exists(file, ec)) {
+        store.open(file);
+        // A damaged or locked record would export as an empty one: say it cannot be read instead.
+        if (!store.persistent()) {
+            err << "mathgames: --export-progress: cannot read the record of play " << file.string();
+            if (!log.lines().empty()) err << " (" << log.lines().back() << ")";
+            err << "\n";
+            return 1;
+        }
+    }
     std::string why;
     if (!progress::exportRecord(store, *options.exportProgress, why)) {
         err << "mathgames: --export-progress: " << why << "\n";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/progress/record_store.h"
@@ -35,6 +36,24 @@ TEST(ExportProgress, WritesTheRecordBesideThePreferencesAndSaysHowMuch) {
     options.exportProgress = dir / "no such folder" / "out.csv";
     EXPECT_EQ(eng::exportProgress(options, out, err), 1);
     EXPECT_NE(err.str().find("mathgames: --export-progress: cannot write"), std::string::npos) << err.str();
+}
+
+// A record that cannot be read is not exported as an empty one, and nothing is written over the last export.
+TEST(ExportProgress, DamagedRecordFailsWithoutWriting) {
+    eng::test::TempDir dir;
+    eng::AppOptions options;
+    options.prefs = dir / "prefs";
+    options.exportProgress = dir / "out.csv";
+    {
+        std::ofstream damaged(eng::progress::RecordStore::besidePreferences(*options.prefs));
+        damaged << "this is not a database, only words where a database should be";
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(eng::exportProgress(options, out, err), 1);
+    EXPECT_NE(err.str().find("mathgames: --export-progress: cannot read the record of play"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.csv"));
 }
 
 }  // namespace
