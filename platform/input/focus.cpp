@@ -119,10 +119,11 @@ void FocusSystem::refresh() {
         const std::vector<Node*> order = std::move(away_);
         if (goOnAfter(order, awayAt_, 1)) return;
     } else if (was >= 0 && size_t(was) < before.size() && !held_.node) {
-        // The highlighted target went out of reach as it was chosen (the leaves close while the frog hops, a
-        // start button hides itself): the highlight waits there, hidden, and the scan with it, for kAwayWait,
-        // so a keyboard or switch user keeps their place in the scene; a key that moves, or the end of the
-        // wait, goes on from it. A target that is destroyed comes back no more.
+        // The highlighted target went out of reach as it was chosen (a row of
+        // choices closes while its answer plays out, a start button hides itself): the highlight waits there,
+        // hidden, and the scan with it, for kAwayWait, so a keyboard or switch user keeps their place in the
+        // scene; a key that moves, or the end of the wait, goes on from it. A target that is destroyed comes
+        // back no more.
         std::vector<Node*> order;
         for (const FocusTarget& t : before) order.push_back(t.node);
         if (focus_) {
@@ -277,9 +278,7 @@ void FocusSystem::deliverInput() {
     const bool next = pressed(Key::Tab) || pressed(Key::Right) || pressed(Key::Down) ||
                       (two && pressed(settings_.moveSwitch));
     const bool back = pressed(Key::BackTab) || pressed(Key::Left) || pressed(Key::Up);
-    bool pick = false;
-    for (Key k : {Key::Enter, Key::Space})
-        if (pressed(k) && !(two && k == settings_.moveSwitch)) pick = true;
+    const bool pick = two ? pressed(settings_.chooseSwitch) : pressed(Key::Enter) || pressed(Key::Space);
 
     if (!shown_) {
         if (!next && !back) return;
