@@ -76,8 +76,8 @@ public:
     void setSettings(const FocusSettings& settings);
     const FocusSettings& settings() const { return settings_; }
     void setRingColours(const RingColours& colours) { colours_ = colours; }
-    // The key is the game's own while `holder` is active and enabled and `reads` (if given) says so (the
-    // multiplication game launches with Space while a character waits to be launched): it neither moves nor
+    // The key is the game's own while `holder` is active and enabled and `reads` (if given) says so (a game
+    // that launches with Space while a piece waits to be launched): it neither moves nor
     // chooses then. Until the scene goes.
     void leaveKeyToGame(Key key, const Component& holder, std::function<bool()> reads = {});
 

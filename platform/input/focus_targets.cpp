@@ -84,7 +84,7 @@ std::optional<FocusTarget> uiTarget(Engine& engine, ui::UiSystem* ui, Node& n, c
 }
 
 // What the camera shows of a drop place: the area its mark gives; for an area in the world (a 3D collider, a
-// farm's pen) the ground it covers, the bottom of its box, not its height; else its shape as for any object.
+// pen) the ground it covers, the bottom of its box, not its height; else its shape as for any object.
 std::optional<ui::Bounds> placeBounds(Engine& engine, Node& n, const DropPlace& drop, Camera& camera) {
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     auto seen = [&](Vec3 world) {

@@ -6,8 +6,9 @@
 //   element at their centre (a button shrunk to nothing takes no hits, so it is left out too);
 // - other UI elements that take presses or drags of their own (a tapped option, a piece to drag out of a
 //   palette), visible the same way;
-// - world objects with an enabled collider whose scripts take presses or follow a held pointer (aliens,
-//   creatures, sheep), in the view and not under a UI element or another object at their centre;
+// - world objects with an enabled collider whose scripts take presses or follow a held pointer (the
+//   characters and animals of a game), in the view and not under a UI element or another object at their
+//   centre;
 // - while a piece is held (picked to be placed), only where it can go: for a UI piece the visible elements
 //   that take drops, for a world piece the nodes marked with a DropPlace; and the piece itself, to put back.
 //

@@ -12,7 +12,7 @@ class Node;
 namespace eng::kit {
 
 struct Music {
-    std::string folder;  // "games/fractions/sounds"
+    std::string folder;  // the game's sounds folder, e.g. "games/NAME/sounds"
     std::string clip = "music";
     float volume = 0.7f;
 };
