@@ -32,15 +32,6 @@ NodeLookup findButtonNode(Engine& engine, const NodeQuery& q) {
     return result;
 }
 
-std::vector<Node*> liveButtons(Engine& engine) {
-    std::vector<Node*> out;
-    for (Node* n : engine.nodes()) {
-        if (!n || !n->activeInScene()) continue;
-        if (auto* b = n->get<ui::Button>(); b && b->enabled() && b->interactableInScene()) out.push_back(n);
-    }
-    return out;
-}
-
 std::optional<std::string> labelText(Node& node, std::string& problem) {
     if (ui::Label* label = node.getInChildren<ui::Label>()) return label->text;
     problem = "no label on '" + node.name() + "' or below it";

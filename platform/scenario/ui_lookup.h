@@ -11,8 +11,6 @@
 namespace eng {
 
 NodeLookup findButtonNode(Engine& engine, const NodeQuery& query);
-// The nodes of every button a child could press now: active, enabled and interactable, in creation order.
-std::vector<Node*> liveButtons(Engine& engine);
 // The label on the node or, if it has none, the first label among its descendants (depth first).
 std::optional<std::string> labelText(Node& node, std::string& problem);
 // The fill fraction of the node's image.
