@@ -170,20 +170,29 @@ void WhoIsPlaying::Forget(int index) {
             forgetting_ == progress::kDefaultChild
                 ? "Delete everything " + name + " played?\nThis cannot be undone."
                 : "Delete " + name + " and everything " + name + " played?\nThis cannot be undone.";
-    forgetPanel->setActive(true);
+    showOver(forgetPanel, true);
+}
+
+// While a question is open over the list the name box underneath takes no typing, and Space chooses an
+// answer.
+void WhoIsPlaying::showOver(Node* question, bool on) {
+    if (question) question->setActive(on);
+    if (nameField)
+        nameField->setEnabled(!(forgetPanel && forgetPanel->activeSelf()) &&
+                              !(picturePanel && picturePanel->activeSelf()));
 }
 
 void WhoIsPlaying::ConfirmForget() {
     if (forgetting_) store(engine()).forgetChild(forgetting_);
     forgetting_ = 0;
-    if (forgetPanel) forgetPanel->setActive(false);
+    showOver(forgetPanel, false);
     showRows();
     showNewPicture();
 }
 
 void WhoIsPlaying::CancelForget() {
     forgetting_ = 0;
-    if (forgetPanel) forgetPanel->setActive(false);
+    showOver(forgetPanel, false);
 }
 
 void WhoIsPlaying::Add() {
@@ -229,7 +238,7 @@ void WhoIsPlaying::ChangePicture(int index) {
         for (size_t i = 0; i < grid->childCount() && i < pictures.size(); ++i)
             if (auto* image = grid->child(i)->get<ui::Image>())
                 image->color = pictures[i] == now ? kit::kOrange : kit::kWhite;
-    picturePanel->setActive(true);
+    showOver(picturePanel, true);
 }
 
 void WhoIsPlaying::PickPicture(int picture) {
@@ -245,7 +254,7 @@ void WhoIsPlaying::PickPicture(int picture) {
 
 void WhoIsPlaying::CancelPicture() {
     picturing_ = 0;
-    if (picturePanel) picturePanel->setActive(false);
+    showOver(picturePanel, false);
 }
 
 // ---- the panels --------------------------------------------------------------------------------------

@@ -51,6 +51,7 @@ public:
 
 private:
     void showRows();
+    void showOver(eng::Node* question, bool on);
     void turn(int by);
     void showNewPicture();
     // The picture a new child gets unless another is chosen: the next in turn.

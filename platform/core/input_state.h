@@ -2,9 +2,11 @@
 // The raw input of one frame, as a front end reports it. Screen positions are pixels of the logical view,
 // origin bottom left.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -23,10 +25,12 @@ struct InputState {
     bool pointerReleased = false;  // went up this frame
     uint32_t keys = 0;             // every key pressed this frame, by keyBit
     bool keyPressed(Key k) const { return (keys & keyBit(k)) != 0; }
-    // Text typed this frame (UTF-8, any script), and how many times the last character was rubbed out.
+    // Text typed this frame (UTF-8, any script), in the order it was typed; a backspace (kRubOut) rubs out
+    // the character before it.
     std::string text;
-    int erased = 0;
 };
+
+inline constexpr char kRubOut = '\b';
 
 // Collects front-end events between frames; the engine turns them into one frame's InputState.
 class InputQueue {
@@ -44,10 +48,19 @@ public:
     }
     void key(Key k) { keys_ |= keyBit(k); }
     void text(std::string_view utf8) { text_ += utf8; }
-    void erase() { ++erased_; }
-    // Whether a text field takes typing now, so the front end turns on text input (a tablet's keyboard).
-    void setWantsText(bool on) { wantsText_ = on; }
-    bool wantsText() const { return wantsText_; }
+    // Rubs out the character before, in its place among what was typed.
+    void erase() { text_ += kRubOut; }
+
+    // The text fields that take typing, the last opened on top: typing goes to that one only, so a question
+    // shown over a form does not fill the form's field underneath.
+    void openTyping(const void* field) {
+        closeTyping(field);
+        typing_.push_back(field);
+    }
+    void closeTyping(const void* field) { std::erase(typing_, field); }
+    bool typesInto(const void* field) const { return !typing_.empty() && typing_.back() == field; }
+    // Whether any text field takes typing now, so the front end turns on text input (a tablet's keyboard).
+    bool wantsText() const { return !typing_.empty(); }
 
     InputState take() {
         InputState s;
@@ -57,11 +70,9 @@ public:
         s.pointerReleased = released_;
         s.keys = keys_;
         s.text = std::move(text_);
-        s.erased = erased_;
         pressed_ = released_ = false;
         keys_ = 0;
         text_.clear();
-        erased_ = 0;
         return s;
     }
 
@@ -70,8 +81,7 @@ private:
     bool down_ = false, pressed_ = false, released_ = false;
     uint32_t keys_ = 0;
     std::string text_;
-    int erased_ = 0;
-    bool wantsText_ = false;
+    std::vector<const void*> typing_;
 };
 
 }  // namespace eng

@@ -17,29 +17,29 @@ size_t characters(std::string_view utf8) {
 }  // namespace
 
 void TextField::onEnable() {
-    engine().inputQueue().setWantsText(true);
+    engine().inputQueue().openTyping(this);
     show();
 }
 
-void TextField::onDisable() { engine().inputQueue().setWantsText(false); }
+void TextField::onDisable() { engine().inputQueue().closeTyping(this); }
 
 void TextField::update(float) {
     const InputState& in = engine().input();
-    if (!in.text.empty() || in.erased > 0) type(in.text, in.erased);
+    if (!in.text.empty() && engine().inputQueue().typesInto(this)) type(in.text);
 }
 
-void TextField::type(std::string_view utf8, int erased) {
-    for (; erased > 0 && !value.empty(); --erased) {
-        while (!value.empty() && continuation(static_cast<unsigned char>(value.back()))) value.pop_back();
-        if (!value.empty()) value.pop_back();
-    }
+void TextField::type(std::string_view utf8) {
     size_t count = characters(value);
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         size_t len = 1;
         while (i + len < utf8.size() && continuation(static_cast<unsigned char>(utf8[i + len]))) ++len;
         const bool control = lead < 0x20 || lead == 0x7F;
-        if (!control && !continuation(lead)) {
+        if (utf8[i] == kRubOut && !value.empty()) {
+            while (!value.empty() && continuation(static_cast<unsigned char>(value.back()))) value.pop_back();
+            if (!value.empty()) value.pop_back();
+            --count;
+        } else if (!control && !continuation(lead)) {
             if (count >= size_t(maxCharacters)) break;
             value.append(utf8.substr(i, len));
             ++count;

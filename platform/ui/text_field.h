@@ -1,7 +1,8 @@
 #pragma once
 // A line of typed text: while its node is active and it is enabled, it takes what the keyboard types (the
 // device's own input method, so any script, and on a tablet its on-screen keyboard) and shows it on its
-// label, followed by a caret. Control characters are dropped; the text stops at `maxCharacters`.
+// label, followed by a caret. Control characters are dropped; the text stops at `maxCharacters`. Of several
+// fields enabled at once, the one enabled last takes the typing.
 
 #include <string>
 
@@ -23,8 +24,8 @@ public:
     // Typing comes with input, which runs a frame of its own: an idle field needs none.
     bool needsFrames() const override { return false; }
 
-    // Adds typed text as far as it fits, and rubs out `erased` characters first.
-    void type(std::string_view utf8, int erased = 0);
+    // Adds typed text as far as it fits; each kRubOut in it rubs out the character before.
+    void type(std::string_view utf8);
     void clear();
 
     static void describe(Describe<TextField>& d) {

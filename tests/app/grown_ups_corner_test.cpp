@@ -153,6 +153,17 @@ TEST(GrownUpsCorner, EveryChildIsReachedAcrossPagesAndShownWithTheirPicture) {
     app.tap("PicturePanel/Card/CancelButton");
     EXPECT_EQ(pictureOf(app, "Zed"), art[1]) << "cancel keeps the picture";
 
+    // A question over the list takes no typing: the name box underneath stays empty.
+    app.tap("Rows/Child9/Forget");
+    type(app, "xy");
+    app.tap("ForgetPanel/Card/NoButton");
+    app.tap("Rows/Child9/Picture");
+    type(app, "z");
+    app.tap("PicturePanel/Card/CancelButton");
+    EXPECT_EQ(app.text("NameBox/Typed"), "|");
+    type(app, "Bo");
+    EXPECT_EQ(app.text("NameBox/Typed"), "Bo|") << "the name box takes typing again once the question goes";
+
     // Who plays now is shown with their picture on the corner itself.
     app.tap("Rows/Child9/Name");
     app.tap("DoneButton");

@@ -101,7 +101,40 @@ TEST(TextField, TakesTypedTextInAnyScriptUpToItsLengthAndRubsOut) {
     e.inputQueue().erase();
     app.frames(1);
     EXPECT_EQ(field->value, "Zo");
+    // Typing and rubbing out within one frame keep their order.
+    e.inputQueue().text("a");
+    e.inputQueue().erase();
+    e.inputQueue().text("e");
+    app.frames(1);
+    EXPECT_EQ(field->value, "Zoe");
     canvas->setActive(false);
+    EXPECT_FALSE(e.inputQueue().wantsText());
+}
+
+TEST(TextField, OnlyTheFieldEnabledLastTakesTyping) {
+    eng::test::TestApp app;
+    app.load("HomeScreen");
+    eng::Engine& e = app.engine();
+    eng::Node* canvas = eng::ui::makeCanvas(e, "Typing");
+    auto field = [&](const char* name) {
+        eng::Node* box = eng::ui::makeRect(e, canvas, name, eng::ui::at(0, 0, 400, 80));
+        auto* f = box->add<eng::ui::TextField>();
+        f->label = eng::ui::makeLabel(e, box, "Shown", eng::ui::fill(), "");
+        return f;
+    };
+    eng::ui::TextField* form = field("Form");
+    eng::ui::TextField* question = field("Question");
+    app.frames(1);
+    e.inputQueue().text("ab");
+    app.frames(1);
+    EXPECT_EQ(question->value, "ab");
+    EXPECT_EQ(form->value, "") << "the field underneath got the typing too";
+    question->setEnabled(false);
+    EXPECT_TRUE(e.inputQueue().wantsText()) << "the form still takes typing";
+    e.inputQueue().text("c");
+    app.frames(1);
+    EXPECT_EQ(form->value, "c");
+    form->setEnabled(false);
     EXPECT_FALSE(e.inputQueue().wantsText());
 }
 
