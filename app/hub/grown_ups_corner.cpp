@@ -7,6 +7,7 @@
 #include "app/hub/grown_ups_corner_parts.h"
 #include "app/hub/settings_menu.h"
 #include "platform/core/engine.h"
+#include "platform/input/input_router.h"
 #include "platform/kit/look.h"
 #include "platform/kit/parts.h"
 #include "platform/progress/child_name.h"
@@ -84,6 +85,12 @@ std::string GrownUpsCorner::title(const std::string& game) const {
 }
 
 void GrownUpsCorner::start() { refresh(); }
+
+void GrownUpsCorner::update(float) {
+    if (!eng::input(engine()).keyPressed(eng::Key::Back)) return;
+    auto* who = node().get<WhoIsPlaying>();
+    if (!who || !who->closeTop()) Back();
+}
 
 void GrownUpsCorner::turn(const std::string& list, int by) {
     if (list == "games") gamesPage_ += by;

@@ -37,6 +37,9 @@ public:
     std::map<std::string, std::string> titles;
 
     void start() override;
+    // The Back key (Escape) closes what is open over the corner, or leaves it; input runs a frame of its own.
+    void update(float dt) override;
+    bool needsFrames() const override { return false; }
     // Shows the record of the child playing now again (after a child was chosen or forgotten).
     void refresh();
 

@@ -112,6 +112,19 @@ void WhoIsPlaying::Hide() {
     if (corner) corner->refresh();
 }
 
+bool WhoIsPlaying::closeTop() {
+    if (forgetPanel && forgetPanel->activeSelf()) {
+        CancelForget();
+    } else if (picturePanel && picturePanel->activeSelf()) {
+        CancelPicture();
+    } else if (panel && panel->activeSelf()) {
+        Hide();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void WhoIsPlaying::turn(int by) {
     page_ += by;
     showRows();

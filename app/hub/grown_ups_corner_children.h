@@ -34,6 +34,9 @@ public:
 
     void Show();
     void Hide();
+    // Closes the topmost of its panels (a question, then the list) as its own way out would; false when
+    // none is open.
+    bool closeTop();
     // `index`: the child's place in the whole list (the default child first).
     void Choose(int index);
     void Forget(int index);

@@ -2,6 +2,7 @@
 
 #include "app/hub/hub_settings.h"
 #include "platform/core/engine.h"
+#include "platform/input/input_router.h"
 #include "platform/ui/label.h"
 
 namespace hub {
@@ -11,6 +12,10 @@ void SettingsMenu::start() {
 }
 
 void SettingsMenu::Back() { scenes().load("GrownUpsCorner"); }
+
+void SettingsMenu::update(float) {
+    if (eng::input(engine()).keyPressed(eng::Key::Back)) Back();
+}
 
 void SettingsMenu::step(const std::string& name, int by) {
     const Setting& s = setting(name);

@@ -16,6 +16,9 @@ public:
     void Back();
 
     void start() override;
+    // The Back key (Escape) goes back as the back button does; input runs a frame of its own.
+    void update(float dt) override;
+    bool needsFrames() const override { return false; }
 
     static void describe(eng::Describe<SettingsMenu>& d) {
         d.name("SettingsMenu")

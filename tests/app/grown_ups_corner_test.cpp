@@ -171,4 +171,31 @@ TEST(GrownUpsCorner, EveryChildIsReachedAcrossPagesAndShownWithTheirPicture) {
     EXPECT_EQ(app.node("PlayingPicture")->get<eng::ui::Image>()->picture, art[1]);
 }
 
+// Escape (the Back key) steps out as the screens' own buttons do: the question first, then the list, then
+// the corner; from the settings, back to the corner.
+TEST(GrownUpsCorner, TheBackKeyClosesWhatIsOpenThenLeaves) {
+    TestApp app;
+    record(app).store().addChild("Mia", "");
+    ASSERT_TRUE(app.load("GrownUpsCorner"));
+    app.tap("ChildrenButton");
+    app.tap("Rows/Child1/Forget");
+    for (const char* panel : {"ForgetPanel", "ChildrenPanel"}) {
+        ASSERT_TRUE(app.active(panel));
+        app.key(eng::Key::Back);
+        app.frames(1);
+        EXPECT_FALSE(app.active(panel)) << panel;
+        EXPECT_EQ(app.scene(), "GrownUpsCorner");
+    }
+    EXPECT_EQ(pictureOf(app, "Mia"), "") << "Back keeps the child, as Keep does";
+    app.tap("SettingsButton");
+    app.frames(1);
+    ASSERT_EQ(app.scene(), "SettingsScreen");
+    app.key(eng::Key::Back);
+    app.frames(2);
+    EXPECT_EQ(app.scene(), "GrownUpsCorner");
+    app.key(eng::Key::Back);
+    app.frames(2);
+    EXPECT_EQ(app.scene(), "HomeScreen");
+}
+
 }  // namespace
