@@ -6,6 +6,7 @@
 
 #include "platform/core/random.h"
 #include "platform/runtime/decimal.h"
+#include "platform/scenario/key_names.h"
 #include "platform/scenario/progress_steps.h"
 #include "platform/scenario/ui_lookup.h"
 #include "platform/services/log.h"
@@ -77,15 +78,14 @@ bool yesNoArg(const std::string& word) {
 }
 
 Key keyArg(const std::string& word) {
-    static const std::pair<const char*, Key> names[] = {
-        {"space", Key::Space}, {"enter", Key::Enter}, {"tab", Key::Tab},   {"shift+tab", Key::BackTab},
-        {"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left}, {"right", Key::Right},
-        {"back", Key::Back},   {"escape", Key::Back},
-    };
-    for (const auto& [name, key] : names)
-        if (word == name) return key;
-    bad("the key must be space, enter, tab, shift+tab, up, down, left, right, back or escape, not " +
-        inSingle(word));
+    if (std::optional<Key> k = keyNamed(word)) return *k;
+    std::string names;
+    for (size_t i = 0; i < std::size(kKeyNames); ++i)
+        names += std::string(i == 0                          ? ""
+                             : i + 1 == std::size(kKeyNames) ? " or "
+                                                             : ", ") +
+                 std::string(kKeyNames[i].name);
+    bad("the key must be " + names + ", not " + inSingle(word));
 }
 
 ClipQuery clipArg(const std::string& word) {

@@ -16,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/focus_targets.h"
 #include "platform/runtime/decimal.h"
+#include "platform/scenario/key_names.h"
 #include "platform/scenario/player.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -185,13 +186,10 @@ private:
             player_->key(Key::Back);
         } else if (roll < 86) {
             // The keys of a child who plays by keyboard or switches: moving the highlight and choosing.
-            static constexpr std::pair<Key, const char*> keys[] = {
-                {Key::Space, "space"},       {Key::Enter, "enter"}, {Key::Tab, "tab"},
-                {Key::BackTab, "shift+tab"}, {Key::Up, "up"},       {Key::Down, "down"},
-                {Key::Left, "left"},         {Key::Right, "right"},
-            };
-            const auto& [key, name] = keys[pick(std::size(keys))];
-            doing(std::string("key ") + name);
+            static constexpr Key keys[] = {Key::Space, Key::Enter, Key::Tab,  Key::BackTab,
+                                           Key::Up,    Key::Down,  Key::Left, Key::Right};
+            const Key key = keys[pick(std::size(keys))];
+            doing("key " + std::string(keyName(key)));
             player_->key(key);
         } else {
             float t = uniform(0.05f, 2.0f);
