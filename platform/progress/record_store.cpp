@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/services/log.h"
 
@@ -127,7 +128,7 @@ struct RecordStore::Db {
     }
 };
 
-RecordStore::RecordStore(Log& log) : log_(log) { openInMemory(); }
+RecordStore::RecordStore(Log& log) : log_(log) {}
 
 RecordStore::~RecordStore() = default;
 
@@ -135,7 +136,31 @@ fs::path RecordStore::besidePreferences(const fs::path& prefsFile) {
     return prefsFile.parent_path() / "progress.sqlite";
 }
 
+RecordStore::Db& RecordStore::db() {
+    if (!db_) openNow();
+    return *db_;
+}
+
+bool RecordStore::persistent() {
+    db();
+    return persistent_;
+}
+
 void RecordStore::openInMemory() {
+    pending_.clear();
+    db_.reset();
+    persistent_ = false;
+    file_.clear();
+}
+
+void RecordStore::openNow() {
+    const fs::path file = std::exchange(pending_, {});
+    if (!file.empty()) {
+        std::string why;
+        if (openFile(file, why)) return;
+        // The file was never ours this run: begin afresh in memory.
+        log_.line("progress: " + file.string() + " " + why + "; keeping the record in memory for this run");
+    }
     auto db = std::make_unique<Db>();
     if (sqlite3_open_v2(":memory:", &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
@@ -147,11 +172,8 @@ void RecordStore::openInMemory() {
 }
 
 void RecordStore::open(const fs::path& file) {
-    std::string why;
-    if (openFile(file, why)) return;
-    // The file was never ours this run: begin afresh in memory.
     openInMemory();
-    log_.line("progress: " + file.string() + " " + why + "; keeping the record in memory for this run");
+    pending_ = file;
 }
 
 bool RecordStore::openFile(const fs::path& file, std::string& why) {
@@ -209,6 +231,7 @@ void RecordStore::fallBack(const std::string& why) {
 
 template <class F>
 auto RecordStore::guarded(F&& use) -> decltype(use()) {
+    db();
     try {
         return use();
     } catch (const FileFailure& failure) {

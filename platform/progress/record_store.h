@@ -5,6 +5,9 @@
 // refuses writes) never stops play: the store says so in one log line and keeps the record in memory for the
 // rest of the run, starting from whatever it could still read.
 //
+// The file is opened when the record is first read or written, not when the store is bound to it: most
+// starts show a menu that never needs the record, and opening checks the whole file.
+//
 // This file and record_store.cpp are the only code that sees SQLite.
 
 #include <filesystem>
@@ -34,11 +37,12 @@ public:
     // The record's file beside the preferences file.
     static std::filesystem::path besidePreferences(const std::filesystem::path& prefsFile);
 
-    // Binds to `file` (made, with its folder, when missing). Until a call to open the record is in memory.
+    // Binds to `file` (made, with its folder, when missing), which is opened at the first use of the record.
+    // Until a call to open the record is in memory.
     void open(const std::filesystem::path& file);
     void openInMemory();
-    // Whether answers go to a file now (false after a fall-back to memory).
-    bool persistent() const { return persistent_; }
+    // Whether answers go to a file now (false after a fall-back to memory). Opens the file bound to.
+    bool persistent();
 
     void addAnswer(const AnswerRow& row);
     // A new play; returns its id for updatePlay.
@@ -62,6 +66,9 @@ public:
 
 private:
     struct Db;
+    // The database, opened first when the store has not used it yet.
+    Db& db();
+    void openNow();
     bool openFile(const std::filesystem::path& file, std::string& why);
     void fallBack(const std::string& why);
     // Runs `use` on the database; on a failure that is the file's, falls back to memory and runs it again.
@@ -71,6 +78,7 @@ private:
     Log& log_;
     std::unique_ptr<Db> db_;
     std::filesystem::path file_;
+    std::filesystem::path pending_;  // the file to open at first use; empty for memory
     bool persistent_ = false;
 };
 

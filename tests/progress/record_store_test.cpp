@@ -79,6 +79,16 @@ TEST_F(RecordStoreTest, EmptyFolderGetsTheLatestSchemaAndTheRecordSurvivesAResta
     EXPECT_TRUE(log.lines().empty());
 }
 
+// A start that never shows the record does not open, check or create its file.
+TEST_F(RecordStoreTest, FileIsOpenedAtTheFirstUseOfTheRecord) {
+    RecordStore store(log);
+    store.open(file);
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+    EXPECT_EQ(store.currentChild(), eng::progress::kDefaultChild);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(store.persistent());
+}
+
 TEST_F(RecordStoreTest, FirstSchemaIsMigratedAndItsAnswersGoToTheDefaultChild) {
     fs::create_directories(file.parent_path());
     {
