@@ -12,6 +12,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/anim/picture_target.h"
 #include "platform/core/engine.h"
+#include "platform/kit/look.h"
 #include "platform/kit/panels.h"
 #include "platform/kit/parts.h"
 #include "platform/render/camera.h"
@@ -174,7 +175,12 @@ eng::ui::Button* plateButton(eng::Engine& e, eng::Node* parent, std::string name
                              const std::string& text, float size, const eng::kit::Call& call,
                              const std::string& face) {
     auto* b = eng::kit::textButton(e, parent, std::move(name), place, text, {.size = size}, call);
-    if (!face.empty()) b->node().get<eng::ui::Image>()->picture = face;
+    if (!face.empty()) {
+        // A face of its own is drawn whole: the plate's parts would stretch its tick.
+        auto* plate = b->node().get<eng::ui::Image>();
+        plate->picture = face;
+        plate->border = eng::kit::plateBorder(face);
+    }
     // The plate's face is its upper part; the rim below it is its shadow.
     if (eng::Node* words = b->node().findChild("Text")) {
         eng::ui::apply(*words->get<eng::ui::Rect>(), eng::ui::at(0, 8, place.size.x - 30, place.size.y - 30));
