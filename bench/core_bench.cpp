@@ -158,6 +158,38 @@ void BM_SteadyRoutinesAndTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyRoutinesAndTweens)->Unit(benchmark::kMicrosecond);
 
+// World poses asked for as a physics step and a layout ask for them: a chain of ten turned and scaled nodes
+// whose root moves once a frame, every node's position, rotation and a point asked for three times after.
+void BM_WorldTransformQueries(benchmark::State& state) {
+    SceneCatalogue catalogue;
+    Engine e(catalogue);
+    e.log().setEcho(false);
+    std::vector<Node*> chain;
+    catalogue.add("Chain", [&](Engine& en) {
+        Node* at = nullptr;
+        for (int i = 0; i < 10; ++i) {
+            at = en.createNode("Link", at);
+            at->setLocalPosition({1, 0.5f, 0});
+            at->setLocalEulerAngles({0, 0, 7});
+            at->setLocalScale({1.1f, 0.9f, 1});
+            chain.push_back(at);
+        }
+    });
+    catalogue.setBuildList({"Chain"});
+    e.loadNow("Chain");
+    float x = 0;
+    for (auto _ : state) {
+        chain.front()->setLocalPosition({x += 0.01f, 0, 0});
+        for (int pass = 0; pass < 3; ++pass)
+            for (const Node* n : chain) {
+                benchmark::DoNotOptimize(n->position());
+                benchmark::DoNotOptimize(n->rotation());
+                benchmark::DoNotOptimize(n->transformPoint({1, 1, 0}));
+            }
+    }
+}
+BENCHMARK(BM_WorldTransformQueries)->Unit(benchmark::kNanosecond);
+
 // A copy of a 50-node template with 25 behaviours whose references point inside it.
 void BM_CopyTemplate(benchmark::State& state) {
     SceneCatalogue catalogue;

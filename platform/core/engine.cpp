@@ -262,9 +262,9 @@ Node* Engine::copyTree(const Node& src, Node* parent, Remap& remap, std::vector<
     Node* n = createNode(src.name_, parent);
     n->tag_ = src.tag_;
     n->active_ = src.active_;
-    n->localPosition_ = src.localPosition_;
-    n->localRotation_ = src.localRotation_;
-    n->localScale_ = src.localScale_;
+    n->setLocalPosition(src.localPosition_);
+    n->setLocalRotation(src.localRotation_);
+    n->setLocalScale(src.localScale_);
     remap.add(&src, n);
     for (auto& c : src.components_) {
         std::unique_ptr<Component> copy = c->clone();

@@ -74,13 +74,14 @@ void Node::setParent(Node* parent, bool keepWorld) {
     if (!take(from) && !parent_) take(fromTemplates);
     if (!self) return;
     parent_ = parent;
+    moved();
     (parent ? parent->children_ : engine_->roots()).push_back(std::move(self));
     if (parent && parent->template_ != template_) engine_->setTemplateFlag(*this, parent->template_);
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);
         Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
-        localScale_ = worldScale.unscaled(ps);
+        setLocalScale(worldScale.unscaled(ps));
     }
     if (was != activeInScene()) engine_->nodeActivityChanged(*this, was);
 }
@@ -102,20 +103,54 @@ void Node::setSiblingIndex(size_t index) {
     list.insert(list.begin() + long(index), std::move(self));
 }
 
-Vec3 Node::transformPoint(Vec3 local) const {
-    Vec3 p = localPosition_ + localRotation_.rotate(localScale_.scaled(local));
-    return parent_ ? parent_->transformPoint(p) : p;
+const Node::World& Node::world() const {
+    if (!worldStale_) return world_;
+    // The node's own map: scale, then rotation, then its place in the parent.
+    Affine own;
+    own.x0 = localRotation_.rotate({localScale_.x, 0, 0});
+    own.x1 = localRotation_.rotate({0, localScale_.y, 0});
+    own.x2 = localRotation_.rotate({0, 0, localScale_.z});
+    own.t = localPosition_;
+    if (parent_) {
+        const World& p = parent_->world();
+        world_.toWorld = {p.toWorld.linear(own.x0), p.toWorld.linear(own.x1), p.toWorld.linear(own.x2),
+                          p.toWorld.apply(own.t)};
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = p.scale.scaled(localScale_);
+    } else {
+        world_ = {own, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+    return world_;
 }
 
-Vec3 Node::inverseTransformPoint(Vec3 world) const {
-    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
-    return localRotation_.inverse().rotate(p - localPosition_).unscaled(localScale_);
+const Node::Affine& Node::toLocal() const {
+    if (!worldStale_ && !toLocalStale_) return toLocal_;
+    // Undoing the node's own map: out of the parent's place, turned back, scale divided out (an axis
+    // scaled to nothing maps to 0).
+    const Quat back = localRotation_.inverse();
+    auto undo = [&](Vec3 v) { return back.rotate(v).unscaled(localScale_); };
+    if (parent_) {
+        const Affine& p = parent_->toLocal();
+        toLocal_ = {undo(p.x0), undo(p.x1), undo(p.x2), undo(p.t - localPosition_)};
+    } else {
+        toLocal_ = {undo({1, 0, 0}), undo({0, 1, 0}), undo({0, 0, 1}), undo(-localPosition_)};
+    }
+    // The world transform comes first: a node whose inverse is known never has a stale world transform.
+    world();
+    toLocalStale_ = false;
+    return toLocal_;
 }
 
-Vec3 Node::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+void Node::markMoved() {
+    worldStale_ = true;
+    toLocalStale_ = true;
+    for (auto& c : children_)
+        if (!c->worldStale_) c->markMoved();
+}
 
 void Node::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 void Node::rotateAround(Vec3 point, Vec3 axis, float degrees) {
@@ -130,13 +165,9 @@ void Node::setRight(Vec3 direction) {
     setRotation(Quat::fromTo({1, 0, 0}, direction));
 }
 
-Quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Node::setRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world);
 }
-
-Vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
 
 Component* Node::component(std::string_view className) const {
     for (auto& c : components_)

@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, active flag, parent and ordered children, a transform and components.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,28 +53,41 @@ public:
     void setSiblingIndex(size_t index);
     bool isDescendantOf(const Node& ancestor) const;
 
-    // Transform. Angles in degrees.
+    // Transform. Angles in degrees. The world transform is worked out when first asked for after the node
+    // or one of its ancestors moved, and kept until the next move: a step asks for it many times.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (sameBits(p, localPosition_)) return;
+        localPosition_ = p;
+        moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q) {
+        if (sameBits(q, localRotation_)) return;
+        localRotation_ = q;
+        moved();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        if (sameBits(s, localScale_)) return;
+        localScale_ = s;
+        moved();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const { return world().toWorld.t; }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return world().rotation; }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
     Vec3 up() const { return rotation().rotate({0, 1, 0}); }
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
-    Vec3 transformPoint(Vec3 local) const;
-    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformPoint(Vec3 local) const { return world().toWorld.apply(local); }
+    Vec3 inverseTransformPoint(Vec3 world) const { return toLocal().apply(world); }
     void translate(Vec3 delta) { setPosition(position() + delta); }
     // Turns the node by `degrees` about a world axis through a world point: its position goes round the
     // point and its rotation turns with it.
@@ -121,6 +135,31 @@ private:
     friend class Engine;
     Node(Engine& engine, std::string name, uint64_t order);
 
+    // x -> x0 * x.x + x1 * x.y + x2 * x.z + t: rotation, scale (also uneven scale under a turn, which no
+    // rotation and scale pair holds) and translation.
+    struct Affine {
+        Vec3 x0{1, 0, 0}, x1{0, 1, 0}, x2{0, 0, 1}, t;
+        Vec3 linear(Vec3 v) const { return x0 * v.x + x1 * v.y + x2 * v.z; }
+        Vec3 apply(Vec3 v) const { return linear(v) + t; }
+    };
+    struct World {
+        Affine toWorld;
+        Quat rotation;  // the ancestors' rotations and the node's, in turn
+        Vec3 scale{1, 1, 1};
+    };
+    const World& world() const;
+    const Affine& toLocal() const;
+    // The node or an ancestor moved: the world transforms below it are out of date. A node that is already
+    // out of date has all its descendants out of date too, so the walk stops there.
+    void moved() {
+        if (!worldStale_) markMoved();
+    }
+    void markMoved();
+    template <class T>
+    static bool sameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -135,6 +174,10 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
+    mutable World world_;
+    mutable Affine toLocal_;
+    mutable bool worldStale_ = true;
+    mutable bool toLocalStale_ = true;  // also while worldStale_
 };
 
 }  // namespace eng
