@@ -1,8 +1,12 @@
-# What `cmake --install` puts where (GNUInstallDirs): the program in bin/, and under share/mathgames/ the art,
-# sounds and videos in the same folders as in the source tree, which is how the program finds them from its
-# own place. The menu entry, its icons and the software-centre listing go where desktops look for them.
+# What `cmake --install` puts where (GNUInstallDirs): the program in bin/, its video decoders' module in
+# lib/mathgames/, and under share/mathgames/ the art, sounds and videos in the same folders as in the source
+# tree, which is how the program finds them from its own place. The menu entry, its icons and the
+# software-centre listing go where desktops look for them.
 
 install(TARGETS mathgames RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET mg_video_decoders)
+  install(TARGETS mg_video_decoders LIBRARY DESTINATION ${MG_VIDEO_MODULE_INSTALL_DIR})
+endif()
 
 # mg_install_data(DIR): the folder DIR of the source tree, as DIR under the data folder, when it exists.
 function(mg_install_data dir)

@@ -1,23 +1,18 @@
 #pragma once
 // A video file decoded frame by frame on the calling thread: pictures as 32-bit RGB at the video's own size,
 // and the first audio track as 16-bit stereo at 44.1 kHz. Needs no window; the threaded stream and the
-// tests use it directly.
+// tests use it directly. The decoders are loaded when the first video is opened (video_codecs.h); when they
+// cannot be, every video fails to open with the reason.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/video/video_codecs.h"
 #include "platform/video/video_frame.h"
 
 namespace eng {
-
-struct VideoInfo {
-    int width = 0, height = 0;
-    double duration = 0;   // seconds; 0 when the file does not say
-    double frameRate = 0;  // frames a second; 0 when unknown
-    bool hasAudio = false;
-};
 
 class VideoDecoder {
 public:
@@ -38,8 +33,8 @@ public:
     bool rewind();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<DecodedVideo> video_;
+    VideoInfo closed_;  // the info of no video, before a file is open
 };
 
 }  // namespace eng

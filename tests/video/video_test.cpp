@@ -16,6 +16,7 @@
 #include "platform/core/assets.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/image.h"
+#include "platform/video/video_codecs.h"
 #include "platform/video/video_decoder.h"
 #include "platform/video/video_player.h"
 #include "platform/video/video_stream.h"
@@ -133,6 +134,23 @@ TEST(VideoDecoder, BadFilesFailOrEndEarly) {
         EXPECT_LT(n, 100) << c.path;
     }
     std::filesystem::remove_all(dir);
+}
+
+// The decoders are loaded when the first video opens; a module that cannot be loaded says why in one line
+// (the window's smoke test plays a program without its module).
+TEST(VideoCodecs, AModuleThatCannotBeLoadedSaysWhyInOneLine) {
+    const auto dir = std::filesystem::temp_directory_path() / ("mg-codecs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "not-a-module.so") << "not a shared object\n";
+    for (const auto& module : {dir / "missing.so", dir / "not-a-module.so"}) {
+        std::string error;
+        EXPECT_EQ(loadVideoCodecs(module, error), nullptr) << module;
+        EXPECT_NE(error.find(module.filename().string()), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
+    std::string error;
+    EXPECT_NE(videoCodecs(error), nullptr) << "this build's own decoders: " << error;
 }
 
 // What a stream shows and plays when asked at display frames of 1/60 s, as the player asks; on a thread

@@ -1,4 +1,4 @@
-#include "platform/video/webm_file.h"
+#include "platform/video/decoders/webm_file.h"
 
 #include <webm/callback.h>
 #include <webm/file_reader.h>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/resampler.h"
-#include "platform/video/webm_file.h"
+#include "platform/video/decoders/webm_file.h"
 
 struct OpusDecoder;
 

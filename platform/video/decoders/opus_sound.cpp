@@ -1,4 +1,4 @@
-#include "platform/video/opus_sound.h"
+#include "platform/video/decoders/opus_sound.h"
 
 #include <opus.h>
 

@@ -1,4 +1,4 @@
-#include "platform/video/yuv_to_rgb.h"
+#include "platform/video/decoders/yuv_to_rgb.h"
 
 #include <algorithm>
 #include <vector>
