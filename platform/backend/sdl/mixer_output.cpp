@@ -74,11 +74,15 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
     else
         log.line("sound: the device plays " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
                  " channels; videos play without sound");
+    // The mixer opens its device by SDL's device calls, whose ids start at 2 (1 is the old single-device
+    // interface's, which locks and pauses nothing else), and does not say which: it is the one open.
+    for (SDL_AudioDeviceID id = 2; id < 2 + 16 && !out->device_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) out->device_ = id;
     live_ = out.get();
     Mix_ChannelFinished(&MixerOutput::channelFinished);
-    SDL_LockAudio();
+    SDL_LockAudioDevice(out->device_);
     out->restIfSilent();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(out->device_);
     return out;
 }
 
@@ -162,27 +166,33 @@ void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float vo
     channelChunk_[channel] = c;
     channelVolume_[channel] = volume;
     applyVolume(channel);
-    SDL_LockAudio();  // so that a channel ending on the mixer's thread cannot pause the device meanwhile
-    Mix_PlayChannel(channel, c, loop ? -1 : 0);
+    SDL_LockAudioDevice(device_);  // so that a channel ending on the mixer's thread cannot pause it meanwhile
+    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) >= 0) channelState_[channel] = Channel::Playing;
     wake();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerOutput::wake() {
     if (!devicePaused_) return;
     devicePaused_ = false;
-    SDL_PauseAudio(0);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 void MixerOutput::restIfSilent() {
-    if (devicePaused_ || streamCount_ > 0 || Mix_Playing(-1) - Mix_Paused(-1) > 0) return;
+    if (devicePaused_ || streamCount_ > 0) return;
+    for (Channel c : channelState_)
+        if (c == Channel::Playing) return;
     devicePaused_ = true;
-    SDL_PauseAudio(1);
+    SDL_PauseAudioDevice(device_, 1);
 }
 
-void MixerOutput::channelFinished(int) {
-    // On the mixer's thread, which holds the device's lock (a recursive one) while it mixes.
-    if (MixerOutput* out = live_.load()) out->restIfSilent();
+void MixerOutput::channelFinished(int channel) {
+    // On the mixer's thread, which holds the device's lock (a recursive one) while it mixes; or inside a
+    // halt, which holds it too.
+    MixerOutput* out = live_.load();
+    if (!out || channel < 0 || channel >= kChannels) return;
+    out->channelState_[channel] = Channel::Idle;
+    out->restIfSilent();
 }
 
 void MixerOutput::stop(VoiceId voice) {
@@ -195,19 +205,21 @@ void MixerOutput::stop(VoiceId voice) {
 void MixerOutput::pause(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    SDL_LockAudio();
+    SDL_LockAudioDevice(device_);
     Mix_Pause(ch);
+    if (channelState_[ch] == Channel::Playing) channelState_[ch] = Channel::Paused;
     restIfSilent();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerOutput::resume(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    SDL_LockAudio();
+    SDL_LockAudioDevice(device_);
     Mix_Resume(ch);
+    if (channelState_[ch] == Channel::Paused) channelState_[ch] = Channel::Playing;
     wake();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerOutput::setVolume(VoiceId voice, float volume) {
@@ -225,9 +237,9 @@ void MixerOutput::addStream(std::shared_ptr<SampleStream> stream) {
         streams_.push_back(std::move(stream));
         streamCount_ = int(streams_.size());
     }
-    SDL_LockAudio();
+    SDL_LockAudioDevice(device_);
     wake();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerOutput::removeStream(SampleStream* stream) {
@@ -241,9 +253,9 @@ void MixerOutput::removeStream(SampleStream* stream) {
                 break;
             }
     }
-    SDL_LockAudio();
+    SDL_LockAudioDevice(device_);
     restIfSilent();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerOutput::mixStreams(void* self, uint8_t* out, int bytes) {

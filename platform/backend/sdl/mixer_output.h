@@ -38,6 +38,8 @@ public:
     // Streams are mixed in by the mixer's music hook, which nothing else uses.
     void addStream(std::shared_ptr<SampleStream> stream) override;
     void removeStream(SampleStream* stream) override;
+    // The audio device the mixer plays on, as SDL numbers it (0 when it cannot be told).
+    uint32_t device() const { return device_; }
 
 private:
     static void mixStreams(void* self, uint8_t* out, int bytes);
@@ -60,7 +62,12 @@ private:
 
     static inline std::atomic<MixerOutput*> live_{nullptr};
     std::atomic<int> streamCount_{0};
-    bool devicePaused_ = false;  // read and written with the device locked
+    // Read and written with the device locked. Each channel's state is ours, not asked of the mixer: a
+    // channel halted reports itself finished before the mixer counts it as stopped.
+    enum class Channel : uint8_t { Idle, Playing, Paused };
+    Channel channelState_[kChannels] = {};
+    bool devicePaused_ = false;
+    uint32_t device_ = 0;  // SDL's id of the mixer's device; 0 when it cannot be told, and it never rests
 
     Log& log_;
     size_t budget_;
