@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/mathgames)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts are found through the font configuration at run time, so no library dependency names them; the
-# hicolor theme's index is what lets a desktop find the menu icons (a minimal system may lack it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika | fonts-dejavu-core, hicolor-icon-theme")
+# hicolor theme's index is what lets a desktop find the menu icons (a minimal system may lack it). The sound
+# mixer is loaded at run time too, so the program's own list of libraries does not name it either.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika | fonts-dejavu-core, hicolor-icon-theme, libsdl2-mixer-2.0-0")
 # The debugging information stays in the build tree; the package carries the program alone.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -12,9 +12,11 @@ struct Mix_Chunk;
 
 namespace eng::window {
 
+struct MixerLibrary;
+
 // The chunk in the mixer's format; null when the file cannot be decoded (SDL_mixer's error says why).
 // Other formats than WAV go through SDL_mixer's loader, its buffer then cut to the samples. Freed with
-// Mix_FreeChunk.
-Mix_Chunk* decodeClip(const std::string& path);
+// the mixer's freeChunk.
+Mix_Chunk* decodeClip(const MixerLibrary& mix, const std::string& path);
 
 }  // namespace eng::window

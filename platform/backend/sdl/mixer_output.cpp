@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/mixer_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,15 +44,21 @@ private:
 
 std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
     std::string failure;
+    const MixerLibrary* library = mixer(&failure);
+    if (!library) {
+        log.line("sound: no sound mixer (" + failure + "); playing silently");
+        return nullptr;
+    }
+    const MixerLibrary& mix = *library;
     {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = std::string("no audio system (") + SDL_GetError() + ")";
         } else {
-            Mix_Init(MIX_INIT_OGG);
-            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            mix.init(MIX_INIT_OGG);
+            if (mix.openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
                 failure = std::string("no audio device (") + Mix_GetError() + ")";
-                Mix_Quit();
+                mix.quit();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
         }
@@ -62,15 +67,15 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
         log.line("sound: " + failure + "; playing silently");
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(log, budgetBytes));
+    mix.allocateChannels(kChannels);
+    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(mix, log, budgetBytes));
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix.querySpec(&rate, &format, &channels);
     out->streamsFit_ =
         rate == SampleStream::kRate && format == AUDIO_S16SYS && channels == SampleStream::kChannels;
     if (out->streamsFit_)
-        Mix_HookMusic(&MixerOutput::mixStreams, out.get());
+        mix.hookMusic(&MixerOutput::mixStreams, out.get());
     else
         log.line("sound: the device plays " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
                  " channels; videos play without sound");
@@ -79,7 +84,7 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
     for (SDL_AudioDeviceID id = 2; id < 2 + 16 && !out->device_; ++id)
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) out->device_ = id;
     live_ = out.get();
-    Mix_ChannelFinished(&MixerOutput::channelFinished);
+    mix.channelFinished(&MixerOutput::channelFinished);
     SDL_LockAudioDevice(out->device_);
     out->restIfSilent();
     SDL_UnlockAudioDevice(out->device_);
@@ -87,18 +92,18 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
 }
 
 MixerOutput::~MixerOutput() {
-    Mix_ChannelFinished(nullptr);
+    mix_.channelFinished(nullptr);
     live_ = nullptr;
-    Mix_HookMusic(nullptr, nullptr);
+    mix_.hookMusic(nullptr, nullptr);
     {
         std::lock_guard lock(streamsMutex_);
         for (auto& s : streams_) s->listened = false;
         streams_.clear();
     }
-    Mix_HaltChannel(-1);
-    for (auto& [path, l] : chunks_) Mix_FreeChunk(l.chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.haltChannel(-1);
+    for (auto& [path, l] : chunks_) mix_.freeChunk(l.chunk);
+    mix_.closeAudio();
+    mix_.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -109,7 +114,7 @@ Mix_Chunk* MixerOutput::chunk(const std::string& path) {
         return it->second.chunk;
     }
     if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
-    Mix_Chunk* c = decodeClip(path);
+    Mix_Chunk* c = decodeClip(mix_, path);
     if (!c) {
         failed_.push_back(path);
         log_.line("sound: cannot decode " + path + ": " + Mix_GetError());
@@ -128,14 +133,14 @@ void MixerOutput::trim() {
         for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
             bool playing = false;
             for (int ch = 0; ch < kChannels; ++ch)
-                if (channelChunk_[ch] == it->second.chunk && Mix_Playing(ch)) playing = true;
+                if (channelChunk_[ch] == it->second.chunk && mix_.playing(ch)) playing = true;
             if (!playing && (victim == chunks_.end() || it->second.lastUse < victim->second.lastUse))
                 victim = it;
         }
         if (victim == chunks_.end()) return;
         for (int ch = 0; ch < kChannels; ++ch)
             if (channelChunk_[ch] == victim->second.chunk) channelChunk_[ch] = nullptr;
-        Mix_FreeChunk(victim->second.chunk);
+        mix_.freeChunk(victim->second.chunk);
         used_ -= victim->second.bytes;
         chunks_.erase(victim);
     }
@@ -149,8 +154,8 @@ int MixerOutput::channelOf(VoiceId voice) const {
 }
 
 void MixerOutput::applyVolume(int channel) {
-    Mix_Volume(channel,
-               int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mix_.volume(channel,
+                int(std::lround(std::clamp(channelVolume_[channel] * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float volume) {
@@ -159,7 +164,7 @@ void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float vo
     if (!c) return;
     int channel = -1;
     for (int ch = 0; ch < kChannels && channel < 0; ++ch)
-        if (!Mix_Playing(ch)) channel = ch;
+        if (!mix_.playing(ch)) channel = ch;
     // With every channel busy the new sound is dropped: the voice state is kept by the Audio system anyway.
     if (channel < 0) return;
     channelVoice_[channel] = voice;
@@ -167,7 +172,7 @@ void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float vo
     channelVolume_[channel] = volume;
     applyVolume(channel);
     SDL_LockAudioDevice(device_);  // so that a channel ending on the mixer's thread cannot pause it meanwhile
-    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) >= 0) channelState_[channel] = Channel::Playing;
+    if (mix_.playChannel(channel, c, loop ? -1 : 0) >= 0) channelState_[channel] = Channel::Playing;
     wake();
     SDL_UnlockAudioDevice(device_);
 }
@@ -198,7 +203,7 @@ void MixerOutput::channelFinished(int channel) {
 void MixerOutput::stop(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);  // reports the channel finished
+    mix_.haltChannel(ch);  // reports the channel finished
     channelVoice_[ch] = 0;
 }
 
@@ -206,7 +211,7 @@ void MixerOutput::pause(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
     SDL_LockAudioDevice(device_);
-    Mix_Pause(ch);
+    mix_.pause(ch);
     if (channelState_[ch] == Channel::Playing) channelState_[ch] = Channel::Paused;
     restIfSilent();
     SDL_UnlockAudioDevice(device_);
@@ -216,7 +221,7 @@ void MixerOutput::resume(VoiceId voice) {
     int ch = channelOf(voice);
     if (ch < 0) return;
     SDL_LockAudioDevice(device_);
-    Mix_Resume(ch);
+    mix_.resume(ch);
     if (channelState_[ch] == Channel::Paused) channelState_[ch] = Channel::Playing;
     wake();
     SDL_UnlockAudioDevice(device_);

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
-
-struct Mix_Chunk;
+#include "platform/backend/sdl/mixer_library.h"
 
 namespace eng {
 class Log;
@@ -25,7 +24,8 @@ public:
     static constexpr int kChannels = 32;
     static constexpr size_t kDefaultBudget = size_t(12) << 20;
 
-    // Opens the audio device. When there is none, returns null after one log line: the app runs silently.
+    // Opens the audio device, loading the mixer first if it is not yet (see mixer_library.h). When either is
+    // missing, returns null after one log line: the app runs silently.
     static std::unique_ptr<MixerOutput> open(Log& log, size_t budgetBytes = kDefaultBudget);
     ~MixerOutput() override;
 
@@ -48,7 +48,8 @@ private:
     static void channelFinished(int channel);
     void wake();
     void restIfSilent();  // with the device locked
-    MixerOutput(Log& log, size_t budgetBytes) : log_(log), budget_(budgetBytes) {}
+    MixerOutput(const MixerLibrary& mix, Log& log, size_t budgetBytes)
+        : mix_(mix), log_(log), budget_(budgetBytes) {}
     struct Loaded {
         Mix_Chunk* chunk = nullptr;
         size_t bytes = 0;
@@ -69,6 +70,7 @@ private:
     bool devicePaused_ = false;
     uint32_t device_ = 0;  // SDL's id of the mixer's device; 0 when it cannot be told, and it never rests
 
+    const MixerLibrary& mix_;
     Log& log_;
     size_t budget_;
     size_t used_ = 0;

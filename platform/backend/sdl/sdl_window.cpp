@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <system_error>
 
@@ -88,6 +89,18 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", request.windowClass.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", request.windowClass.c_str(), 0);
     }
+    // The icon is drawn on another thread while SDL's video starts, which is mostly waiting for the display
+    // server. Drawn large enough for a high-density task bar; the desktop scales it down.
+    std::string iconError;
+    std::future<IconPicture> icon;
+    if (!request.icon.empty())
+        icon = std::async(
+#ifdef __EMSCRIPTEN__
+            std::launch::deferred,  // a page has one thread
+#else
+            std::launch::async,
+#endif
+            [&] { return drawWindowIcon(request.icon, 128, iconError); });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = x11Only ? std::string("cannot open the display ") + SDL_getenv("DISPLAY") + " (" +
                               SDL_GetError() + ")"
@@ -119,9 +132,10 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    // Drawn large enough for a high-density task bar; the desktop scales it down.
-    if (std::string why; !request.icon.empty() && !setWindowIcon(window_, request.icon, 128, why))
-        std::fprintf(stderr, "mathgames: window: %s\n", why.c_str());
+    if (icon.valid()) {
+        setWindowIcon(window_, icon.get());
+        if (!iconError.empty()) std::fprintf(stderr, "mathgames: window: %s\n", iconError.c_str());
+    }
 
     const bool gpu = gpuDevicePresent();
     if (!request.software && !gpu) fellBack_ = true;

@@ -22,6 +22,7 @@
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/frame_presenter.h"
 #include "platform/backend/sdl/input_pump.h"
+#include "platform/backend/sdl/mixer_library.h"
 #include "platform/backend/sdl/mixer_output.h"
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/raster_jobs.h"
@@ -266,14 +267,17 @@ private:
         if (!firstPresented_) {
             firstPresented_ = true;
             if (traceStartup_) engine_.log().line(startup_.line(tPaint, tPresent));
+            // Not before: while a library is being loaded no thread can start, and the start makes several.
+            window::loadMixerSoon();
         }
         return true;
     }
 
-    // Sound starts after the first picture is up: opening the audio device can take longer than the whole
-    // first frame, and the Audio system replays what was asked for meanwhile from the start.
+    // Sound starts after the first picture is up, once the mixer has been loaded: opening the audio device
+    // can take longer than the whole first frame, and the Audio system replays what was asked for meanwhile
+    // from the start.
     void startSound() {
-        if (!firstPresented_ || audioTried_) return;
+        if (!firstPresented_ || audioTried_ || !window::mixerSettled()) return;
         audioTried_ = true;
         if (auto out = window::MixerOutput::open(engine_.log()))
             engine_.system<Audio>().setOutput(std::move(out));
