@@ -120,7 +120,8 @@ App::App(SceneCatalogue catalogue, AppOptions options)
             e.log().line("preferences: " + why + "; keeping values in memory for this run");
         } else {
             guard_ = guardTempDir(tempDir_, tempDir_ / "prefs");
-            e.prefs().open(tempDir_ / "prefs");
+            // Gone with the run, so its writes need not reach the disk.
+            e.prefs().open(tempDir_ / "prefs", Sync::ProcessOnly);
             // A scripted run's export stays in its own folder, gone with it.
             e.system<progress::PlayRecord>().exportFolder = tempDir_;
         }

@@ -46,8 +46,9 @@ fs::path followLinks(const fs::path& file) {
     return file;
 }
 
-bool renameOver(const fs::path& temp, const fs::path& file) {
+bool moveOver(const fs::path& temp, const fs::path& file, Sync sync) {
     if (::rename(temp.c_str(), file.c_str()) != 0) return false;
+    if (sync == Sync::ProcessOnly) return true;
     // Makes the rename itself durable. The new file is already complete, so a failure here is not reported.
     int dir = ::open(directoryOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -57,8 +58,8 @@ bool renameOver(const fs::path& temp, const fs::path& file) {
     return true;
 }
 
-bool replaceFile(const fs::path& file, std::string_view bytes, std::string& failure,
-                 const CommitFile& commit) {
+bool replaceFile(const fs::path& file, std::string_view bytes, std::string& failure, const CommitFile& commit,
+                 Sync sync) {
     std::error_code ec;
     fs::create_directories(directoryOf(file), ec);
     if (ec) {
@@ -75,7 +76,7 @@ bool replaceFile(const fs::path& file, std::string_view bytes, std::string& fail
     ::fchmod(fd, 0644);
     bool ok = writeAll(fd, bytes);
     if (!ok) failure = errnoText("write");
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync == Sync::ToDisk && ::fsync(fd) != 0) {
         ok = false;
         failure = errnoText("sync");
     }

@@ -23,10 +23,12 @@ fs::path Preferences::defaultPath() {
     return userDir("XDG_DATA_HOME", ".local/share") / "mathgames" / "prefs";
 }
 
-void Preferences::open(const fs::path& file) {
+void Preferences::open(const fs::path& file, Sync sync) {
     flush();  // what the store it leaves still owes
+    sync_ = sync;
     auto storage = std::make_unique<PreferencesFile>(
-        log_, file, [this](const fs::path& temp, const fs::path& target) { return commit(temp, target); });
+        log_, file, [this](const fs::path& temp, const fs::path& target) { return commit(temp, target); },
+        sync);
     name_ = storage->path().string();
     open(std::move(storage));
 }
@@ -99,6 +101,6 @@ void Preferences::flush() {
               "); keeping changes in memory for this run");
 }
 
-bool Preferences::commit(const fs::path& temp, const fs::path& file) { return renameOver(temp, file); }
+bool Preferences::commit(const fs::path& temp, const fs::path& file) { return moveOver(temp, file, sync_); }
 
 }  // namespace eng

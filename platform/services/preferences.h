@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/file_replace.h"
 #include "platform/services/preferences_changes.h"
 #include "platform/services/preferences_storage.h"
 
@@ -31,7 +32,8 @@ public:
     static std::filesystem::path defaultPath();
 
     // Binds to `file` and replaces the values in memory with its contents. A missing file is an empty store.
-    void open(const std::filesystem::path& file);
+    // A scratch store (Sync::ProcessOnly) is still replaced whole at every write, without the syncs.
+    void open(const std::filesystem::path& file, Sync sync = Sync::ToDisk);
     // The same with another storage (the browser's, for one).
     void open(std::unique_ptr<PreferencesStorage> storage);
 
@@ -58,6 +60,7 @@ private:
     // False with no storage, one that holds something else, or after a failed write: values stay in memory.
     bool writable_ = false;
     std::string name_;
+    Sync sync_ = Sync::ToDisk;
 };
 
 }  // namespace eng

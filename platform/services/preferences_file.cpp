@@ -98,8 +98,8 @@ struct PreferencesFile::Read {
     std::string why;
 };
 
-PreferencesFile::PreferencesFile(Log& log, const fs::path& file, CommitFile commit)
-    : log_(log), file_(followLinks(file)), commit_(std::move(commit)) {}
+PreferencesFile::PreferencesFile(Log& log, const fs::path& file, CommitFile commit, Sync sync)
+    : log_(log), file_(followLinks(file)), commit_(std::move(commit)), sync_(sync) {}
 
 std::optional<prefs_format::Store> PreferencesFile::load() {
     std::error_code ec;
@@ -130,8 +130,8 @@ PreferencesStorage::Update PreferencesFile::update(const Merge& merge, std::stri
         return Update::Failed;
     }
     const prefs_format::Store merged = merge(r.kind == Read::Kind::Values ? &r.values : nullptr);
-    return replaceFile(file_, prefs_format::serialize(merged), failure, commit_) ? Update::Written
-                                                                                 : Update::Failed;
+    return replaceFile(file_, prefs_format::serialize(merged), failure, commit_, sync_) ? Update::Written
+                                                                                        : Update::Failed;
 }
 
 PreferencesFile::Read PreferencesFile::read() {

@@ -16,7 +16,8 @@ class Log;
 
 class PreferencesFile : public PreferencesStorage {
 public:
-    PreferencesFile(Log& log, const std::filesystem::path& file, CommitFile commit = renameOver);
+    PreferencesFile(Log& log, const std::filesystem::path& file, CommitFile commit = renameOver,
+                    Sync sync = Sync::ToDisk);
 
     // The store itself, links followed.
     const std::filesystem::path& path() const { return file_; }
@@ -33,6 +34,7 @@ private:
     Log& log_;
     std::filesystem::path file_;
     CommitFile commit_;
+    Sync sync_;
 };
 
 }  // namespace eng

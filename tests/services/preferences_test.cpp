@@ -482,50 +482,54 @@ TEST_F(PreferencesTest, UnwritableDirectoryKeepsValuesInMemoryWithOneLogLine) {
 
 // A writer killed outright (kill -9, a battery pulled) at random moments of a run that writes many values:
 // the store it leaves is always one whole state, one of those it wrote, and reopens without a word.
+// Also a scratch store, written without the syncs: a kill leaves it whole all the same.
 TEST_F(PreferencesTest, KilledWriterAlwaysLeavesOneWholeState) {
     constexpr int kKeys = 5;
     std::mt19937 pick(std::random_device{}());
-    for (int round = 0; round < 12; ++round) {
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Writes round after round, going on where the last writer stopped: key k holds the number of the
-            // round that last reached it (0 before any).
-            eng::Log quiet;
-            quiet.setEcho(false);
-            eng::Preferences prefs(quiet);
-            prefs.open(file);
-            int n = prefs.getInt("k0"), k = 0;
-            while (k < kKeys && prefs.getInt("k" + std::to_string(k)) == n) ++k;
-            if (k == kKeys) ++n, k = 0;
-            for (;; ++n, k = 0)
-                for (; k < kKeys; ++k) {
-                    prefs.setInt("k" + std::to_string(k), n);
-                    prefs.flush();  // one frame a change, the most often a store is written
-                }
-        }
-        usleep(useconds_t(std::uniform_int_distribution<int>(2'000, 40'000)(pick)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
+    for (const eng::Sync sync : {eng::Sync::ToDisk, eng::Sync::ProcessOnly}) {
+        const fs::path file = dir / (sync == eng::Sync::ToDisk ? "synced" : "scratch") / "prefs";
+        for (int round = 0; round < 12; ++round) {
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // Writes round after round, going on where the last writer stopped: key k holds the number of
+                // the round that last reached it (0 before any).
+                eng::Log quiet;
+                quiet.setEcho(false);
+                eng::Preferences prefs(quiet);
+                prefs.open(file, sync);
+                int n = prefs.getInt("k0"), k = 0;
+                while (k < kKeys && prefs.getInt("k" + std::to_string(k)) == n) ++k;
+                if (k == kKeys) ++n, k = 0;
+                for (;; ++n, k = 0)
+                    for (; k < kKeys; ++k) {
+                        prefs.setInt("k" + std::to_string(k), n);
+                        prefs.flush();  // one frame a change, the most often a store is written
+                    }
+            }
+            usleep(useconds_t(std::uniform_int_distribution<int>(2'000, 40'000)(pick)));
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
 
-        eng::Preferences fresh(log);
-        fresh.open(file);
-        ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
-        std::error_code none;  // a writer killed before its first save made no directory
-        for (const auto& entry : fs::directory_iterator(file.parent_path(), none))
-            EXPECT_EQ(entry.path().filename(), "prefs") << "left behind by the killed writer";
-        // One whole state: the first keys hold round n, the others round n - 1.
-        const int n = fresh.getInt("k0");
-        int k = 0;
-        while (k < kKeys && fresh.getInt("k" + std::to_string(k)) == n) ++k;
-        for (; k < kKeys; ++k)
-            EXPECT_EQ(fresh.getInt("k" + std::to_string(k)), n - 1) << "round " << round << ": k" << k;
+            eng::Preferences fresh(log);
+            fresh.open(file);
+            ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
+            std::error_code none;  // a writer killed before its first save made no directory
+            for (const auto& entry : fs::directory_iterator(file.parent_path(), none))
+                EXPECT_EQ(entry.path().filename(), "prefs") << "left behind by the killed writer";
+            // One whole state: the first keys hold round n, the others round n - 1.
+            const int n = fresh.getInt("k0");
+            int k = 0;
+            while (k < kKeys && fresh.getInt("k" + std::to_string(k)) == n) ++k;
+            for (; k < kKeys; ++k)
+                EXPECT_EQ(fresh.getInt("k" + std::to_string(k)), n - 1) << "round " << round << ": k" << k;
+        }
+        eng::Preferences last(log);
+        last.open(file);
+        EXPECT_GT(last.getInt("k0"), 1) << "the writers should have got through some rounds";
     }
-    eng::Preferences last(log);
-    last.open(file);
-    EXPECT_GT(last.getInt("k0"), 1) << "the writers should have got through some rounds";
 }
 
 TEST(PreferencesPath, FollowsXdgDataHome) {
