@@ -74,11 +74,11 @@ bool LevelManger::panelShown() const {
 }
 
 int LevelManger::penned(int k) const {
-    return int(engine().findAllWithTag("SheepEntered" + std::to_string(k)).size());
+    return int(engine().countWithTag("SheepEntered" + std::to_string(k)));
 }
 
 void LevelManger::update(float dt) {
-    o = int(engine().findAllWithTag("Sheep").size());
+    o = int(engine().countWithTag("Sheep"));
     setLabel(sheepLeft, "Sheep Left: " + std::to_string(o));
 
     if (engine().input().keyPressed(eng::Key::Back)) {
@@ -135,7 +135,7 @@ void LevelManger::Submit() {
     for (int k = 2; k <= m && same; ++k) same = penned(k) == c1;
     equal = same;
     // The sheep outside are counted as they stand now, not as the last frame saw them.
-    o = int(engine().findAllWithTag("Sheep").size());
+    o = int(engine().countWithTag("Sheep"));
     const bool right = same && c1 == n / m && o == n % m;
 
     if (right) {

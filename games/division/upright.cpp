@@ -28,7 +28,7 @@ void Upright::update(float) {
     if (std::any_of(sprites_.begin(), sprites_.end(), [](const eng::Ref<eng::Sprite>& s) { return !s; }))
         findParts();
     const eng::Vec3 at = node().position();
-    const int order = orderAt(camera->worldToScreen(at).z) + lift;
+    const int order = orderAt(camera->depthOf(at)) + lift;
     if (quad_) quad_->sortingOrder = order;
     // Pictures face the screen whichever way the thing stands: turned as the camera is.
     const eng::Quat facingScreen = camera->node().rotation();

@@ -532,6 +532,13 @@ std::vector<Node*> Engine::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+size_t Engine::countWithTag(std::string_view tag) const {
+    size_t count = 0;
+    for (const Node* n : nodes_)
+        if (n && n->tag_ == tag && n->activeInScene()) ++count;
+    return count;
+}
+
 Node* Engine::find(std::string_view name) const {
     for (Node* n : nodes_)
         if (n && n->name_ == name && n->activeInScene()) return n;

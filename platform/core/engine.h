@@ -108,6 +108,8 @@ public:
     // Find among active nodes of the scene and the kept-alive nodes, in creation order.
     Node* findWithTag(std::string_view tag) const;
     std::vector<Node*> findAllWithTag(std::string_view tag) const;
+    // As many as findAllWithTag finds, without listing them: counts asked for every frame.
+    size_t countWithTag(std::string_view tag) const;
     Node* find(std::string_view name) const;
     // Every live node in creation order (templates excluded; inactive included).
     const std::vector<Node*>& nodes() const { return nodes_; }

@@ -25,6 +25,11 @@ float Camera::halfHeightAt(float distance) const {
     return distance * std::tan(fieldOfView * 0.5f * kDegToRad);
 }
 
+float Camera::depthOf(Vec3 world) const {
+    const Node& n = node();
+    return n.rotation().inverse().rotate(world - n.position()).z;
+}
+
 Vec3 Camera::worldToViewport(Vec3 world) const {
     const Node& n = node();
     Vec3 local = n.rotation().inverse().rotate(world - n.position());

@@ -30,6 +30,8 @@ public:
     Vec3 worldToViewport(Vec3 world) const;
     Vec3 viewportToWorld(Vec3 viewport) const;
     Vec3 worldToScreen(Vec3 world) const;
+    // How far in front of the camera a world point lies: worldToScreen's z, without the projection.
+    float depthOf(Vec3 world) const;
     Vec3 screenToWorld(Vec3 screen) const;
     // From the near plane through the screen point, for picking.
     Ray screenToRay(Vec2 screen) const;
