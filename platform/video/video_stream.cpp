@@ -14,11 +14,12 @@ constexpr double kSlack = 1e-6;
 }  // namespace
 
 VideoStream::VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound,
-                         Decoding decoding)
+                         Decoding decoding, size_t budgetBytes)
     : path_(std::move(path)),
       looping_(looping),
       sound_(std::move(sound)),
       decoding_(decoding),
+      budget_(budgetBytes),
       id_(nextStreamId++) {
     if (decoding_ == Decoding::InLine) {
         open();
@@ -45,6 +46,12 @@ bool VideoStream::open() {
     std::lock_guard lock(mutex_);
     if (opened) {
         info_ = decoder_->info();
+        const size_t bytes = size_t(info_.width) * size_t(info_.height) * sizeof(uint32_t);
+        ahead_ = std::clamp(bytes > 0 ? budget_ / bytes : kAhead, kMinAhead, kAhead);
+        {
+            std::lock_guard spares(spares_->mutex);
+            spares_->keep = ahead_ + 2;
+        }
         state_ = State::Ready;
     } else {
         error_ = error;
@@ -139,7 +146,7 @@ std::shared_ptr<VideoFrame> VideoStream::newFrame() {
     return std::shared_ptr<VideoFrame>(frame.release(), [spares = spares_](VideoFrame* done) {
         {
             std::lock_guard lock(spares->mutex);
-            if (spares->buffers.size() < kSpares) spares->buffers.push_back(std::move(done->pixels));
+            if (spares->buffers.size() < spares->keep) spares->buffers.push_back(std::move(done->pixels));
         }
         delete done;
     });
@@ -148,7 +155,8 @@ std::shared_ptr<VideoFrame> VideoStream::newFrame() {
 bool VideoStream::push(std::shared_ptr<VideoFrame> frame) {
     std::unique_lock lock(mutex_);
     // In line the caller decodes only what is due, so the queue never fills.
-    if (decoding_ == Decoding::OnThread) changed_.wait(lock, [&] { return stop_ || ready_.size() < kAhead; });
+    if (decoding_ == Decoding::OnThread)
+        changed_.wait(lock, [&] { return stop_ || ready_.size() < ahead_.load(); });
     if (stop_) return false;
     ready_.push_back(std::move(frame));
     changed_.notify_all();
@@ -210,6 +218,11 @@ void VideoStream::waitFor(double time, double timeout) {
         }
         if (changed_.wait_until(lock, until) == std::cv_status::timeout) return;
     }
+}
+
+size_t VideoStream::ready() const {
+    std::lock_guard lock(mutex_);
+    return ready_.size();
 }
 
 bool VideoStream::ended() const {

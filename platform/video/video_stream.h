@@ -2,7 +2,8 @@
 // A video decoded ahead on a thread of its own: the file is opened there, a few pictures are kept ready,
 // and the first audio track goes into a sample stream for the mixer. The thread that plays it asks for the
 // picture due at a time; nothing it does waits on the decoder. Where there are no threads (a page without
-// cross-origin isolation) the same pictures are decoded in line instead, as they fall due.
+// cross-origin isolation) the same pictures are decoded in line instead, as they fall due. The pictures kept
+// ahead, and the buffers of pictures let go, are bounded by a budget in bytes.
 
 #include <atomic>
 #include <condition_variable>
@@ -21,7 +22,13 @@ namespace eng {
 class VideoStream {
 public:
     enum class State { Opening, Ready, Failed };
-    static constexpr size_t kAhead = 4;  // pictures decoded ahead of the one shown
+    static constexpr size_t kAhead = 4;  // pictures decoded ahead of the one shown, at most
+    // Pictures ahead at least, whatever their size: the sound track is decoded with them, and two pictures
+    // (67 ms at 30 a second) keep it ahead of the mixer, which takes 23 ms at a time.
+    static constexpr size_t kMinAhead = 2;
+    // Bytes of decoded pictures a stream keeps ahead of the one shown: four pictures of a 640x360 menu video
+    // (0.9 MiB each), two of a 1280x720 one (3.5 MiB each).
+    static constexpr size_t kDefaultBudget = size_t(4) << 20;
 
     // On a thread of the stream's own, ahead; or in line, by the calls that ask for pictures: the file is
     // opened by the constructor, and each call decodes up to the picture due (at most kAhead + 1 pictures, so
@@ -35,7 +42,7 @@ public:
 
     // `sound` receives the first audio track while its `listened` flag is set; it may be null.
     VideoStream(std::string path, bool looping, std::shared_ptr<SampleStream> sound,
-                Decoding decoding = kDecoding);
+                Decoding decoding = kDecoding, size_t budgetBytes = kDefaultBudget);
     ~VideoStream();
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
@@ -53,6 +60,10 @@ public:
     void waitFor(double time, double timeout);
     void setLooping(bool looping) { looping_ = looping; }
     bool ended() const;
+    // Pictures decoded and waiting to be shown, at most `ahead()`: what the budget allows for pictures of
+    // this video's size, between kMinAhead and kAhead. Known once the file is open.
+    size_t ready() const;
+    size_t ahead() const { return ahead_.load(); }
 
 private:
     // Pixel buffers of pictures let go, kept for the next ones: a fresh megabyte for every picture would be
@@ -60,8 +71,8 @@ private:
     struct SparePixels {
         std::mutex mutex;
         std::vector<std::vector<uint32_t>> buffers;
+        size_t keep = kAhead + 2;  // the pictures ahead, the one shown and the one being decoded
     };
-    static constexpr size_t kSpares = kAhead + 2;
 
     // The decoder's side, on the stream's thread or in line.
     bool open();
@@ -86,6 +97,8 @@ private:
     std::atomic<bool> looping_;
     std::shared_ptr<SampleStream> sound_;
     const Decoding decoding_;
+    const size_t budget_;
+    std::atomic<size_t> ahead_{kAhead};
     const uint64_t id_;
     std::shared_ptr<SparePixels> spares_ = std::make_shared<SparePixels>();
     std::atomic<State> state_{State::Opening};

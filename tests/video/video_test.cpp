@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/sample_stream.h"
@@ -218,6 +220,36 @@ TEST(VideoStream, InLineAPausedTrackKeepsTheSoundThatDoesNotFitAndTheFileFailsAt
     EXPECT_EQ(missing.frameAt(0), nullptr);
 }
 
+// The pictures a stream decodes ahead fit its budget, but never fewer than the sound needs nor more than the
+// most: the clip's pictures are 64x48, 12 KiB each.
+TEST(VideoStream, DecodesAheadWhatItsBudgetHolds) {
+    constexpr size_t kPicture = 64 * 48 * 4;
+    const struct {
+        size_t budget, ahead;
+    } cases[] = {{0, VideoStream::kMinAhead},
+                 {3 * kPicture + kPicture / 2, 3},
+                 {size_t(1) << 20, VideoStream::kAhead}};
+    for (const auto& c : cases) {
+        VideoStream s(assetPath(kClip).string(), false, nullptr, VideoStream::Decoding::OnThread, c.budget);
+        s.waitFor(0, 5.0);
+        for (int i = 0; i < 500 && s.ready() < c.ahead; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // room for one too many, were it made
+        EXPECT_EQ(s.ahead(), c.ahead) << c.budget;
+        EXPECT_EQ(s.ready(), c.ahead) << c.budget;
+        // Taking the pictures frees their places: the rest of the clip still comes, in order.
+        uint64_t last = 0;
+        for (int i = 0; i <= 60; ++i) {
+            s.waitFor(i / 60.0, 5.0);
+            if (auto f = s.frameAt(i / 60.0)) {
+                EXPECT_GE(f->number, last) << c.budget;
+                last = f->number;
+            }
+        }
+        EXPECT_EQ(last, 10u) << c.budget;
+    }
+}
+
 class VideoPlay : public AudioFixture {
 protected:
     // A player on a UI image whose still picture is "still.svg".
@@ -263,6 +295,23 @@ TEST_F(VideoPlay, ShowsThePictureDueAndLoops) {
     EXPECT_FALSE(vid->picture());
     frames(1);
     EXPECT_FALSE(videos.showing());
+    EXPECT_TRUE(engine.log().lines().empty());
+}
+
+// A menu left and entered again plays from its first picture, as the first time.
+TEST_F(VideoPlay, AMenuEnteredAgainPlaysAsTheFirstTime) {
+    for (int visit = 0; visit < 2; ++visit) {
+        VideoPlayer* vid = player(kClip, true);
+        frames(1);
+        ASSERT_TRUE(vid->picture()) << visit;
+        expectQuadrants(*vid->picture());
+        seconds(0.6);
+        ASSERT_TRUE(vid->picture()) << visit;
+        EXPECT_TRUE(yellow(*vid->picture())) << visit;
+        load([](Engine& e) { ui::makeCanvas(e, "Elsewhere"); });
+        frames(2);
+        EXPECT_FALSE(engine.system<Videos>().showing()) << visit;
+    }
     EXPECT_TRUE(engine.log().lines().empty());
 }
 
