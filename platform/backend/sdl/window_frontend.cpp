@@ -279,6 +279,9 @@ private:
     void startSound() {
         if (!firstPresented_ || audioTried_ || !window::mixerSettled()) return;
         audioTried_ = true;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
         if (auto out = window::MixerOutput::open(engine_.log()))
             engine_.system<Audio>().setOutput(std::move(out));
     }
