@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/backend/sdl/compose_cache.h"
 #include "platform/backend/sdl/window_icon.h"
 
 #ifdef __EMSCRIPTEN__
@@ -101,6 +102,7 @@ bool SdlWindow::open(const WindowRequest& request, std::string& error) {
             std::launch::async,
 #endif
             [&] { return drawWindowIcon(request.icon, 128, iconError); });
+    offerComposeCache();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = x11Only ? std::string("cannot open the display ") + SDL_getenv("DISPLAY") + " (" +
                               SDL_GetError() + ")"
