@@ -27,6 +27,7 @@
 #include "platform/backend/sdl/painter.h"
 #include "platform/backend/sdl/raster_jobs.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend/sdl/session_bus.h"
 #include "platform/backend/sdl/window_scenario.h"
 #include "platform/backend/sdl/window_session.h"
 #include "platform/frontend/env_flag.h"
@@ -328,7 +329,10 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Frontend> makeWindowFrontend() { return std::make_unique<WindowFrontend>(); }
+std::unique_ptr<Frontend> makeWindowFrontend() {
+    window::skipSessionBusSearch();  // before any thread
+    return std::make_unique<WindowFrontend>();
+}
 
 #ifdef __EMSCRIPTEN__
 
