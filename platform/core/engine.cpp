@@ -158,7 +158,9 @@ void Engine::runUpdates() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->enabled() || b->node().destroyed() || !b->node().activeInScene())
+        // Most behaviours of a scene have no step of their own: they need not see whether they are active.
+        if (!b || !b->classInfo().stepsEachFrame || !b->started_ || !b->enabled() || b->node().destroyed() ||
+            !b->node().activeInScene())
             continue;
         b->update(dt);
     }

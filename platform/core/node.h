@@ -83,6 +83,9 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
     Vec3 lossyScale() const { return world().scale; }
+    // Changes whenever the local position, rotation or scale takes other values, or the parent changes: a
+    // pass that keeps what it made from a node checks this instead of the values.
+    uint32_t transformVersion() const { return transformVersion_; }
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
     Vec3 up() const { return rotation().rotate({0, 1, 0}); }
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
@@ -152,6 +155,7 @@ private:
     // The node or an ancestor moved: the world transforms below it are out of date. A node that is already
     // out of date has all its descendants out of date too, so the walk stops there.
     void moved() {
+        ++transformVersion_;
         if (!worldStale_) markMoved();
     }
     void markMoved();
@@ -174,6 +178,7 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
+    uint32_t transformVersion_ = 0;
     mutable World world_;
     mutable Affine toLocal_;
     mutable bool worldStale_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/engine.h"
@@ -39,11 +40,13 @@ struct Layout::Map {
     struct Projector {
         Vec3 pos;
         Quat inv;
+        bool turned = false;  // the camera is turned: most are not, and the turn costs most of a projection
         bool ortho = true;
         float halfH = 1, tanHalf = 0, aspect = 1, width = 1, height = 1;
         void take(const Camera& cam, const View& v) {
             pos = cam.node().position();
             inv = cam.node().rotation().inverse();
+            turned = !(inv == Quat{});
             ortho = cam.orthographic;
             halfH = cam.viewSize;
             tanHalf = std::tan(cam.fieldOfView * 0.5f * kDegToRad);
@@ -53,7 +56,7 @@ struct Layout::Map {
         }
         // As Camera::worldToScreen.
         Vec2 toScreen(Vec3 world) const {
-            const Vec3 local = inv.rotate(world - pos);
+            const Vec3 local = turned ? inv.rotate(world - pos) : world - pos;
             const float hh = ortho ? halfH : local.z * tanHalf, hw = hh * aspect;
             if (hh == 0 || hw == 0) return {0.5f * width, 0.5f * height};
             return {(0.5f + 0.5f * local.x / hw) * width, (0.5f + 0.5f * local.y / hh) * height};
@@ -173,6 +176,8 @@ Parts partsOf(const Node& n) {
 }
 
 Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -433,9 +438,7 @@ struct Layout::Entry {
     Rect* rect = nullptr;
     const Group* group = nullptr;
     const Image* image = nullptr;
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale;
+    uint32_t transformVersion = 0;
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     float alpha = 1;
     bool blocks = true, interactable = true, raycastTarget = true;
@@ -446,13 +449,14 @@ struct Layout::Entry {
     size_t end = 0;    // one past the subtree's last entry
     int element = -1;  // its element in the canvas's list, or -1
 
+    // This runs for every node of every canvas at the end of every frame, so the node's transform is
+    // checked by its version and the rectangle's fields as bits.
     bool same(const Node& n) const {
-        if (!(localPosition == n.localPosition()) || !(localRotation == n.localRotation()) ||
-            !(localScale == n.localScale()))
-            return false;
+        if (transformVersion != n.transformVersion()) return false;
         if (const Rect* r = rect) {
-            if (!(anchoredPosition == r->anchoredPosition) || !(sizeDelta == r->sizeDelta) ||
-                !(anchorMin == r->anchorMin) || !(anchorMax == r->anchorMax) || !(pivot == r->pivot))
+            if (!sameBits(anchoredPosition, r->anchoredPosition) || !sameBits(sizeDelta, r->sizeDelta) ||
+                !sameBits(anchorMin, r->anchorMin) || !sameBits(anchorMax, r->anchorMax) ||
+                !sameBits(pivot, r->pivot))
                 return false;
         }
         if (const Group* g = group) {
@@ -490,9 +494,7 @@ bool live(const Node& n) { return n.activeSelf() && !n.destroyed(); }
 void Layout::record(Entry& e, Node& n, const Parts& pt, bool isLive) {
     e.node = &n;
     e.live = isLive;
-    e.localPosition = n.localPosition();
-    e.localRotation = n.localRotation();
-    e.localScale = n.localScale();
+    e.transformVersion = n.transformVersion();
     e.children = n.childCount();
     e.rect = pt.rect;
     e.group = pt.group;
