@@ -499,6 +499,12 @@ void Physics2D::wakeAround(Record& r) {
     // Bodies resting on it may have lost their support, and sleeping bodies where it arrived would not
     // notice it otherwise.
     for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    // Looking for them costs a query per fixture, which is wasted while nothing in the world sleeps.
+    const bool anyAsleep = std::any_of(records_.begin(), records_.end(), [](const auto& o) {
+        const b2Body& ob = *o->b2;
+        return ob.IsEnabled() && ob.GetType() != b2_staticBody && !ob.IsAwake();
+    });
+    if (!anyAsleep) return;
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
             f->GetBody()->SetAwake(true);

@@ -54,9 +54,8 @@ struct Layout::Map {
             width = v.width;
             height = v.height;
         }
-        // As Camera::worldToScreen.
-        Vec2 toScreen(Vec3 world) const {
-            const Vec3 local = turned ? inv.rotate(world - pos) : world - pos;
+        // As Camera::worldToScreen, from the camera's own space.
+        Vec2 toScreen(Vec3 local) const {
             const float hh = ortho ? halfH : local.z * tanHalf, hw = hh * aspect;
             if (hh == 0 || hw == 0) return {0.5f * width, 0.5f * height};
             return {(0.5f + 0.5f * local.x / hw) * width, (0.5f + 0.5f * local.y / hh) * height};
@@ -64,6 +63,8 @@ struct Layout::Map {
     };
     Projector proj;
     bool hasProjector = false;
+    // The canvas's map in the camera's space, so that a corner is put on screen without a turn of its own.
+    Vec3 camOrigin, camX, camY;
     bool worldSpace = false;
     float screenPerUnit = 1;
 
@@ -75,6 +76,13 @@ struct Layout::Map {
         invXX = xx > 0 ? 1 / xx : 0;
         invYY = yy > 0 ? 1 / yy : 0;
         identity = false;
+    }
+    // After set, with the projector taken.
+    void aim() {
+        const Quat& q = proj.inv;
+        camOrigin = proj.turned ? q.rotate(origin - proj.pos) : origin - proj.pos;
+        camX = proj.turned ? q.rotate(ax) : ax;
+        camY = proj.turned ? q.rotate(ay) : ay;
     }
     Vec3 toWorld(Vec2 p) const { return identity ? Vec3{p.x, p.y, 0} : origin + ax * p.x + ay * p.y; }
     Vec2 fromWorld(Vec3 w) const {
@@ -88,7 +96,7 @@ struct Layout::Map {
         constexpr float inf = std::numeric_limits<float>::infinity();
         Bounds s{{inf, inf}, {-inf, -inf}};
         for (Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
-            Vec2 p = proj.toScreen(toWorld(corner));
+            Vec2 p = proj.toScreen(camOrigin + camX * corner.x + camY * corner.y);
             s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
             s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
         }
@@ -272,6 +280,7 @@ Layout::Root Layout::prepare(Canvas& canvas) {
         const Vec3 o = n.transformPoint({0, 0, 0});
         r.map.set(o, n.transformPoint({1, 0, 0}) - o, n.transformPoint({0, 1, 0}) - o);
         if (cam) {
+            r.map.aim();
             Vec3 a = cam->worldToScreen(r.map.origin), b = cam->worldToScreen(r.map.origin + r.map.ay);
             r.map.screenPerUnit = (b.xy() - a.xy()).length();
         }
