@@ -186,6 +186,7 @@ Parts partsOf(const Node& n) {
 Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -655,6 +656,42 @@ bool Layout::relayout(Node& n, const Frame& parent, size_t& i, Pass& pass) {
     return true;
 }
 
+// A world canvas carried along as a whole (its camera or an ancestor moved, and nothing else of the key
+// changed, nor the canvas's own axes): every rectangle keeps its place in the canvas, and only the frames'
+// world positions and the places on screen move. False when the canvas must be laid out again.
+bool Layout::follow(Canvas& canvas, const Key& now, Snapshot::Store& s, std::vector<UiElement>& elements) {
+    Key others = now;
+    others.cameraPos = s.key.cameraPos;
+    others.cameraRot = s.key.cameraRot;
+    others.parentPos = s.key.parentPos;
+    others.parentRot = s.key.parentRot;
+    others.parentScale = s.key.parentScale;
+    if (canvas.renderMode != RenderMode::WorldSpace || !(others == s.key)) return false;
+    const Root r = prepare(canvas);
+    Frame& top = s.frames[0];
+    if (!sameBits(r.map.ax, s.map.ax) || !sameBits(r.map.ay, s.map.ay) || !(r.frame.rot == top.rot) ||
+        !(r.frame.scale == top.scale))
+        return false;
+    const Vec3 shift = r.frame.pos - top.pos;
+    s.key = now;
+    s.map = r.map;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        const Entry& e = s.entries[i];
+        Frame& f = s.frames[i];
+        if (!e.live) continue;
+        if (f.clipped) return false;  // a scroll view's clip is in screen pixels: it moved too
+        f.pos = i == 0 ? r.frame.pos : f.pos + shift;
+        if (!e.rect) continue;
+        if (i > 0) e.rect->screen_ = s.map.project(e.rect->bounds_);
+        if (e.element < 0) continue;
+        if (size_t(e.element) >= elements.size()) return false;
+        UiElement& el = elements[size_t(e.element)];
+        el.screen = e.rect->screen_;
+        el.pixelScale = f.unit.y * s.map.screenPerUnit;
+    }
+    return true;
+}
+
 // The recorded nodes are all alive: a node that is freed tells the UI, which then lays out everything
 // afresh before it looks here again. So is every recorded part: adding, removing, enabling or disabling one
 // marks the UI stale too.
@@ -662,14 +699,17 @@ Layout::Update Layout::update(Canvas& canvas, Snapshot& snapshot, std::vector<Ui
     Update redo;
     redo.redo = true;
     Snapshot::Store* s = snapshot.store_.get();
-    if (!s || s->canvas != &canvas || s->entries.empty() || canvas.laidOutMode_ != canvas.renderMode ||
-        !(keyOf(canvas) == s->key))
+    if (!s || s->canvas != &canvas || s->entries.empty() || canvas.laidOutMode_ != canvas.renderMode)
         return redo;
     std::vector<Entry>& entries = s->entries;
     Node& root = canvas.node();
     if (entries[0].node != &root || !entries[0].same(root) || entries[0].children != root.childCount())
         return redo;
     Pass pass{*s, elements, {}};
+    if (const Key now = keyOf(canvas); !(now == s->key)) {
+        if (!follow(canvas, now, *s, elements)) return redo;
+        pass.result.endElement = elements.size();  // every element is somewhere else on screen
+    }
     // Each node in its recorded place (under the same parent, at the same index) and every live one with as
     // many children as recorded: the tree has its recorded shape.
     for (size_t i = 1; i < entries.size();) {

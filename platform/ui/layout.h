@@ -77,6 +77,8 @@ private:
     static Key keyOf(Canvas& canvas);
     static void record(Entry& e, Node& n, const Parts& parts, bool live);
     static bool relayout(Node& n, const Frame& parent, size_t& i, Pass& pass);
+    static bool follow(Canvas& canvas, const Key& now, Snapshot::Store& store,
+                       std::vector<UiElement>& elements);
 };
 
 }  // namespace eng::ui

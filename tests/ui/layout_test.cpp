@@ -134,6 +134,72 @@ TEST_F(UiLayout, WorldSpaceCanvasIsSeenThroughTheCamera) {
     EXPECT_NEAR(cell->node().position().y, 0.5f, 1e-4f);
 }
 
+// A world canvas carried by its camera (the landscape of a side-scroller) or left behind by it: each frame
+// its elements stand where a layout from scratch puts them, and a carried canvas whose contents stay still
+// is not laid out again.
+TEST_F(UiLayout, WorldCanvasFollowsItsCameraWithoutLayingOutAgain) {
+    auto& ui = engine.system<eng::ui::UiSystem>();
+    eng::Node* cam = &camera->node();
+    auto board = [&](const char* name, eng::Node* parent) {
+        eng::Node* b = engine.createNode(name, parent);
+        b->setLocalPosition({1, -1, 10});
+        b->setLocalScale({0.25f, 0.25f, 0.25f});
+        auto* c = b->add<eng::ui::Canvas>();
+        c->renderMode = eng::ui::RenderMode::WorldSpace;
+        b->add<eng::ui::Rect>()->sizeDelta = {16, 8};
+        eng::Node* cell = &eng::ui::makeImage(engine, b, std::string(name) + "Cell",
+                                              eng::ui::anchoredAt({1, 1}, {-2, -1}, {4, 2}), "")
+                               ->node();
+        eng::ui::makeImage(engine, cell, std::string(name) + "Dot", eng::ui::at(1, 0, 1, 1), "");
+        return cell;
+    };
+    eng::Node* carried = board("Carried", cam);
+    eng::Node* left = board("Left", nullptr);
+    frame();
+    const auto expectAsIfNew = [&](const std::string& what) {
+        for (const auto& e : ui.elements()) {
+            if (e.canvas->renderMode != eng::ui::RenderMode::WorldSpace) continue;
+            expectBounds(e.screen, e.rect->screenRect(), what + ": " + e.node->name());
+            EXPECT_NEAR(e.pixelScale, e.rect->unit().y * 108 / 4, 1e-3f) << what;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint64_t laidOut;
+    };
+    const std::vector<Case> cases = {
+        {"camera moved",
+         [&] {
+             cam->translate({3, 0.5f, 0});
+         },
+         0},
+        {"camera moved, a cell and its dot too",
+         [&] {
+             cam->translate({-1, 0, 0});
+             carried->translate({0.5f, 0, 0});
+         },
+         2},
+        {"camera turned, and the board it carries with it: laid out whole",
+         [&] {
+             cam->setLocalEulerAngles({0, 0, 10});
+         },
+         3},
+        {"the left board itself moved, which lays it out whole",
+         [&] {
+             left->parent()->translate({0, 1, 0});
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const uint64_t before = ui.nodesLaidOut();
+        frame();
+        EXPECT_EQ(ui.nodesLaidOut() - before, c.laidOut) << c.what;
+        expectAsIfNew(c.what);
+    }
+}
+
 // A copy flies into a slot: re-parented, then placed by its anchored position in the slot, which must stand.
 TEST_F(UiLayout, AnchoredPositionWrittenAfterAReparentStands) {
     eng::ui::Rect* slot = rect(eng::ui::anchoredAt({1, 0}, {-150, 150}, {200, 200}));  // centre 1670, 250
