@@ -46,7 +46,10 @@ bool VideoStream::open() {
     std::lock_guard lock(mutex_);
     if (opened) {
         info_ = decoder_->info();
-        const size_t bytes = size_t(info_.width) * size_t(info_.height) * sizeof(uint32_t);
+        VideoFrame sized;  // 4:2:0, as the menu videos are; 4:4:4 would be twice the bytes
+        sized.width = info_.width;
+        sized.height = info_.height;
+        const size_t bytes = sized.planeBytes();
         ahead_ = std::clamp(bytes > 0 ? budget_ / bytes : kAhead, kMinAhead, kAhead);
         {
             std::lock_guard spares(spares_->mutex);
@@ -139,14 +142,14 @@ std::shared_ptr<VideoFrame> VideoStream::newFrame() {
     {
         std::lock_guard lock(spares_->mutex);
         if (!spares_->buffers.empty()) {
-            frame->pixels = std::move(spares_->buffers.back());
+            frame->planes = std::move(spares_->buffers.back());
             spares_->buffers.pop_back();
         }
     }
     return std::shared_ptr<VideoFrame>(frame.release(), [spares = spares_](VideoFrame* done) {
         {
             std::lock_guard lock(spares->mutex);
-            if (spares->buffers.size() < spares->keep) spares->buffers.push_back(std::move(done->pixels));
+            if (spares->buffers.size() < spares->keep) spares->buffers.push_back(std::move(done->planes));
         }
         delete done;
     });

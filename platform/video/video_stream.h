@@ -26,8 +26,8 @@ public:
     // Pictures ahead at least, whatever their size: the sound track is decoded with them, and two pictures
     // (67 ms at 30 a second) keep it ahead of the mixer, which takes 23 ms at a time.
     static constexpr size_t kMinAhead = 2;
-    // Bytes of decoded pictures a stream keeps ahead of the one shown: four pictures of a 640x360 menu video
-    // (0.9 MiB each), two of a 1280x720 one (3.5 MiB each).
+    // Bytes of decoded pictures a stream keeps ahead of the one shown: four of a 640x360 menu video (0.3 MiB
+    // each), three of 1280x720 (1.3 MiB), two of 1920x1080 (3 MiB).
     static constexpr size_t kDefaultBudget = size_t(4) << 20;
 
     // On a thread of the stream's own, ahead; or in line, by the calls that ask for pictures: the file is
@@ -66,11 +66,11 @@ public:
     size_t ahead() const { return ahead_.load(); }
 
 private:
-    // Pixel buffers of pictures let go, kept for the next ones: a fresh megabyte for every picture would be
+    // Plane buffers of pictures let go, kept for the next ones: a fresh buffer for every picture would be
     // zeroed page by page and handed back to the system 30 times a second.
     struct SparePixels {
         std::mutex mutex;
-        std::vector<std::vector<uint32_t>> buffers;
+        std::vector<std::vector<uint8_t>> buffers;
         size_t keep = kAhead + 2;  // the pictures ahead, the one shown and the one being decoded
     };
 

@@ -45,7 +45,7 @@ void expectColour(const VideoFrame& f, int x, int y, Rgb want, const char* where
 void expectQuadrants(const VideoFrame& f) {
     ASSERT_EQ(f.width, 64);
     ASSERT_EQ(f.height, 48);
-    ASSERT_EQ(f.pixels.size(), 64u * 48u);
+    ASSERT_EQ(f.planes.size(), 64u * 48u * 3 / 2) << "4:2:0 planes, packed";
     expectColour(f, 16, 12, {255, 0, 0}, "top left red");
     expectColour(f, 48, 12, {0, 255, 0}, "top right green");
     expectColour(f, 16, 36, {0, 0, 255}, "bottom left blue");
@@ -221,9 +221,9 @@ TEST(VideoStream, InLineAPausedTrackKeepsTheSoundThatDoesNotFitAndTheFileFailsAt
 }
 
 // The pictures a stream decodes ahead fit its budget, but never fewer than the sound needs nor more than the
-// most: the clip's pictures are 64x48, 12 KiB each.
+// most: the clip's pictures are 64x48, 4.5 KiB each as they are kept.
 TEST(VideoStream, DecodesAheadWhatItsBudgetHolds) {
-    constexpr size_t kPicture = 64 * 48 * 4;
+    constexpr size_t kPicture = 64 * 48 * 3 / 2;
     const struct {
         size_t budget, ahead;
     } cases[] = {{0, VideoStream::kMinAhead},

@@ -18,7 +18,7 @@ SDL_Texture* VideoTextures::get(const VideoFrame& frame) {
         e = Entry{nullptr, 0, 0, 0, true};
     }
     if (!e.texture) {
-        // The decoder's pixels are 0xAARRGGBB integers with full alpha: as XRGB they are copied, not blended.
+        // The picture's pixels are 0xAARRGGBB integers with full alpha: as XRGB they are copied, not blended.
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                       frame.width, frame.height);
         if (!e.texture) return nullptr;
@@ -27,7 +27,12 @@ SDL_Texture* VideoTextures::get(const VideoFrame& frame) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
     }
     if (e.shown != frame.number) {
-        SDL_UpdateTexture(e.texture, nullptr, frame.pixels.data(), frame.width * 4);
+        // The picture becomes RGB here, once, straight into the texture's pixels.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+        frame.toRgb(static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(e.texture);
         e.shown = frame.number;
     }
     return e.texture;

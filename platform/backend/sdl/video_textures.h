@@ -1,6 +1,7 @@
 #pragma once
 // The textures video pictures are drawn from: one streaming texture per playing video, refilled when its
-// picture changes and let go when a frame no longer draws it.
+// picture changes (converted from the picture's planes into the texture's own pixels) and let go when a
+// frame no longer draws it.
 
 #include <cstdint>
 #include <map>

@@ -5,11 +5,11 @@
 #include <vpx/vpx_decoder.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "platform/video/decoders/opus_sound.h"
 #include "platform/video/decoders/webm_file.h"
-#include "platform/video/decoders/yuv_to_rgb.h"
 #include "platform/video/video_codecs.h"
 
 namespace eng {
@@ -71,21 +71,21 @@ private:
             return false;
         out.width = int(img.d_w);
         out.height = int(img.d_h);
-        out.pixels.resize(size_t(out.width) * size_t(out.height));
-        YuvPlanes planes;
-        planes.y = img.planes[VPX_PLANE_Y];
-        planes.u = img.planes[VPX_PLANE_U];
-        planes.v = img.planes[VPX_PLANE_V];
-        planes.yStride = img.stride[VPX_PLANE_Y];
-        planes.uStride = img.stride[VPX_PLANE_U];
-        planes.vStride = img.stride[VPX_PLANE_V];
-        planes.width = out.width;
-        planes.height = out.height;
-        planes.chromaShiftX = int(img.x_chroma_shift);
-        planes.chromaShiftY = int(img.y_chroma_shift);
-        planes.fullRange = img.range == VPX_CR_FULL_RANGE;
-        planes.bt709 = img.cs == VPX_CS_BT_709;
-        yuvToRgb(planes, out.pixels.data());
+        out.chromaShiftX = int(img.x_chroma_shift);
+        out.chromaShiftY = int(img.y_chroma_shift);
+        out.fullRange = img.range == VPX_CR_FULL_RANGE;
+        out.bt709 = img.cs == VPX_CS_BT_709;
+        // The planes as they are, each packed to its width: the decoder's own rows are wider, and its
+        // buffers are its own again at the next packet.
+        out.planes.resize(out.planeBytes());
+        uint8_t* to = out.planes.data();
+        const auto copy = [&](int plane, int width, int height) {
+            for (int row = 0; row < height; ++row, to += width)
+                std::memcpy(to, img.planes[plane] + ptrdiff_t(row) * img.stride[plane], size_t(width));
+        };
+        copy(VPX_PLANE_Y, out.width, out.height);
+        copy(VPX_PLANE_U, out.chromaWidth(), out.chromaHeight());
+        copy(VPX_PLANE_V, out.chromaWidth(), out.chromaHeight());
         out.time = pictureTime - start;
         return true;
     }

@@ -17,6 +17,7 @@ struct YuvPlanes {
     bool bt709 = false;                      // else BT.601's colours
 };
 
-void yuvToRgb(const YuvPlanes& in, uint32_t* out);
+// `pitch` is the pixels from the start of one row of `out` to the next (at least the width).
+void yuvToRgb(const YuvPlanes& in, uint32_t* out, int pitch);
 
 }  // namespace eng

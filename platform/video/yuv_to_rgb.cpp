@@ -1,4 +1,4 @@
-#include "platform/video/decoders/yuv_to_rgb.h"
+#include "platform/video/yuv_to_rgb.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,7 +29,7 @@ inline uint32_t channel(int v) { return uint32_t(std::clamp(v >> 16, 0, 255)); }
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void yuvToRgb(const YuvPlanes& in, uint32_t* out) {
+void yuvToRgb(const YuvPlanes& in, uint32_t* out, int pitch) {
     const Coefficients k = coefficients(in.fullRange, in.bt709);
     const int yOffset = in.fullRange ? 0 : 16;
     const auto w = size_t(in.width);
@@ -55,7 +55,7 @@ void yuvToRgb(const YuvPlanes& in, uint32_t* out) {
             }
         }
         const uint8_t* y = in.y + size_t(row) * size_t(in.yStride);
-        uint32_t* o = out + size_t(row) * w;
+        uint32_t* o = out + size_t(row) * size_t(pitch);
         for (size_t x = 0; x < w; ++x) {
             const int l = (int(y[x]) - yOffset) * k.y;
             o[x] = 0xff000000u | (channel(l + red[x]) << 16) | (channel(l + green[x]) << 8) |
