@@ -239,7 +239,25 @@ void Painter::resolve(const DrawList& list) {
             r = intersect(r, clipPixels(item));
             if (!r.empty()) covers_.push_back(r);
         }
+        if (item.kind == DrawKind::Box && extents_[i].partialOk && sdlColor(item.color).a == 255)
+            if (PixelRect r = intersect(opaqueBoxInside(item), clipPixels(item)); !r.empty()) covers_.push_back(r);
     }
+}
+
+PixelRect Painter::opaqueBoxInside(const DrawItem& item) const {
+    // The renderer cuts a filled rectangle's corner and size to whole pixels each on its own, so its right
+    // and bottom edges may fall a pixel short of the box's: one pixel in from either edge is always filled.
+    const SDL_FRect r = boxRect(item);
+    const int x0 = int(std::ceil(r.x)), y0 = int(std::ceil(r.y));
+    const int x1 = int(std::floor(r.x + r.w)) - 1, y1 = int(std::floor(r.y + r.h)) - 1;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect Painter::boxRect(const DrawItem& item) const {
+    const Vec2 tl =
+        toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2, item.centre.y + std::fabs(item.size.y) / 2});
+    return {tl.x, tl.y, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale};
 }
 
 void Painter::clearView(const DrawList& list, const SDL_Rect* area) {
@@ -570,12 +588,14 @@ void Painter::solid(const DrawItem& item) {
         }
     } else {
         if (item.angle == 0 && item.outline <= 0) {
-            Vec2 tl = toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2,
-                                     item.centre.y + std::fabs(item.size.y) / 2});
-            SDL_FRect r{tl.x, tl.y, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale};
+            const SDL_FRect r = boxRect(item);
             if (c.a < 255 && translucentBox(r, c)) return;
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            // Blending an opaque colour gives the colour itself; the software renderer fills without
+            // blending several times faster (a box across the view: 1.2 ms blended).
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &r);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         ring = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -85,6 +85,9 @@ private:
     int labelWrap(const DrawItem& item) const;
     SDL_FRect labelRect(const DrawItem& item, const TextPicture& t) const;
     Vec2 corner(const DrawItem& item, Vec2 unit) const;
+    // An upright box in output pixels, and the pixels its fill surely covers.
+    SDL_FRect boxRect(const DrawItem& item) const;
+    PixelRect opaqueBoxInside(const DrawItem& item) const;
     bool translucentBox(const SDL_FRect& r, SDL_Color c);
 
     // With MG_CHECK_DAMAGE=1 every partial paint is compared with a full one, and a difference logged.
