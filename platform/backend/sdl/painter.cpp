@@ -128,6 +128,14 @@ PixelRect boundsOf(std::initializer_list<Vec2> points, int pad) {
 constexpr int kBoundsPad = 2;
 }  // namespace
 
+namespace {
+// A box the renderer fills as one upright rectangle.
+bool filledBox(const DrawItem& item) {
+    return item.kind == DrawKind::Box && item.angle == 0 && item.outline <= 0 &&
+           (item.fill == FillKind::None || item.fillAmount >= 1.0f);
+}
+}  // namespace
+
 ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
     ItemExtent e;
     if (item.color.a <= 0) return e;
@@ -183,7 +191,15 @@ ItemExtent Painter::extent(const DrawItem& item, const Picture& pic) {
                      (uint64_t(pic.height) << 32);
         } else {
             const bool filled = item.fill != FillKind::None && item.fillAmount < 1.0f;  // drawn as triangles
-            e.partialOk = item.kind == DrawKind::Box && item.angle == 0 && item.outline <= 0 && !filled;
+            if (filled && item.kind == DrawKind::Box && item.outline <= 0) {
+                e.partialOk = false;
+            } else if (filledBox(item)) {
+                e.partialOk = true;
+            } else {
+                // Ellipses, turned boxes and outlines are triangles, each drawn from its own corners.
+                shapeCorners(item, shapeCorners_);
+                e.partialOk = trianglesDrawSameInPart(shapeCorners_);
+            }
         }
     }
     e.bounds = intersect(e.bounds, clipPixels(item));
@@ -239,8 +255,9 @@ void Painter::resolve(const DrawList& list) {
             r = intersect(r, clipPixels(item));
             if (!r.empty()) covers_.push_back(r);
         }
-        if (item.kind == DrawKind::Box && extents_[i].partialOk && sdlColor(item.color).a == 255)
-            if (PixelRect r = intersect(opaqueBoxInside(item), clipPixels(item)); !r.empty()) covers_.push_back(r);
+        if (filledBox(item) && sdlColor(item.color).a == 255)
+            if (PixelRect r = intersect(opaqueBoxInside(item), clipPixels(item)); !r.empty())
+                covers_.push_back(r);
     }
 }
 
@@ -255,8 +272,8 @@ PixelRect Painter::opaqueBoxInside(const DrawItem& item) const {
 }
 
 SDL_FRect Painter::boxRect(const DrawItem& item) const {
-    const Vec2 tl =
-        toPixels(vp_, {item.centre.x - std::fabs(item.size.x) / 2, item.centre.y + std::fabs(item.size.y) / 2});
+    const Vec2 tl = toPixels(
+        vp_, {item.centre.x - std::fabs(item.size.x) / 2, item.centre.y + std::fabs(item.size.y) / 2});
     return {tl.x, tl.y, std::fabs(item.size.x) * vp_.scale, std::fabs(item.size.y) * vp_.scale};
 }
 
@@ -580,6 +597,26 @@ void Painter::solid(const DrawItem& item) {
         filledShare(item, nullptr, c);
         return;
     }
+    if (item.kind != DrawKind::Ellipse && item.angle == 0 && item.outline <= 0) {
+        const SDL_FRect r = boxRect(item);
+        if (c.a < 255 && translucentBox(r, c)) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // Blending an opaque colour gives the colour itself; the software renderer fills without
+        // blending several times faster (a box across the view: 1.2 ms blended).
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    shapeCorners(item, shapeCorners_);
+    std::vector<SDL_Vertex> v;
+    v.reserve(shapeCorners_.size());
+    for (Vec2 p : shapeCorners_) v.push_back({{p.x, p.y}, c, {0, 0}});
+    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+void Painter::shapeCorners(const DrawItem& item, std::vector<Vec2>& out) const {
+    out.clear();
     std::vector<Vec2> ring;  // outline of the shape in unit coordinates, counter-clockwise
     if (item.kind == DrawKind::Ellipse) {
         for (int i = 0; i < kEllipseSegments; ++i) {
@@ -587,46 +624,30 @@ void Painter::solid(const DrawItem& item) {
             ring.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
         }
     } else {
-        if (item.angle == 0 && item.outline <= 0) {
-            const SDL_FRect r = boxRect(item);
-            if (c.a < 255 && translucentBox(r, c)) return;
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            // Blending an opaque colour gives the colour itself; the software renderer fills without
-            // blending several times faster (a box across the view: 1.2 ms blended).
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(renderer_, &r);
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            return;
-        }
         ring = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     }
-
-    std::vector<SDL_Vertex> v;
-    auto vertex = [&](Vec2 p) { v.push_back({{p.x, p.y}, c, {0, 0}}); };
     if (item.outline <= 0) {
         Vec2 centre = corner(item, {0.5f, 0.5f});
         for (size_t i = 0; i < ring.size(); ++i) {
-            vertex(centre);
-            vertex(corner(item, ring[i]));
-            vertex(corner(item, ring[(i + 1) % ring.size()]));
+            out.push_back(centre);
+            out.push_back(corner(item, ring[i]));
+            out.push_back(corner(item, ring[(i + 1) % ring.size()]));
         }
-    } else {
-        // The band between the shape and the shape shrunk by the outline width, in the item's own box.
-        float sx = item.size.x != 0 ? item.outline / std::fabs(item.size.x) : 0;
-        float sy = item.size.y != 0 ? item.outline / std::fabs(item.size.y) : 0;
-        auto inner = [&](Vec2 u) {
-            return Vec2{0.5f + (u.x - 0.5f) * std::max(0.0f, 1 - 2 * sx),
-                        0.5f + (u.y - 0.5f) * std::max(0.0f, 1 - 2 * sy)};
-        };
-        for (size_t i = 0; i < ring.size(); ++i) {
-            Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
-            Vec2 ao = corner(item, a), bo = corner(item, b), ai = corner(item, inner(a)),
-                 bi = corner(item, inner(b));
-            vertex(ao), vertex(bo), vertex(bi);
-            vertex(ao), vertex(bi), vertex(ai);
-        }
+        return;
     }
-    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+    // The band between the shape and the shape shrunk by the outline width, in the item's own box.
+    float sx = item.size.x != 0 ? item.outline / std::fabs(item.size.x) : 0;
+    float sy = item.size.y != 0 ? item.outline / std::fabs(item.size.y) : 0;
+    auto inner = [&](Vec2 u) {
+        return Vec2{0.5f + (u.x - 0.5f) * std::max(0.0f, 1 - 2 * sx),
+                    0.5f + (u.y - 0.5f) * std::max(0.0f, 1 - 2 * sy)};
+    };
+    for (size_t i = 0; i < ring.size(); ++i) {
+        Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
+        Vec2 ao = corner(item, a), bo = corner(item, b), ai = corner(item, inner(a)),
+             bi = corner(item, inner(b));
+        for (Vec2 p : {ao, bo, bi, ao, bi, ai}) out.push_back(p);
+    }
 }
 
 bool Painter::translucentBox(const SDL_FRect& r, SDL_Color c) {

@@ -73,6 +73,8 @@ private:
     void noteScaled(const std::string& path, int boxW, int boxH, const Picture& pic);
     void videoPicture(const DrawItem& item);
     void solid(const DrawItem& item);
+    // The triangles (three corners each, output pixels) of an ellipse, a turned box or an outline.
+    void shapeCorners(const DrawItem& item, std::vector<Vec2>& out) const;
     // The share of the item's box its fill shows: of the texture, or plain colour without one.
     void filledShare(const DrawItem& item, SDL_Texture* texture, SDL_Color c);
     void mesh(const DrawItem& item, const Picture& pic);
@@ -129,6 +131,7 @@ private:
     std::vector<PixelRect> covers_;  // where opaque pictures replace every pixel this frame
     std::vector<PixelRect> clearBars_, clearView_;
     std::vector<Vec2> meshCorners_;  // a mesh's corners in output pixels, while its extent is found
+    std::vector<Vec2> shapeCorners_;
     Viewport shownVp_;
     int shownW_ = 0, shownH_ = 0;
     bool shownValid_ = false;
