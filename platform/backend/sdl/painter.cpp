@@ -597,22 +597,25 @@ void Painter::solid(const DrawItem& item) {
         filledShare(item, nullptr, c);
         return;
     }
+    // Blending an opaque colour gives the colour itself. The software renderer fills without blending
+    // several times faster: a box across the view takes 1.2 ms blended, and blended triangles go through
+    // a picture of their own first.
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (item.kind != DrawKind::Ellipse && item.angle == 0 && item.outline <= 0) {
         const SDL_FRect r = boxRect(item);
-        if (c.a < 255 && translucentBox(r, c)) return;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        // Blending an opaque colour gives the colour itself; the software renderer fills without
-        // blending several times faster (a box across the view: 1.2 ms blended).
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &r);
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        return;
+        if (opaque || !translucentBox(r, c)) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &r);
+        }
+    } else {
+        shapeCorners(item, shapeCorners_);
+        std::vector<SDL_Vertex> v;
+        v.reserve(shapeCorners_.size());
+        for (Vec2 p : shapeCorners_) v.push_back({{p.x, p.y}, c, {0, 0}});
+        if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
     }
-    shapeCorners(item, shapeCorners_);
-    std::vector<SDL_Vertex> v;
-    v.reserve(shapeCorners_.size());
-    for (Vec2 p : shapeCorners_) v.push_back({{p.x, p.y}, c, {0, 0}});
-    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::shapeCorners(const DrawItem& item, std::vector<Vec2>& out) const {
