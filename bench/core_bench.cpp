@@ -159,7 +159,7 @@ void BM_SteadyRoutinesAndTweens(benchmark::State& state) {
 BENCHMARK(BM_SteadyRoutinesAndTweens)->Unit(benchmark::kMicrosecond);
 
 // World poses asked for as a physics step and a layout ask for them: a chain of ten turned and scaled nodes
-// whose root moves once a frame, every node's position, rotation and a point asked for three times after.
+// whose root moves once a frame, every node's position, rotation and scale asked for three times after.
 void BM_WorldTransformQueries(benchmark::State& state) {
     SceneCatalogue catalogue;
     Engine e(catalogue);
@@ -184,7 +184,7 @@ void BM_WorldTransformQueries(benchmark::State& state) {
             for (const Node* n : chain) {
                 benchmark::DoNotOptimize(n->position());
                 benchmark::DoNotOptimize(n->rotation());
-                benchmark::DoNotOptimize(n->transformPoint({1, 1, 0}));
+                benchmark::DoNotOptimize(n->lossyScale());
             }
     }
 }

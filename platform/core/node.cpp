@@ -105,46 +105,29 @@ void Node::setSiblingIndex(size_t index) {
 
 const Node::World& Node::world() const {
     if (!worldStale_) return world_;
-    // The node's own map: scale, then rotation, then its place in the parent.
-    Affine own;
-    own.x0 = localRotation_.rotate({localScale_.x, 0, 0});
-    own.x1 = localRotation_.rotate({0, localScale_.y, 0});
-    own.x2 = localRotation_.rotate({0, 0, localScale_.z});
-    own.t = localPosition_;
     if (parent_) {
         const World& p = parent_->world();
-        world_.toWorld = {p.toWorld.linear(own.x0), p.toWorld.linear(own.x1), p.toWorld.linear(own.x2),
-                          p.toWorld.apply(own.t)};
-        world_.rotation = p.rotation * localRotation_;
-        world_.scale = p.scale.scaled(localScale_);
+        world_ = {parent_->transformPoint(localPosition_), p.rotation * localRotation_,
+                  p.scale.scaled(localScale_)};
     } else {
-        world_ = {own, localRotation_, localScale_};
+        world_ = {localPosition_, localRotation_, localScale_};
     }
     worldStale_ = false;
     return world_;
 }
 
-const Node::Affine& Node::toLocal() const {
-    if (!worldStale_ && !toLocalStale_) return toLocal_;
-    // Undoing the node's own map: out of the parent's place, turned back, scale divided out (an axis
-    // scaled to nothing maps to 0).
-    const Quat back = localRotation_.inverse();
-    auto undo = [&](Vec3 v) { return back.rotate(v).unscaled(localScale_); };
-    if (parent_) {
-        const Affine& p = parent_->toLocal();
-        toLocal_ = {undo(p.x0), undo(p.x1), undo(p.x2), undo(p.t - localPosition_)};
-    } else {
-        toLocal_ = {undo({1, 0, 0}), undo({0, 1, 0}), undo({0, 0, 1}), undo(-localPosition_)};
-    }
-    // The world transform comes first: a node whose inverse is known never has a stale world transform.
-    world();
-    toLocalStale_ = false;
-    return toLocal_;
+Vec3 Node::transformPoint(Vec3 local) const {
+    Vec3 p = localPosition_ + localRotation_.rotate(localScale_.scaled(local));
+    return parent_ ? parent_->transformPoint(p) : p;
+}
+
+Vec3 Node::inverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+    return localRotation_.inverse().rotate(p - localPosition_).unscaled(localScale_);
 }
 
 void Node::markMoved() {
     worldStale_ = true;
-    toLocalStale_ = true;
     for (auto& c : children_)
         if (!c->worldStale_) c->markMoved();
 }

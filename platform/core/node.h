@@ -76,7 +76,7 @@ public:
         moved();
     }
 
-    Vec3 position() const { return world().toWorld.t; }
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
     Quat rotation() const { return world().rotation; }
     void setRotation(Quat world);
@@ -89,8 +89,9 @@ public:
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
     Vec3 up() const { return rotation().rotate({0, 1, 0}); }
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
-    Vec3 transformPoint(Vec3 local) const { return world().toWorld.apply(local); }
-    Vec3 inverseTransformPoint(Vec3 world) const { return toLocal().apply(world); }
+    // Worked out a parent at a time, as the kept position is: the same point always comes out the same.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 delta) { setPosition(position() + delta); }
     // Turns the node by `degrees` about a world axis through a world point: its position goes round the
     // point and its rotation turns with it.
@@ -138,20 +139,13 @@ private:
     friend class Engine;
     Node(Engine& engine, std::string name, uint64_t order);
 
-    // x -> x0 * x.x + x1 * x.y + x2 * x.z + t: rotation, scale (also uneven scale under a turn, which no
-    // rotation and scale pair holds) and translation.
-    struct Affine {
-        Vec3 x0{1, 0, 0}, x1{0, 1, 0}, x2{0, 0, 1}, t;
-        Vec3 linear(Vec3 v) const { return x0 * v.x + x1 * v.y + x2 * v.z; }
-        Vec3 apply(Vec3 v) const { return linear(v) + t; }
-    };
+    // Each worked out exactly as a walk up the parents works it out, so that keeping them changes nothing.
     struct World {
-        Affine toWorld;
+        Vec3 position;
         Quat rotation;  // the ancestors' rotations and the node's, in turn
         Vec3 scale{1, 1, 1};
     };
     const World& world() const;
-    const Affine& toLocal() const;
     // The node or an ancestor moved: the world transforms below it are out of date. A node that is already
     // out of date has all its descendants out of date too, so the walk stops there.
     void moved() {
@@ -180,9 +174,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     uint32_t transformVersion_ = 0;
     mutable World world_;
-    mutable Affine toLocal_;
     mutable bool worldStale_ = true;
-    mutable bool toLocalStale_ = true;  // also while worldStale_
 };
 
 }  // namespace eng
