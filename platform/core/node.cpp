@@ -107,13 +107,22 @@ const Node::World& Node::world() const {
     if (!worldStale_) return world_;
     if (parent_) {
         const World& p = parent_->world();
-        world_ = {parent_->transformPoint(localPosition_), p.rotation * localRotation_,
-                  p.scale.scaled(localScale_)};
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = p.scale.scaled(localScale_);
     } else {
-        world_ = {localPosition_, localRotation_, localScale_};
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
     }
     worldStale_ = false;
     return world_;
+}
+
+Vec3 Node::position() const {
+    if (positionKnown_ && !worldStale_) return world_.position;
+    world();
+    world_.position = parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    positionKnown_ = true;
+    return world_.position;
 }
 
 Vec3 Node::transformPoint(Vec3 local) const {
@@ -128,6 +137,7 @@ Vec3 Node::inverseTransformPoint(Vec3 world) const {
 
 void Node::markMoved() {
     worldStale_ = true;
+    positionKnown_ = false;
     for (auto& c : children_)
         if (!c->worldStale_) c->markMoved();
 }

@@ -76,7 +76,7 @@ public:
         moved();
     }
 
-    Vec3 position() const { return world().position; }
+    Vec3 position() const;
     void setPosition(Vec3 world);
     Quat rotation() const { return world().rotation; }
     void setRotation(Quat world);
@@ -140,10 +140,12 @@ private:
     Node(Engine& engine, std::string name, uint64_t order);
 
     // Each worked out exactly as a walk up the parents works it out, so that keeping them changes nothing.
+    // The rotation and scale follow from the parent's; the position takes a walk of its own, so it is
+    // worked out only when asked for.
     struct World {
-        Vec3 position;
         Quat rotation;  // the ancestors' rotations and the node's, in turn
         Vec3 scale{1, 1, 1};
+        Vec3 position;
     };
     const World& world() const;
     // The node or an ancestor moved: the world transforms below it are out of date. A node that is already
@@ -175,6 +177,7 @@ private:
     uint32_t transformVersion_ = 0;
     mutable World world_;
     mutable bool worldStale_ = true;
+    mutable bool positionKnown_ = false;  // never while worldStale_
 };
 
 }  // namespace eng
