@@ -185,6 +185,13 @@ Parts partsOf(const Node& n) {
 
 Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
+Canvas* canvasOf(const Node& n) {
+    static const ClassInfo* const canvasInfo = &Canvas::staticInfo();
+    for (auto& c : n.components())
+        if (&c->classInfo() == canvasInfo) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
 bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -733,13 +740,15 @@ Layout::Update Layout::update(Canvas& canvas, Snapshot& snapshot, std::vector<Ui
 }
 
 bool Layout::path(Rect& rect, bool subtree) {
-    // The chain from the topmost canvas down to the rect.
-    std::vector<Node*> chain;
+    // The chain from the topmost canvas down to the rect. A scroll view asks for this several times a frame
+    // while it moves, so the list is kept and the canvas found by its exact class.
+    static thread_local std::vector<Node*> chain;
+    chain.clear();
     size_t top = 0;
     Canvas* canvas = nullptr;
     for (Node* n = &rect.node(); n; n = n->parent()) {
         chain.push_back(n);
-        if (Canvas* c = n->get<Canvas>()) {
+        if (Canvas* c = canvasOf(*n)) {
             canvas = c;
             top = chain.size() - 1;
         }
