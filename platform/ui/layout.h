@@ -44,9 +44,11 @@ public:
     static size_t canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* snapshot = nullptr);
     // Lays out again, in place, each subtree of the canvas whose node moved, turned or was scaled, or whose
     // rectangle, group or image fields were written since the snapshot, rewriting the canvas's elements
-    // (as `canvas` listed them) and the snapshot. Asks for the whole canvas again when the view, the camera,
-    // the canvas itself or the shape of its tree (nodes shown, hidden, re-parented, re-ordered) changed.
-    // Changes that mark the UI stale (parts added, removed, enabled or disabled) are not looked for.
+    // (as `canvas` listed them) and the snapshot. A world canvas whose axes in the world are as they were
+    // (its camera moved or turned, or an ancestor carried it along) keeps its layout and only comes to
+    // another place on screen. Asks for the whole canvas again when the view, the camera's lens, the canvas
+    // itself or the shape of its tree (nodes shown, hidden, re-parented, re-ordered) changed. Changes that
+    // mark the UI stale (parts added, removed, enabled or disabled) are not looked for.
     static Update update(Canvas& canvas, Snapshot& snapshot, std::vector<UiElement>& elements);
     // Lays out the elements from the rect's root canvas down to the rect, and the rect's own subtree when
     // asked; false when the rect is under no canvas.
