@@ -95,8 +95,12 @@ void Physics2D::configure(const Physics2DSettings& settings) {
 
 Physics2D::Pose Physics2D::poseOf(const Node& node) {
     Vec3 p = node.position();
+    return {{p.x, p.y}, angleOf(node)};
+}
+
+float Physics2D::angleOf(const Node& node) {
     Vec3 x = node.rotation().rotate({1, 0, 0});
-    return {{p.x, p.y}, std::atan2(x.y, x.x)};
+    return std::atan2(x.y, x.x);
 }
 
 Physics2D::Record* Physics2D::find(const Node& node) const {
@@ -282,10 +286,11 @@ Physics2D::Placement Physics2D::placement(const Collider2D& c, const Record& r) 
     }
     // A part of an ancestor's body: where its centre and axes lie in the body's frame.
     const Node& b = *r.node;
-    const Vec3 w = n.transformPoint({c.offset_.x, c.offset_.y, 0});
+    // A part without an offset is centred on its node, whose world position is kept.
+    const Vec3 w = c.offset_ == Vec2{} ? n.position() : n.transformPoint({c.offset_.x, c.offset_.y, 0});
     const Vec3 rel = b.rotation().inverse().rotate(w - b.position());
     p.centre = {rel.x * k, rel.y * k};
-    p.angle = std::remainder(poseOf(n).angle - poseOf(b).angle, 2 * b2_pi);
+    p.angle = std::remainder(angleOf(n) - angleOf(b), 2 * b2_pi);
     return p;
 }
 
@@ -547,12 +552,36 @@ void Physics2D::findKinematicOverlaps() {
         }
     } finder;
     finder.log = contacts_.get();
+    // A solid piece can only meet a trigger, so it looks only where one lies. A trigger's box as the world
+    // last placed it holds its shape where it stands now (kinematic bodies have landed, others were placed),
+    // and a little more than the world's own overlap tolerance is added.
+    triggerBoxes_.clear();
+    for (auto& owned : records_) {
+        const b2Body& b = *owned->b2;
+        if (!b.IsEnabled() || b.GetType() == b2_dynamicBody) continue;
+        for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+            if (f->IsSensor()) {
+                const b2AABB& a = f->GetAABB(0);
+                triggerBoxes_.push_back(
+                    {&b, {a.lowerBound.x, a.lowerBound.y}, {a.upperBound.x, a.upperBound.y}});
+            }
+    }
+    constexpr float kMargin = 1e-4f;
+    auto nearTrigger = [&](const b2Body& body, const b2AABB& box) {
+        return std::any_of(triggerBoxes_.begin(), triggerBoxes_.end(), [&](const TriggerBox& t) {
+            return t.body != &body && box.lowerBound.x <= t.max.x + kMargin &&
+                   t.min.x <= box.upperBound.x + kMargin && box.lowerBound.y <= t.max.y + kMargin &&
+                   t.min.y <= box.upperBound.y + kMargin;
+        });
+    };
     for (auto& owned : records_) {
         b2Body& b = *owned->b2;
         if (!b.IsEnabled() || b.GetType() != b2_kinematicBody) continue;
         for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            const b2AABB box = boundsOf(*f);
+            if (!f->IsSensor() && !nearTrigger(b, box)) continue;
             finder.mine = f;
-            world_->QueryAABB(&finder, boundsOf(*f));
+            world_->QueryAABB(&finder, box);
         }
     }
 }

@@ -82,6 +82,7 @@ private:
     struct Record;
 
     static Pose poseOf(const Node& node);
+    static float angleOf(const Node& node);  // radians, about z
     Record& recordFor(Node& node);
     Record* find(const Node& node) const;
     void dropRecord(Record& record);
@@ -126,6 +127,12 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Record>> records_;  // in the order they joined
     std::unordered_map<const Node*, Record*> byNode_;
+    // The triggers of bodies that are not dynamic, for the kinematic overlap pass; kept for its capacity.
+    struct TriggerBox {
+        const b2Body* body;
+        Vec2 min, max;  // metres
+    };
+    std::vector<TriggerBox> triggerBoxes_;
     uint32_t nextId_ = 0;
 };
 
