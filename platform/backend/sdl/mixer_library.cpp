@@ -116,7 +116,8 @@ void loadMixerSoon() {
         try {
             return std::async(std::launch::async, loadOnce);
         } catch (const std::system_error&) {
-            return std::future<void>();  // no thread to spare: mixer() loads it when sound first starts
+            loadOnce();  // no thread to spare: loaded here, so that the sound still starts
+            return std::future<void>();
         }
     }();
 #endif
