@@ -222,6 +222,7 @@ void Engine::performLoad(const std::string& name) {
 Node* Engine::createNode(std::string name, Node* parent) {
     auto owned = std::unique_ptr<Node>(new Node(*this, std::move(name), nextOrder_++));
     Node* n = owned.get();
+    ++treeVersion_;
     if (parent) {
         n->parent_ = parent;
         n->template_ = parent->template_;
@@ -317,6 +318,7 @@ void Engine::keepAlive(Node* node) {
 void Engine::markDestroyed(Node& n) {
     if (n.destroyed_) return;
     n.destroyed_ = true;
+    ++treeVersion_;
     doomed_.push_back(&n);
     for (auto& c : n.components_) {
         if (c->isBehaviour()) {

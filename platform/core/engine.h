@@ -124,6 +124,10 @@ public:
     bool run(Node& node, std::string_view operation, const Value& arg = {});
     bool run(Component& c, std::string_view operation, const Value& arg = {});
 
+    // Changes whenever a node is made, destroyed, shown or hidden, moved to another parent or to another
+    // place among its siblings: a pass that keeps what it made from the tree's shape checks this first.
+    uint64_t treeVersion() const { return treeVersion_; }
+
     // Components call these as the tree changes.
     void componentAttached(Component& c);
     void nodeActivityChanged(Node& n, bool wasActive);
@@ -190,6 +194,7 @@ private:
     std::vector<Behaviour*> behaviours_;            // live behaviours, creation order
     std::vector<Behaviour*> pendingStart_;
     std::vector<Component*> pendingAwake_;
+    uint64_t treeVersion_ = 0;
     std::vector<Node*> doomed_;  // destroyed this frame, freed at step 7
     std::vector<Component*> doomedComponents_;
     struct DelayedDestroy {

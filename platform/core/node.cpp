@@ -21,6 +21,7 @@ void Node::setActive(bool active) {
     if (active_ == active) return;
     bool was = activeInScene();
     active_ = active;
+    ++engine_->treeVersion_;
     engine_->nodeActivityChanged(*this, was);
 }
 
@@ -75,6 +76,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     if (!self) return;
     parent_ = parent;
     moved();
+    ++engine_->treeVersion_;
     (parent ? parent->children_ : engine_->roots()).push_back(std::move(self));
     if (parent && parent->template_ != template_) engine_->setTemplateFlag(*this, parent->template_);
     if (keepWorld) {
@@ -97,6 +99,7 @@ void Node::setSiblingIndex(size_t index) {
     auto& list = parent_ ? parent_->children_ : engine_->roots();
     size_t at = siblingIndex();
     if (at >= list.size()) return;
+    ++engine_->treeVersion_;
     auto self = std::move(list[at]);
     list.erase(list.begin() + long(at));
     index = std::min(index, list.size());

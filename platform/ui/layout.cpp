@@ -486,6 +486,7 @@ struct Layout::Entry {
 
 struct Layout::Snapshot::Store {
     Key key;
+    uint64_t treeVersion = 0;  // the engine's, when the tree was last seen to have the entries' shape
     Map map;
     const Canvas* canvas = nullptr;
     std::vector<Entry> entries;
@@ -570,6 +571,7 @@ size_t Layout::canvas(Canvas& canvas, std::vector<UiElement>* out, Snapshot* sna
         if (!snapshot->store_) snapshot->store_ = std::make_unique<Snapshot::Store>();
         rec = snapshot->store_.get();
         rec->key = keyOf(canvas);
+        rec->treeVersion = canvas.engine().treeVersion();
         rec->map = root.map;
         rec->canvas = &canvas;
         rec->entries.clear();
@@ -718,24 +720,26 @@ Layout::Update Layout::update(Canvas& canvas, Snapshot& snapshot, std::vector<Ui
         pass.result.endElement = elements.size();  // every element is somewhere else on screen
     }
     // Each node in its recorded place (under the same parent, at the same index) and every live one with as
-    // many children as recorded: the tree has its recorded shape.
+    // many children as recorded: the tree has its recorded shape. Nothing of the engine's tree changed since
+    // it last had it, so that need not be looked at again.
+    const uint64_t tree = canvas.engine().treeVersion();
+    const bool sameTree = tree == s->treeVersion;
     for (size_t i = 1; i < entries.size();) {
         const Entry& e = entries[i];
         Node& n = *e.node;
-        const Node* parent = entries[size_t(e.parent)].node;
-        if (n.parent() != parent || parent->child(e.sibling) != &n || e.live != live(n)) return redo;
-        if (!e.live) {
-            ++i;
-            continue;
+        if (!sameTree) {
+            const Node* parent = entries[size_t(e.parent)].node;
+            if (n.parent() != parent || parent->child(e.sibling) != &n || e.live != live(n)) return redo;
+            if (e.live && e.children != n.childCount()) return redo;
         }
-        if (e.children != n.childCount()) return redo;
-        if (e.same(n)) {
+        if (!e.live || e.same(n)) {
             ++i;
             continue;
         }
         const size_t end = e.end;
         if (!relayout(n, s->frames[size_t(e.parent)], i, pass) || i != end) return redo;
     }
+    s->treeVersion = tree;
     return pass.result;
 }
 
