@@ -35,12 +35,16 @@ void BoxCollider3D::describe(Describe<BoxCollider3D>& d) {
     d.name("BoxCollider3D").field("size", &BoxCollider3D::size_);
 }
 
+Vec3 Collider3D::centreInWorld() const {
+    return centre_ == Vec3{} ? node().position() : node().transformPoint(centre_);
+}
+
 std::variant<Box3, Sphere3> BoxCollider3D::worldShape() const {
     const Node& n = node();
     const Vec3 s = n.lossyScale();
     const Vec3 half{std::fabs(size_.x * s.x) * 0.5f, std::fabs(size_.y * s.y) * 0.5f,
                     std::fabs(size_.z * s.z) * 0.5f};
-    return Box3{n.transformPoint(centre()), n.rotation(), half};
+    return Box3{centreInWorld(), n.rotation(), half};
 }
 
 void SphereCollider3D::describe(Describe<SphereCollider3D>& d) {
@@ -51,7 +55,7 @@ std::variant<Box3, Sphere3> SphereCollider3D::worldShape() const {
     const Node& n = node();
     const Vec3 s = n.lossyScale();
     const float grow = std::fmax(std::fabs(s.x), std::fmax(std::fabs(s.y), std::fabs(s.z)));
-    return Sphere3{n.transformPoint(centre()), std::fabs(radius_) * grow};
+    return Sphere3{centreInWorld(), std::fabs(radius_) * grow};
 }
 
 }  // namespace eng

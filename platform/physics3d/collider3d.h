@@ -27,6 +27,8 @@ public:
     void setTrigger(bool on) { trigger_ = on; }
     Vec3 centre() const { return centre_; }
     void setCentre(Vec3 c) { centre_ = c; }
+    // The centre in the world; a collider centred on its node takes the node's kept world position.
+    Vec3 centreInWorld() const;
 
     bool inWorld() const { return system_ != nullptr; }
     // Where the shape is now.
