@@ -1,5 +1,5 @@
 // The mixer's chunks as the window front end decodes them: SDL_mixer's own samples, in a buffer of their
-// size alone.
+// size alone; and the same samples read a piece at a time, as a long clip is streamed.
 #include "platform/backend/sdl/clip_decode.h"
 
 #include <SDL.h>
@@ -11,42 +11,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/backend/sdl/mixer_library.h"
+#include "platform/backend/sdl/mixer_output.h"
 #include "platform/core/assets.h"
 #include "tests/services/temp_dir.h"
+#include "tests/window/tone_wav.h"
 
 namespace {
-
-// A tenth of a second of a tone as a WAV of `tag` (1 PCM, 3 floats) with `bits` a sample, mono at 22 kHz.
-// With `aside`, an odd-sized chunk of other data comes before the samples, padded as the format says.
-std::string toneWav(uint16_t tag, uint16_t bits, bool aside) {
-    std::string body;
-    auto put = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) body += char((v >> (8 * i)) & 0xFF);
-    };
-    const uint32_t rate = 22050, frames = rate / 10, width = bits / 8;
-    body += "WAVEfmt ";
-    put(16, 4), put(tag, 2), put(1, 2), put(rate, 4), put(rate * width, 4), put(width, 2), put(bits, 2);
-    if (aside) body += std::string("LIST\x03\0\0\0abc\0", 12);
-    body += "data";
-    put(frames * width, 4);
-    for (uint32_t i = 0; i < frames; ++i) {
-        const float v = 0.5f * float(std::sin(i * 0.0627));
-        if (bits == 32) {
-            uint32_t raw;
-            std::memcpy(&raw, &v, 4);
-            put(raw, 4);
-        } else if (bits == 16) {
-            put(uint32_t(uint16_t(int16_t(v * 32767))), 2);
-        } else {
-            put(uint32_t(uint8_t(128 + int(v * 127))), 1);
-        }
-    }
-    return "RIFF" + std::string{char(body.size() & 0xFF), char((body.size() >> 8) & 0xFF), 0, 0} + body;
-}
 
 class ClipDecode : public ::testing::Test {
 protected:
@@ -81,7 +56,8 @@ TEST_F(ClipDecode, KeepsTheLoadersSamplesInABufferOfTheirSize) {
         bool aside;
     } made[] = {{"floats.wav", 3, 32, false}, {"aside16.wav", 1, 16, true}, {"aside8.wav", 1, 8, true}};
     for (const auto& m : made) {
-        eng::test::writeText(dir / m.name, toneWav(m.tag, m.bits, m.aside));
+        eng::test::writeText(dir / m.name,
+                             eng::test::toneWav({.tag = m.tag, .bits = m.bits, .aside = m.aside}));
         files.push_back((dir / m.name).string());
     }
     for (const std::string& path : files) {
@@ -104,10 +80,56 @@ TEST_F(ClipDecode, KeepsTheLoadersSamplesInABufferOfTheirSize) {
     }
 }
 
+TEST_F(ClipDecode, AReaderGivesTheWholeDecodesSamplesPieceByPiece) {
+    const auto& mix = *lib;
+    // Every clip of the tree long enough to be streamed, and made-up ones of other rates and channel counts.
+    std::vector<std::string> files;
+    for (const char* top : {"app", "games"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(eng::assetPath(top)))
+            if (e.path().extension() == ".wav")
+                if (auto r = eng::window::ClipReader::open(mix, e.path().string());
+                    r && r->seconds() > eng::window::MixerOutput::kStreamAboveSeconds)
+                    files.push_back(e.path().string());
+    EXPECT_GE(files.size(), 8u) << "the music of the hub and the games";
+    eng::test::TempDir dir;
+    eng::test::writeText(dir / "stereo48k.wav",
+                         eng::test::toneWav({.aside = true, .rate = 48000, .channels = 2, .seconds = 6.3}));
+    eng::test::writeText(dir / "mono11k8.wav",
+                         eng::test::toneWav({.bits = 8, .rate = 11025, .seconds = 1.7}));
+    files.push_back((dir / "stereo48k.wav").string());
+    files.push_back((dir / "mono11k8.wav").string());
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        Mix_Chunk* whole = eng::window::decodeClip(mix, path);
+        auto reader = eng::window::ClipReader::open(mix, path);
+        ASSERT_TRUE(whole && reader);
+        ASSERT_EQ(reader->length(), size_t(whole->alen));
+        // Twice, in pieces of whole frames of ever other sizes, as the mixer asks for them, the second time
+        // after a rewind (a loop).
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<Uint8> got;
+            std::vector<Uint8> piece(9000);
+            for (size_t n = 0, ask = 4;; ask = (ask * 7 % 8999 + 4) & ~size_t(3)) {
+                n = reader->read(piece.data(), ask);
+                got.insert(got.end(), piece.begin(), piece.begin() + long(n));
+                if (n < ask) break;
+            }
+            EXPECT_FALSE(reader->failed());
+            ASSERT_EQ(got.size(), size_t(whole->alen));
+            EXPECT_EQ(std::memcmp(got.data(), whole->abuf, got.size()), 0) << "pass " << pass;
+            ASSERT_TRUE(reader->rewind());
+        }
+        mix.freeChunk(whole);
+    }
+}
+
 TEST_F(ClipDecode, AFileThatIsNoSoundGivesNothing) {
     const auto& mix = *lib;
     EXPECT_EQ(eng::window::decodeClip(mix, eng::assetPath("games/turtle/creatures.cpp").string()), nullptr);
     EXPECT_EQ(eng::window::decodeClip(mix, "no/such/file.wav"), nullptr);
+    EXPECT_EQ(eng::window::ClipReader::open(mix, "no/such/file.wav"), nullptr);
+    EXPECT_EQ(eng::window::ClipReader::open(mix, eng::assetPath("tests/audio/data/noise.ogg").string()),
+              nullptr);
 }
 
 }  // namespace

@@ -67,48 +67,21 @@ bool readPcmHeader(SDL_RWops* rw, PcmWav& wav) {
     return false;
 }
 
-// Gives the samples from `at`, `n` bytes of them (at most kPiece); null when they cannot be read.
-using SamplePieces = std::function<const Uint8*(Uint32 at, Uint32 n)>;
+// The loader's format and samples of a clip read whole by SDL (a WAV this file's reader leaves to it).
+struct Loaded {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    ~Loaded() { SDL_FreeWAV(samples); }
+};
 
-// The WAV's samples converted into the mixer's format, piece by piece, into a buffer of the result's size
-// (the frames the rate ratio gives, as the loader's conversion does).
-Mix_Chunk* convertWav(const MixerLibrary& mix, const SDL_AudioSpec& from, const SamplePieces& samples,
-                      Uint32 bytes) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!mix.querySpec(&rate, &format, &channels) || from.freq <= 0 || from.channels == 0) return nullptr;
-    const size_t inFrame = size_t(SDL_AUDIO_BITSIZE(from.format) / 8) * from.channels;
-    const size_t outFrame = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(channels);
-    const size_t length = size_t(uint64_t(bytes / inFrame) * uint64_t(rate) / uint64_t(from.freq)) * outFrame;
+// The whole clip from `reader` in a chunk that owns a buffer of exactly its samples.
+Mix_Chunk* wholeChunk(const MixerLibrary& mix, ClipReader& reader) {
+    const size_t length = reader.length();
     if (length == 0) return nullptr;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(from.format, from.channels, from.freq, format, Uint8(channels), rate);
-    if (!stream) return nullptr;
     auto* out = static_cast<Uint8*>(SDL_malloc(length));
-    size_t got = 0;
-    bool ok = out != nullptr;
-    auto drain = [&] {
-        while (ok && got < length && SDL_AudioStreamAvailable(stream) > 0) {
-            const int n = SDL_AudioStreamGet(stream, out + got, int(std::min<size_t>(length - got, kPiece)));
-            if (n <= 0) break;
-            got += size_t(n);
-        }
-    };
-    for (Uint32 at = 0; ok && at < bytes; at += kPiece) {
-        const Uint32 n = std::min(kPiece, bytes - at);
-        const Uint8* piece = samples(at, n);
-        ok = piece && SDL_AudioStreamPut(stream, piece, int(n)) == 0;
-        drain();
-    }
-    // The resampler holds its last frames back until more come: silence after the end lets them out, as the
-    // loader's conversion ends on silence too.
-    const std::vector<Uint8> quiet(inFrame * 1024, from.format == AUDIO_U8 ? 0x80 : 0);
-    if (ok)
-        ok = SDL_AudioStreamPut(stream, quiet.data(), int(quiet.size())) == 0 &&
-             SDL_AudioStreamFlush(stream) == 0;
-    drain();
-    SDL_FreeAudioStream(stream);
-    Mix_Chunk* chunk = ok && got == length ? mix.quickLoadRaw(out, Uint32(length)) : nullptr;
+    Mix_Chunk* chunk =
+        out && reader.read(out, length) == length ? mix.quickLoadRaw(out, Uint32(length)) : nullptr;
     if (!chunk) {
         SDL_free(out);
         return nullptr;
@@ -122,39 +95,111 @@ Mix_Chunk* convertWav(const MixerLibrary& mix, const SDL_AudioSpec& from, const 
 Mix_Chunk* decodeClip(const MixerLibrary& mix, const std::string& path) {
     // A plain PCM file is read a piece at a time too, so that the file's samples are never held whole
     // beside the converted ones.
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        PcmWav wav;
-        Mix_Chunk* chunk = nullptr;
-        if (readPcmHeader(rw, wav)) {
-            std::vector<Uint8> piece(kPiece);
-            chunk = convertWav(
-                mix, wav.spec,
-                [&](Uint32 at, Uint32 n) -> const Uint8* {
-                    return SDL_RWseek(rw, wav.dataAt + at, RW_SEEK_SET) >= 0 &&
-                                   SDL_RWread(rw, piece.data(), 1, n) == n
-                               ? piece.data()
-                               : nullptr;
-                },
-                wav.dataBytes);
-        }
-        SDL_RWclose(rw);
-        if (chunk) return chunk;
-    }
-    SDL_AudioSpec wavFormat{};
-    Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &wavFormat, &samples, &bytes)) {
-        Mix_Chunk* chunk = convertWav(
-            mix, wavFormat, [samples](Uint32 at, Uint32) { return samples + at; }, bytes);
-        SDL_FreeWAV(samples);
-        if (chunk) return chunk;
-    }
+    if (auto reader = ClipReader::open(mix, path))
+        if (Mix_Chunk* chunk = wholeChunk(mix, *reader)) return chunk;
+    Loaded wav;
+    if (SDL_LoadWAV(path.c_str(), &wav.spec, &wav.samples, &wav.bytes))
+        if (auto reader = ClipReader::fromSamples(mix, wav.spec, wav.samples, wav.bytes))
+            if (Mix_Chunk* chunk = wholeChunk(mix, *reader)) return chunk;
     Mix_Chunk* chunk = mix.loadWav(path.c_str());
     // The loader's chunk owns its buffer (freeChunk frees it with SDL_free): cutting it in place keeps the
     // samples and gives the rest back.
     if (chunk && chunk->allocated && chunk->alen > 0)
         if (void* cut = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(cut);
     return chunk;
+}
+
+std::unique_ptr<ClipReader> ClipReader::open(const MixerLibrary& mix, const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    PcmWav wav;
+    if (!readPcmHeader(rw, wav)) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    return start(mix, rw, wav.spec, wav.dataAt, wav.dataBytes);
+}
+
+std::unique_ptr<ClipReader> ClipReader::fromSamples(const MixerLibrary& mix, const SDL_AudioSpec& spec,
+                                                    const Uint8* samples, Uint32 bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(samples, int(bytes));
+    return rw ? start(mix, rw, spec, 0, bytes) : nullptr;
+}
+
+std::unique_ptr<ClipReader> ClipReader::start(const MixerLibrary& mix, SDL_RWops* rw,
+                                              const SDL_AudioSpec& from, Sint64 dataAt, Uint32 dataBytes) {
+    std::unique_ptr<ClipReader> r(new ClipReader);
+    r->rw_ = rw;
+    r->from_ = from;
+    r->dataAt_ = dataAt;
+    r->dataBytes_ = dataBytes;
+    if (!mix.querySpec(&r->rate_, &r->format_, &r->channels_) || from.freq <= 0 || from.channels == 0)
+        return nullptr;
+    const size_t inFrame = size_t(SDL_AUDIO_BITSIZE(from.format) / 8) * from.channels;
+    const size_t outFrame = size_t(SDL_AUDIO_BITSIZE(r->format_) / 8) * size_t(r->channels_);
+    // The frames the rate ratio gives, as the loader's conversion does.
+    r->length_ = size_t(uint64_t(dataBytes / inFrame) * uint64_t(r->rate_) / uint64_t(from.freq)) * outFrame;
+    r->piece_ = std::make_unique<Uint8[]>(kPiece);
+    if (!r->rewind()) return nullptr;
+    return r;
+}
+
+ClipReader::~ClipReader() {
+    if (stream_) SDL_FreeAudioStream(stream_);
+    if (rw_) SDL_RWclose(rw_);
+}
+
+double ClipReader::seconds() const {
+    const size_t outFrame = size_t(SDL_AUDIO_BITSIZE(format_) / 8) * size_t(channels_);
+    return rate_ > 0 && outFrame > 0 ? double(length_ / outFrame) / rate_ : 0;
+}
+
+bool ClipReader::rewind() {
+    if (stream_) SDL_FreeAudioStream(stream_);
+    stream_ = SDL_NewAudioStream(from_.format, from_.channels, from_.freq, format_, Uint8(channels_), rate_);
+    fed_ = 0;
+    given_ = 0;
+    closed_ = false;
+    failed_ = stream_ == nullptr;
+    return !failed_;
+}
+
+bool ClipReader::putNext() {
+    if (fed_ < dataBytes_) {
+        const Uint32 n = std::min(kPiece, dataBytes_ - fed_);
+        if (SDL_RWseek(rw_, dataAt_ + fed_, RW_SEEK_SET) < 0 || SDL_RWread(rw_, piece_.get(), 1, n) != n ||
+            SDL_AudioStreamPut(stream_, piece_.get(), int(n)) != 0)
+            return false;
+        fed_ += n;
+        return true;
+    }
+    // The resampler holds its last frames back until more come: silence after the end lets them out, as the
+    // loader's conversion ends on silence too.
+    const size_t inFrame = size_t(SDL_AUDIO_BITSIZE(from_.format) / 8) * from_.channels;
+    const std::vector<Uint8> quiet(inFrame * 1024, from_.format == AUDIO_U8 ? 0x80 : 0);
+    closed_ = true;
+    return SDL_AudioStreamPut(stream_, quiet.data(), int(quiet.size())) == 0 &&
+           SDL_AudioStreamFlush(stream_) == 0;
+}
+
+size_t ClipReader::read(Uint8* out, size_t max) {
+    size_t got = 0;
+    const size_t outFrame = size_t(SDL_AUDIO_BITSIZE(format_) / 8) * size_t(channels_);
+    max = std::min(max / outFrame * outFrame, length_ - given_);
+    while (!failed_ && got < max) {
+        if (SDL_AudioStreamAvailable(stream_) > 0) {
+            const int n = SDL_AudioStreamGet(stream_, out + got, int(std::min<size_t>(max - got, kPiece)));
+            if (n < 0) failed_ = true;
+            if (n <= 0) break;
+            got += size_t(n);
+        } else if (closed_) {
+            failed_ = true;  // the converter gave fewer samples than the clip's length
+        } else if (!putNext()) {
+            failed_ = true;
+        }
+    }
+    given_ += got;
+    return got;
 }
 
 }  // namespace eng::window

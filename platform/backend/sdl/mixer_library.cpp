@@ -38,6 +38,7 @@ Loaded load() {
                .playing = &Mix_Playing,
                .paused = &Mix_Paused,
                .volume = &Mix_Volume,
+               .registerEffect = &Mix_RegisterEffect,
                .loadWav = &Mix_LoadWAV,
                .quickLoadRaw = &Mix_QuickLoad_RAW,
                .freeChunk = &Mix_FreeChunk};
@@ -83,6 +84,7 @@ Loaded load() {
     find(h, t.playing, "Mix_Playing", missing);
     find(h, t.paused, "Mix_Paused", missing);
     find(h, t.volume, "Mix_Volume", missing);
+    find(h, t.registerEffect, "Mix_RegisterEffect", missing);
     find(h, t.loadWav, "Mix_LoadWAV", missing);
     find(h, t.quickLoadRaw, "Mix_QuickLoad_RAW", missing);
     find(h, t.freeChunk, "Mix_FreeChunk", missing);

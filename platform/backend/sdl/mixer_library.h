@@ -28,6 +28,7 @@ struct MixerLibrary {
     decltype(&Mix_Playing) playing;
     decltype(&Mix_Paused) paused;
     decltype(&Mix_Volume) volume;
+    decltype(&Mix_RegisterEffect) registerEffect;
     decltype(&Mix_LoadWAV) loadWav;
     decltype(&Mix_QuickLoad_RAW) quickLoadRaw;
     decltype(&Mix_FreeChunk) freeChunk;

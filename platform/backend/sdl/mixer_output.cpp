@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
+std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes, double streamAboveSeconds) {
     std::string failure;
     const MixerLibrary* library = mixer(&failure);
     if (!library) {
@@ -68,15 +68,19 @@ std::unique_ptr<MixerOutput> MixerOutput::open(Log& log, size_t budgetBytes) {
         return nullptr;
     }
     mix.allocateChannels(kChannels);
-    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(mix, log, budgetBytes));
+    auto out = std::unique_ptr<MixerOutput>(new MixerOutput(mix, log, budgetBytes, streamAboveSeconds));
     int rate = 0, channels = 0;
     Uint16 format = 0;
     mix.querySpec(&rate, &format, &channels);
     out->streamsFit_ =
         rate == SampleStream::kRate && format == AUDIO_S16SYS && channels == SampleStream::kChannels;
-    if (out->streamsFit_)
+    if (out->streamsFit_) {
         mix.hookMusic(&MixerOutput::mixStreams, out.get());
-    else
+#ifndef __EMSCRIPTEN__
+        out->feeder_ =
+            std::make_unique<ClipFeeder>(mix, [o = out.get()](StreamedClip& clip) { o->halt(clip); });
+#endif
+    } else
         log.line("sound: the device plays " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
                  " channels; videos play without sound");
     // The mixer opens its device by SDL's device calls, whose ids start at 2 (1 is the old single-device
@@ -101,6 +105,7 @@ MixerOutput::~MixerOutput() {
         streams_.clear();
     }
     mix_.haltChannel(-1);
+    feeder_.reset();
     for (auto& [path, l] : chunks_) mix_.freeChunk(l.chunk);
     mix_.closeAudio();
     mix_.quit();
@@ -124,6 +129,16 @@ Mix_Chunk* MixerOutput::chunk(const std::string& path) {
     used_ += c->alen;
     trim();
     return c;
+}
+
+std::unique_ptr<ClipReader> MixerOutput::streamed(const std::string& path) {
+    if (!feeder_) return nullptr;
+    auto known = streamedPaths_.find(path);
+    if (known != streamedPaths_.end() && !known->second) return nullptr;
+    auto reader = ClipReader::open(mix_, path);
+    const bool longClip = reader && reader->seconds() > streamAbove_;
+    streamedPaths_[path] = longClip;
+    return longClip ? std::move(reader) : nullptr;
 }
 
 void MixerOutput::trim() {
@@ -160,20 +175,43 @@ void MixerOutput::applyVolume(int channel) {
 
 void MixerOutput::start(VoiceId voice, const ClipData& clip, bool loop, float volume) {
     if (clip.path.empty()) return;
-    Mix_Chunk* c = chunk(clip.path);
+    std::shared_ptr<StreamedClip> stream;
+    if (auto reader = streamed(clip.path))
+        stream = feeder_->play(std::move(reader), loop);  // null without a thread: then played whole
+    Mix_Chunk* c = stream ? feeder_->silence() : chunk(clip.path);
     if (!c) return;
     int channel = -1;
     for (int ch = 0; ch < kChannels && channel < 0; ++ch)
         if (!mix_.playing(ch)) channel = ch;
     // With every channel busy the new sound is dropped: the voice state is kept by the Audio system anyway.
-    if (channel < 0) return;
+    if (channel < 0) {
+        if (stream) stream->finished = true;
+        return;
+    }
     channelVoice_[channel] = voice;
     channelChunk_[channel] = c;
     channelVolume_[channel] = volume;
     applyVolume(channel);
     SDL_LockAudioDevice(device_);  // so that a channel ending on the mixer's thread cannot pause it meanwhile
-    if (mix_.playChannel(channel, c, loop ? -1 : 0) >= 0) channelState_[channel] = Channel::Playing;
+    // The stream's effect goes on with the device still locked, so that no piece of the channel is mixed
+    // without it; a channel's effects are cleared when it starts, so it goes on after.
+    channelClip_[channel] = stream;
+    if (mix_.playChannel(channel, c, stream || loop ? -1 : 0) >= 0) {
+        channelState_[channel] = Channel::Playing;
+        if (stream && !mix_.registerEffect(channel, &StreamedClip::fill, nullptr, stream.get()))
+            mix_.haltChannel(channel);  // reports the channel finished
+    } else if (stream) {
+        stream->finished = true;
+    }
     wake();
+    SDL_UnlockAudioDevice(device_);
+}
+
+void MixerOutput::halt(StreamedClip& clip) {
+    // On the feeder's thread. The channel may have been stopped and given to another sound meanwhile.
+    SDL_LockAudioDevice(device_);
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (channelClip_[ch].get() == &clip && !clip.finished) mix_.haltChannel(ch);  // reports it finished
     SDL_UnlockAudioDevice(device_);
 }
 
@@ -197,6 +235,7 @@ void MixerOutput::channelFinished(int channel) {
     MixerOutput* out = live_.load();
     if (!out || channel < 0 || channel >= kChannels) return;
     out->channelState_[channel] = Channel::Idle;
+    if (out->channelClip_[channel]) out->channelClip_[channel]->finished = true;  // freed on the next start
     out->restIfSilent();
 }
 

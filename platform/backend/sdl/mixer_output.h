@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL's mixer: each voice of the Audio system plays on one of 32 mixer channels; clips are
-// decoded once and kept (bounded by bytes, and never while a channel still plays them).
+// decoded once and kept (bounded by bytes, and never while a channel still plays them). A clip longer than a
+// few seconds (the music) is streamed instead, on the same channels (see clip_feeder.h); a page keeps every
+// clip whole, having no thread to feed the stream from.
 
 #include <atomic>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
+#include "platform/backend/sdl/clip_feeder.h"
 #include "platform/backend/sdl/mixer_library.h"
 
 namespace eng {
@@ -23,10 +26,13 @@ class MixerOutput final : public AudioOutput {
 public:
     static constexpr int kChannels = 32;
     static constexpr size_t kDefaultBudget = size_t(12) << 20;
+    // Clips longer than this are streamed.
+    static constexpr double kStreamAboveSeconds = 5;
 
     // Opens the audio device, loading the mixer first if it is not yet (see mixer_library.h). When either is
     // missing, returns null after one log line: the app runs silently.
-    static std::unique_ptr<MixerOutput> open(Log& log, size_t budgetBytes = kDefaultBudget);
+    static std::unique_ptr<MixerOutput> open(Log& log, size_t budgetBytes = kDefaultBudget,
+                                             double streamAboveSeconds = kStreamAboveSeconds);
     ~MixerOutput() override;
 
     void start(VoiceId voice, const ClipData& clip, bool loop, float volume) override;
@@ -48,14 +54,18 @@ private:
     static void channelFinished(int channel);
     void wake();
     void restIfSilent();  // with the device locked
-    MixerOutput(const MixerLibrary& mix, Log& log, size_t budgetBytes)
-        : mix_(mix), log_(log), budget_(budgetBytes) {}
+    MixerOutput(const MixerLibrary& mix, Log& log, size_t budgetBytes, double streamAbove)
+        : mix_(mix), log_(log), budget_(budgetBytes), streamAbove_(streamAbove) {}
     struct Loaded {
         Mix_Chunk* chunk = nullptr;
         size_t bytes = 0;
         uint64_t lastUse = 0;
     };
     Mix_Chunk* chunk(const std::string& path);
+    // A reader of the clip when it is to be streamed, else null (played from a chunk).
+    std::unique_ptr<ClipReader> streamed(const std::string& path);
+    // Ends the channel that streams this clip, its samples all played.
+    void halt(StreamedClip& clip);
     void trim();
     // The channel that plays this voice now, or -1 (finished, stolen, or never started).
     int channelOf(VoiceId voice) const;
@@ -73,6 +83,11 @@ private:
     const MixerLibrary& mix_;
     Log& log_;
     size_t budget_;
+    double streamAbove_;
+    std::map<std::string, bool> streamedPaths_;
+    std::unique_ptr<ClipFeeder> feeder_;
+    // The clip each channel streams, kept while the channel may still run its effect.
+    std::shared_ptr<StreamedClip> channelClip_[kChannels];
     size_t used_ = 0;
     uint64_t uses_ = 0;
     float master_ = 1;
