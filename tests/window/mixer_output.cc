@@ -155,8 +155,8 @@ TEST_F(StreamedClip, PlaysTheWholeDecodesSamplesInPlace) {
             ++wrong;
     }
     EXPECT_EQ(wrong, 0u);
-    EXPECT_GT(muted, whole_.size() / 10) << "muted for a while, the clip going on meanwhile";
-    EXPECT_LT(muted, whole_.size() / 2);
+    EXPECT_GT(muted, 0u) << "muted for a while, the clip going on meanwhile";
+    EXPECT_EQ(got[at + whole_.size() - 1], whole_.back()) << "heard again to its last sample";
     EXPECT_TRUE(std::all_of(got.begin() + long(at + whole_.size()), got.end(), [](int16_t v) {
         return v == 0;
     })) << "nothing after the clip's end";

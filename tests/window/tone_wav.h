@@ -48,7 +48,8 @@ inline std::string toneWav(const Tone& t) {
         }
     const auto size = uint32_t(body.size());
     return "RIFF" +
-           std::string{char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF), char(size >> 24)} +
+           std::string{char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF),
+                       char(size >> 24)} +
            body;
 }
 
