@@ -23,7 +23,7 @@ Uint32 le32(const Uint8* p) {
 
 // Where a plain PCM WAV's samples lie, and their format.
 struct PcmWav {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Sint64 dataAt = 0;
     Uint32 dataBytes = 0;
 };
@@ -50,13 +50,13 @@ bool readPcmHeader(SDL_RWops* rw, PcmWav& wav) {
             if (tag != 1 || (bits != 8 && bits != 16) || channels < 1 || channels > 2 || rate == 0 ||
                 align != channels * bits / 8)
                 return false;
-            wav.spec.format = bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-            wav.spec.channels = Uint8(channels);
-            wav.spec.freq = int(rate);
+            wav.layout.format = bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+            wav.layout.channels = Uint8(channels);
+            wav.layout.freq = int(rate);
             haveFormat = true;
         } else if (std::memcmp(head, "data", 4) == 0) {
             if (!haveFormat || body + Sint64(size) > fileSize) return false;
-            const Uint32 frame = Uint32(wav.spec.channels) * (SDL_AUDIO_BITSIZE(wav.spec.format) / 8);
+            const Uint32 frame = Uint32(wav.layout.channels) * (SDL_AUDIO_BITSIZE(wav.layout.format) / 8);
             wav.dataAt = body;
             wav.dataBytes = size / frame * frame;  // whole frames, as the loader keeps
             return true;
@@ -69,7 +69,7 @@ bool readPcmHeader(SDL_RWops* rw, PcmWav& wav) {
 
 // The loader's format and samples of a clip read whole by SDL (a WAV this file's reader leaves to it).
 struct Loaded {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
     ~Loaded() { SDL_FreeWAV(samples); }
@@ -98,8 +98,8 @@ Mix_Chunk* decodeClip(const MixerLibrary& mix, const std::string& path) {
     if (auto reader = ClipReader::open(mix, path))
         if (Mix_Chunk* chunk = wholeChunk(mix, *reader)) return chunk;
     Loaded wav;
-    if (SDL_LoadWAV(path.c_str(), &wav.spec, &wav.samples, &wav.bytes))
-        if (auto reader = ClipReader::fromSamples(mix, wav.spec, wav.samples, wav.bytes))
+    if (SDL_LoadWAV(path.c_str(), &wav.layout, &wav.samples, &wav.bytes))
+        if (auto reader = ClipReader::fromSamples(mix, wav.layout, wav.samples, wav.bytes))
             if (Mix_Chunk* chunk = wholeChunk(mix, *reader)) return chunk;
     Mix_Chunk* chunk = mix.loadWav(path.c_str());
     // The loader's chunk owns its buffer (freeChunk frees it with SDL_free): cutting it in place keeps the
@@ -117,13 +117,13 @@ std::unique_ptr<ClipReader> ClipReader::open(const MixerLibrary& mix, const std:
         SDL_RWclose(rw);
         return nullptr;
     }
-    return start(mix, rw, wav.spec, wav.dataAt, wav.dataBytes);
+    return start(mix, rw, wav.layout, wav.dataAt, wav.dataBytes);
 }
 
-std::unique_ptr<ClipReader> ClipReader::fromSamples(const MixerLibrary& mix, const SDL_AudioSpec& spec,
+std::unique_ptr<ClipReader> ClipReader::fromSamples(const MixerLibrary& mix, const SDL_AudioSpec& layout,
                                                     const Uint8* samples, Uint32 bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(samples, int(bytes));
-    return rw ? start(mix, rw, spec, 0, bytes) : nullptr;
+    return rw ? start(mix, rw, layout, 0, bytes) : nullptr;
 }
 
 std::unique_ptr<ClipReader> ClipReader::start(const MixerLibrary& mix, SDL_RWops* rw,

@@ -47,7 +47,7 @@ public:
 private:
     ClipReader() = default;
     // Samples SDL's loader read whole, which the reader then converts the same way.
-    static std::unique_ptr<ClipReader> fromSamples(const MixerLibrary& mix, const SDL_AudioSpec& spec,
+    static std::unique_ptr<ClipReader> fromSamples(const MixerLibrary& mix, const SDL_AudioSpec& layout,
                                                    const Uint8* samples, Uint32 bytes);
     static std::unique_ptr<ClipReader> start(const MixerLibrary& mix, SDL_RWops* rw,
                                              const SDL_AudioSpec& from, Sint64 dataAt, Uint32 dataBytes);
