@@ -112,7 +112,7 @@ private:
     std::vector<std::shared_ptr<SampleStream>> streams_;
 };
 
-// The sound clip `name` from `folder` ("games/fractions/sounds"), through the engine's Audio system.
+// The sound clip `name` from `folder` ("games/GAME/sounds"), through the engine's Audio system.
 Clip loadClip(Engine& engine, std::string_view folder, std::string_view name);
 
 }  // namespace eng

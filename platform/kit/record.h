@@ -2,7 +2,7 @@
 // The one call every game makes where it judges an answer, so the grown-ups' corner can show what a child
 // practised. The game tells and goes on: it never reads the record, and nothing it does depends on it.
 //
-//     kit::recordAnswer(engine, {.game = "multiplication", .level = 2, .question = "7 × 8",
+//     kit::recordAnswer(engine, {.game = "times", .level = 2, .question = "7 × 8",
 //                                .answer = "54", .right = false, .score = score});
 
 #include <string>

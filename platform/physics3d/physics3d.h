@@ -1,6 +1,7 @@
 #pragma once
-// The 3D layer: only what the division game needs. No forces or collision response; boxes and spheres,
-// kinematic bodies moved at the fixed step, triggers reporting enter and exit, and rays for the pointer.
+// The 3D layer, kept to what a game of pieces in a 3D view needs. No forces or collision response; boxes
+// and spheres, kinematic bodies moved at the fixed step, triggers reporting enter and exit, and rays for the
+// pointer.
 //
 // After each fixed step, every pair of a trigger with another collider (on another node) that began to
 // overlap reports onTriggerEnter to both nodes, and every pair that stopped reports onTriggerExit; exits

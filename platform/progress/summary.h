@@ -44,7 +44,7 @@ struct Summary {
 // The local day number (days since 1970-01-01 on the device's calendar) of a moment.
 int64_t localDay(int64_t secondsSince1970);
 
-// `title` names a game in a sentence ("multiplication", "place value").
+// `title` names a game in a sentence ("times tables", "shapes").
 Summary summarise(const std::vector<AnswerRow>& answers, const std::vector<PlayRow>& plays, int64_t now,
                   const std::function<std::string(const std::string&)>& title);
 

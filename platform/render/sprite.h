@@ -11,7 +11,7 @@ namespace eng {
 
 class Sprite final : public ComponentOf<Sprite> {
 public:
-    std::string picture;  // art file relative to the project root, e.g. "games/fractions/art/eagle.svg"
+    std::string picture;  // art file relative to the project root, e.g. "games/GAME/art/bird.svg"
     Vec2 size{1, 1};      // world units, before the node's scale
     Color color;          // tint, multiplied into the picture
     int sortingOrder = 0;
